@@ -1,0 +1,19 @@
+#pragma once
+
+// Numbers shared by the curve formulas, the drawing pass and the local
+// geometry estimates. The multiples of pi are written out as the decimal
+// literals the formulas have always used, so that every build draws the
+// same curves to the last digit.
+namespace geometry {
+
+constexpr double kFourPi = 12.56637061436;
+constexpr double kTwoPi = 6.28318530718;
+
+// The one sampling step of the program: polyline step, offset of the
+// samples around the cursor, finite-difference step, the ribbon's inner
+// edge offset and the Frenet arrows' radius. Single precision on purpose:
+// the polyline's parameter accumulates in float, which is what gives the
+// strip its 1001 vertices.
+constexpr float kStep = 0.001f;
+
+} // namespace geometry

@@ -1,0 +1,4 @@
+// The torsion ribbon around the cursor.
+#include "viewer/jviewer.h"
+
+void JViewer::drawTorsionRibbon() {}

@@ -1,0 +1,14 @@
+#include "geometry/ramp.h"
+
+namespace geometry {
+
+Rgb rampColor(float t)
+{
+    const double u = t;
+    const bool white = (u > 0.23 && u < 0.27) || (u > 0.48 && u < 0.52) || (u > 0.73 && u < 0.77);
+    if (white)
+        return {1.0f, 1.0f, 1.0f};
+    return {t, t, 0.5f};
+}
+
+} // namespace geometry
