@@ -1,0 +1,250 @@
+#include "app/viewerinterface.h"
+
+#include "app/pictures.h"
+#include "viewer/jviewer.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+void setSpacingAndMargin(QLayout* layout, int spacing, int margin)
+{
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(margin, margin, margin, margin);
+}
+
+// A group box's children sit in a box layout nested in a plain column
+// layout of the box's own, without spacing or margin, so that they line up
+// below the title and pack at the top.
+template <class BoxLayout>
+BoxLayout* groupLayout(QGroupBox* box, const char* name)
+{
+    auto* column = new QVBoxLayout(box);
+    setSpacingAndMargin(column, 0, 0);
+    auto* layout = new BoxLayout();
+    layout->setObjectName(QString::fromLatin1(name));
+    column->addLayout(layout);
+    layout->setAlignment(Qt::AlignTop);
+    setSpacingAndMargin(layout, 6, 11);
+    return layout;
+}
+
+template <class Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+void setSizePolicyKeepingHeightForWidth(QWidget* widget, QSizePolicy::Policy horizontal,
+                                        QSizePolicy::Policy vertical)
+{
+    QSizePolicy policy(horizontal, vertical);
+    policy.setHeightForWidth(widget->sizePolicy().hasHeightForWidth());
+    widget->setSizePolicy(policy);
+}
+
+} // namespace
+
+ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFlags fl)
+    : QWidget(parent, fl)
+{
+    const QPixmap panelPicture(pictures::panel());
+    const QPixmap legendPicture(pictures::legend());
+
+    setObjectName(QString::fromLatin1(name != nullptr ? name : "ViewerInterface"));
+    resize(1250, 730);
+    setWindowTitle(tr("QGLViewer interface"));
+
+    ViewerInterfaceLayout = named(new QHBoxLayout(this), "ViewerInterfaceLayout");
+    setSpacingAndMargin(ViewerInterfaceLayout, 6, 11);
+
+    // --- left column -------------------------------------------------------
+    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
+    GroupBox1->setMinimumSize(100, 100);
+    GroupBox1->setMaximumSize(260, 32767);
+    GroupBox1->setTitle(tr(":)"));
+    GroupBox1Layout = groupLayout<QHBoxLayout>(GroupBox1, "GroupBox1Layout");
+
+    GroupBox2 = named(new QGroupBox(GroupBox1), "GroupBox2");
+    GroupBox2->setTitle(tr("-"));
+    GroupBox2Layout = groupLayout<QVBoxLayout>(GroupBox2, "GroupBox2Layout");
+
+    PixmapLabel1 = named(new QLabel(GroupBox2), "PixmapLabel1");
+    PixmapLabel1->setMaximumSize(150, 32767);
+    PixmapLabel1->setPixmap(panelPicture);
+    PixmapLabel1->setScaledContents(true);
+    GroupBox2Layout->addWidget(PixmapLabel1);
+
+    ButtonGroup1 = named(new QGroupBox(GroupBox2), "ButtonGroup1");
+    ButtonGroup1->setTitle(tr("Pick curve"));
+    ButtonGroup1Buttons = named(new QButtonGroup(ButtonGroup1), "ButtonGroup1Buttons");
+    ButtonGroup1Buttons->setExclusive(true);
+    ButtonGroup1Layout = groupLayout<QVBoxLayout>(ButtonGroup1, "ButtonGroup1Layout");
+
+    RadioButton1 = named(new QRadioButton(ButtonGroup1), "RadioButton1");
+    RadioButton1->setText(tr("Sine Wave"));
+    RadioButton1->setChecked(true);
+    ButtonGroup1Buttons->addButton(RadioButton1);
+    ButtonGroup1Layout->addWidget(RadioButton1);
+
+    RadioButton2 = named(new QRadioButton(ButtonGroup1), "RadioButton2");
+    RadioButton2->setText(tr("Loop"));
+    ButtonGroup1Buttons->addButton(RadioButton2);
+    ButtonGroup1Layout->addWidget(RadioButton2);
+
+    RadioButton3 = named(new QRadioButton(ButtonGroup1), "RadioButton3");
+    RadioButton3->setText(tr("Spiral"));
+    ButtonGroup1Buttons->addButton(RadioButton3);
+    ButtonGroup1Layout->addWidget(RadioButton3);
+
+    RadioButton3_2 = named(new QRadioButton(ButtonGroup1), "RadioButton3_2");
+    RadioButton3_2->setText(tr("Helix"));
+    ButtonGroup1Buttons->addButton(RadioButton3_2);
+    ButtonGroup1Layout->addWidget(RadioButton3_2);
+
+    TextLabel1_2 = named(new QLabel(ButtonGroup1), "TextLabel1_2");
+    TextLabel1_2->setText(tr("Helix parameters :"));
+    ButtonGroup1Layout->addWidget(TextLabel1_2);
+
+    Slider3 = named(new QSlider(ButtonGroup1), "Slider3");
+    Slider3->setMaximum(20);
+    Slider3->setValue(10);
+    Slider3->setOrientation(Qt::Horizontal);
+    ButtonGroup1Layout->addWidget(Slider3);
+
+    SpinBox1 = named(new QSpinBox(ButtonGroup1), "SpinBox1");
+    SpinBox1->setValue(10);
+    ButtonGroup1Layout->addWidget(SpinBox1);
+    GroupBox2Layout->addWidget(ButtonGroup1);
+
+    GroupBox3 = named(new QGroupBox(GroupBox2), "GroupBox3");
+    GroupBox3->setTitle(tr("Osc Circle & Frenet"));
+    GroupBox3Layout = groupLayout<QVBoxLayout>(GroupBox3, "GroupBox3Layout");
+
+    CheckBox2_2 = named(new QCheckBox(GroupBox3), "CheckBox2_2");
+    CheckBox2_2->setText(tr("Draw Osc Circle"));
+    CheckBox2_2->setChecked(true);
+    GroupBox3Layout->addWidget(CheckBox2_2);
+
+    CheckBox7 = named(new QCheckBox(GroupBox3), "CheckBox7");
+    CheckBox7->setText(tr("Calculate Radius"));
+    GroupBox3Layout->addWidget(CheckBox7);
+
+    CheckBox3 = named(new QCheckBox(GroupBox3), "CheckBox3");
+    CheckBox3->setText(tr("Draw Frenet Base"));
+    GroupBox3Layout->addWidget(CheckBox3);
+    GroupBox2Layout->addWidget(GroupBox3);
+
+    GroupBox4 = named(new QGroupBox(GroupBox2), "GroupBox4");
+    GroupBox4->setTitle(tr("Torsion"));
+    GroupBox4Layout = groupLayout<QVBoxLayout>(GroupBox4, "GroupBox4Layout");
+
+    TextLabel1_3 = named(new QLabel(GroupBox4), "TextLabel1_3");
+    TextLabel1_3->setText(tr("Ribbon Length"));
+    GroupBox4Layout->addWidget(TextLabel1_3);
+
+    Slider4_2 = named(new QSlider(GroupBox4), "Slider4_2");
+    Slider4_2->setMaximum(20);
+    Slider4_2->setOrientation(Qt::Horizontal);
+    GroupBox4Layout->addWidget(Slider4_2);
+
+    TextLabel1_3_2 = named(new QLabel(GroupBox4), "TextLabel1_3_2");
+    TextLabel1_3_2->setText(tr("Ribbon Width"));
+    GroupBox4Layout->addWidget(TextLabel1_3_2);
+
+    Slider4 = named(new QSlider(GroupBox4), "Slider4");
+    Slider4->setMaximum(20);
+    Slider4->setOrientation(Qt::Horizontal);
+    GroupBox4Layout->addWidget(Slider4);
+    GroupBox2Layout->addWidget(GroupBox4);
+
+    CheckBox2 = named(new QCheckBox(GroupBox2), "CheckBox2");
+    CheckBox2->setText(tr("Force 2D"));
+    GroupBox2Layout->addWidget(CheckBox2);
+
+    PushButton1 = named(new QPushButton(GroupBox2), "PushButton1");
+    PushButton1->setText(tr("Help"));
+    GroupBox2Layout->addWidget(PushButton1);
+
+    TextLabel1 = named(new QLabel(GroupBox2), "TextLabel1");
+    setSizePolicyKeepingHeightForWidth(TextLabel1, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    TextLabel1->setText(tr("TextLabel1"));
+    GroupBox2Layout->addWidget(TextLabel1);
+    GroupBox1Layout->addWidget(GroupBox2);
+
+    Slider2 = named(new QSlider(GroupBox1), "Slider2");
+    Slider2->setMinimumSize(60, 0);
+    Slider2->setMaximum(800);
+    Slider2->setOrientation(Qt::Vertical);
+    GroupBox1Layout->addWidget(Slider2);
+    ViewerInterfaceLayout->addWidget(GroupBox1);
+
+    // --- right column ------------------------------------------------------
+    Frame3 = named(new QFrame(this), "Frame3");
+    Frame3->setFrameShape(QFrame::StyledPanel);
+    Frame3->setFrameShadow(QFrame::Raised);
+    Frame3Layout = named(new QVBoxLayout(Frame3), "Frame3Layout");
+    setSpacingAndMargin(Frame3Layout, 6, 11);
+
+    JViewer2 = new JViewer(Frame3, "JViewer2");
+    Frame3Layout->addWidget(JViewer2);
+
+    Slider1 = named(new QSlider(Frame3), "Slider1");
+    setSizePolicyKeepingHeightForWidth(Slider1, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Slider1->setMinimumSize(0, 60);
+    Slider1->setMaximum(200);
+    Slider1->setValue(0);
+    Slider1->setOrientation(Qt::Horizontal);
+    Frame3Layout->addWidget(Slider1);
+
+    PixmapLabel1_2 = named(new QLabel(Frame3), "PixmapLabel1_2");
+    setSizePolicyKeepingHeightForWidth(PixmapLabel1_2, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    PixmapLabel1_2->setMaximumSize(32767, 50);
+    PixmapLabel1_2->setPixmap(legendPicture);
+    PixmapLabel1_2->setScaledContents(true);
+    Frame3Layout->addWidget(PixmapLabel1_2);
+    ViewerInterfaceLayout->addWidget(Frame3);
+
+    // GroupBox1's fixed minimum hides what the panel really needs, and with
+    // this toolkit's fonts and group box titles that is more than 730 pixels:
+    // open tall enough that no control of the panel is squeezed.
+    const QMargins margins = ViewerInterfaceLayout->contentsMargins();
+    const int panelHeight = GroupBox1->minimumSizeHint().height() + margins.top() + margins.bottom();
+    if (height() < panelHeight)
+        resize(width(), panelHeight);
+
+    // Every widget has its start value by now, so no slot runs and no
+    // status message goes out while the form is built.
+    connect(JViewer2, SIGNAL(DisplayQstring(const QString&)), TextLabel1, SLOT(setText(const QString&)));
+    connect(RadioButton1, SIGNAL(toggled(bool)), JViewer2, SLOT(S_ToggleCurve1(bool)));
+    connect(RadioButton2, SIGNAL(toggled(bool)), JViewer2, SLOT(S_ToggleCurve2(bool)));
+    connect(RadioButton3, SIGNAL(toggled(bool)), JViewer2, SLOT(S_ToggleCurve3(bool)));
+    connect(Slider1, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetAlpha(int)));
+    connect(Slider1, SIGNAL(sliderMoved(int)), JViewer2, SLOT(S_SetAlpha(int)));
+    connect(PushButton1, SIGNAL(clicked()), JViewer2, SLOT(help()));
+    connect(CheckBox2, SIGNAL(clicked()), JViewer2, SLOT(S_Make2D()));
+    connect(Slider2, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetRadius(int)));
+    connect(CheckBox7, SIGNAL(clicked()), JViewer2, SLOT(S_ToggleCalculateRadius()));
+    connect(CheckBox3, SIGNAL(clicked()), JViewer2, SLOT(S_ToggleDrawVectors()));
+    connect(RadioButton3_2, SIGNAL(toggled(bool)), JViewer2, SLOT(S_ToggleCurve4(bool)));
+    connect(Slider3, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetHR(int)));
+    connect(SpinBox1, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetHNL(int)));
+    connect(CheckBox2_2, SIGNAL(toggled(bool)), JViewer2, SLOT(S_ToggleDrawCircle()));
+    connect(Slider4_2, SIGNAL(sliderMoved(int)), JViewer2, SLOT(S_SetTorsionLength(int)));
+    connect(Slider4, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetTorsionWidth(int)));
+}
+
+// The widgets are children of the form and go with it.
+ViewerInterface::~ViewerInterface() = default;

@@ -1,0 +1,78 @@
+#include "viewer/jviewer.h"
+
+#include "geometry/constants.h"
+#include "geometry/ramp.h"
+#include "points/glutshapes.h"
+#include "points/selectablething.h"
+
+#include <QGLViewer/manipulatedFrame.h>
+
+using geometry::kStep;
+using qglviewer::Vec;
+
+Vec JViewer::curvePoint(double t)
+{
+    switch (curveType) {
+    case 2:
+        return loopPoint(t);
+    case 3:
+        return spiralPoint(t);
+    case 4:
+        return helixPoint(t, helixRadius, double(helixLoops));
+    case 1:
+    default:
+        return sineWavePoint(t);
+    }
+}
+
+void JViewer::setRampColor(float t)
+{
+    const geometry::Rgb colour = geometry::rampColor(t);
+    glColor3f(colour.r, colour.g, colour.b);
+}
+
+void JViewer::drawWithNames()
+{
+    // Shared by the repaint and the selection pass: drawing a point is also
+    // what lets a selected one follow selectionFrame.
+    controlPoints[0]->Draw(selectionFrame, 0);
+    controlPoints[1]->Draw(selectionFrame, 0);
+}
+
+void JViewer::draw()
+{
+    glPushMatrix();
+
+    // The points go first, before this pass changes any OpenGL state.
+    drawWithNames();
+
+    glDisable(GL_LIGHTING);
+    glLineWidth(3.0f);
+
+    // The parameter accumulates in float and the test follows the step, so
+    // the strip always starts at t = 0 and ends just short of t = 1.
+    glBegin(GL_LINE_STRIP);
+    float t = 0.0f;
+    do {
+        setRampColor(t);
+        glVertex3dv(curvePoint(t));
+        t += kStep;
+    } while (t < 1.0f);
+    glEnd();
+
+    const Vec cursor = curvePoint(alpha);
+    glPushMatrix();
+    glTranslated(cursor.x, cursor.y, cursor.z);
+    setRampColor(alpha);
+    glut::wireCube(0.01);
+    glPopMatrix();
+
+    const Vec ahead = curvePoint(double(alpha) + double(kStep));
+    const Vec at = curvePoint(alpha);
+    const Vec behind = curvePoint(double(alpha) - double(kStep));
+
+    drawTorsionRibbon();
+    drawFrenetAndCircle(ahead, at, behind);
+
+    glPopMatrix();
+}

@@ -1,0 +1,133 @@
+#include "viewer/jviewer.h"
+
+#include "points/tdpoint.h"
+
+#include <QGLViewer/constraint.h>
+#include <QGLViewer/manipulatedCameraFrame.h>
+#include <QGLViewer/manipulatedFrame.h>
+#include <QColor>
+#include <QKeyEvent>
+
+using qglviewer::AxisPlaneConstraint;
+using qglviewer::LocalConstraint;
+using qglviewer::ManipulatedFrame;
+using qglviewer::Vec;
+
+namespace {
+
+AxisPlaneConstraint* makeConstraint(AxisPlaneConstraint::Type translation,
+                                    AxisPlaneConstraint::Type rotation)
+{
+    AxisPlaneConstraint* constraint = new LocalConstraint();
+    constraint->setTranslationConstraintType(translation);
+    constraint->setRotationConstraintType(rotation);
+    constraint->setTranslationConstraintDirection(Vec(0.0, 0.0, 1.0));
+    constraint->setRotationConstraintDirection(Vec(0.0, 0.0, 1.0));
+    return constraint;
+}
+
+} // namespace
+
+JViewer::JViewer(QWidget* parent, const char* name)
+    : QGLViewer(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    selectionFrame = new ManipulatedFrame();
+}
+
+JViewer::~JViewer()
+{
+    // The library and the frames only refer to these: take the references
+    // back before releasing them.
+    if (manipulatedFrame() == selectionFrame)
+        setManipulatedFrame(nullptr);
+    AxisPlaneConstraint* constraints[] = {frameConstraint2D, frameConstraint3D,
+                                          cameraConstraint2D, cameraConstraint3D};
+    for (AxisPlaneConstraint* constraint : constraints) {
+        if (constraint != nullptr && camera()->frame()->constraint() == constraint)
+            camera()->frame()->setConstraint(nullptr);
+        delete constraint;
+    }
+    delete selectionFrame;
+    for (SelectableThing*& point : controlPoints) {
+        if (point != nullptr)
+            delete point->GetTDPoint();
+        point = nullptr;
+    }
+}
+
+void JViewer::updateGL()
+{
+    ++repaintRequests;
+    update();
+}
+
+void JViewer::changed(const QString& message)
+{
+    updateGL();
+    Q_EMIT DisplayQstring(message);
+}
+
+void JViewer::init()
+{
+    setBackgroundColor(QColor(210, 210, 210));
+    setStateFileName(QStringLiteral("StateFile.xml"));
+    restoreStateFromFile();
+
+    frameConstraint2D = makeConstraint(AxisPlaneConstraint::PLANE, AxisPlaneConstraint::PLANE);
+    frameConstraint3D = makeConstraint(AxisPlaneConstraint::FREE, AxisPlaneConstraint::FREE);
+    cameraConstraint2D = makeConstraint(AxisPlaneConstraint::FREE, AxisPlaneConstraint::FORBIDDEN);
+    cameraConstraint3D = makeConstraint(AxisPlaneConstraint::FREE, AxisPlaneConstraint::FREE);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glShadeModel(GL_FLAT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+
+    setManipulatedFrame(selectionFrame);
+
+    new TDPoint(0, controlPoints, Vec(0.0, -0.3, 0.0));
+    new TDPoint(1, controlPoints, Vec(0.0, 0.3, 0.0));
+    controlPoints[0]->GenerateName();
+    controlPoints[1]->GenerateName();
+
+    calculateRadius = false;
+    mode2D = false;
+    alpha = 0.0f;
+    drawVectors = false;
+    curveType = 1;
+    radius = 1.0f;
+    drawCircle = true;
+    helixLoops = 10;
+    helixRadius = 0.1;
+    ribbonLength = 0.0;
+    ribbonWidth = 0.0;
+
+    Q_EMIT DisplayQstring(QStringLiteral("Init"));
+}
+
+QString JViewer::helpString() const
+{
+    return QGLViewer::helpString();
+}
+
+void JViewer::keyPressEvent(QKeyEvent* event)
+{
+    QGLViewer::keyPressEvent(event);
+}
+
+// The panel's slots come to life with the control panel; until then they
+// only have to exist for the form's connections.
+void JViewer::S_ToggleCurve1(bool) {}
+void JViewer::S_ToggleCurve2(bool) {}
+void JViewer::S_ToggleCurve3(bool) {}
+void JViewer::S_ToggleCurve4(bool) {}
+void JViewer::S_SetAlpha(int) {}
+void JViewer::S_SetRadius(int) {}
+void JViewer::S_SetHR(int) {}
+void JViewer::S_SetHNL(int) {}
+void JViewer::S_ToggleCalculateRadius() {}
+void JViewer::S_ToggleDrawVectors() {}
+void JViewer::S_ToggleDrawCircle() {}
+void JViewer::S_SetTorsionLength(int) {}
+void JViewer::S_SetTorsionWidth(int) {}

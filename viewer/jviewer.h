@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QGLViewer/qglviewer.h>
+#include <QString>
+
+class QKeyEvent;
+class SelectableThing;
+
+namespace qglviewer {
+class AxisPlaneConstraint;
+class ManipulatedFrame;
+} // namespace qglviewer
+
+// The 3D view, and the holder of the whole state of the demonstration.
+//
+// Every repaint evaluates the chosen curve afresh from the two control
+// points and the settings below; nothing is cached between passes, so a
+// slot's change or a moved point shows in the very next frame.
+class JViewer : public QGLViewer {
+    Q_OBJECT
+
+public:
+    JViewer(QWidget* parent, const char* name);
+    ~JViewer() override;
+
+    // Asks for one repaint. Requests made while one event is handled are
+    // folded into a single frame, so a slider that reports a drag twice
+    // still paints once.
+    void updateGL();
+
+    // The point of the selected curve at t, for any real t.
+    qglviewer::Vec curvePoint(double t);
+    // The four curve families, shaped by the control points' current world
+    // positions (point 0 is A, point 1 is B).
+    qglviewer::Vec sineWavePoint(double t);
+    qglviewer::Vec loopPoint(double t);
+    qglviewer::Vec spiralPoint(double t);
+    qglviewer::Vec helixPoint(double t, double r, double n);
+
+    // The colour of the curve at t, and of the cursor cube at alpha.
+    void setRampColor(float t);
+
+    // Centroid, in world coordinates, of the selected control points; the
+    // zero vector when none is selected.
+    qglviewer::Vec selectionCentroid();
+
+    QString helpString() const override;
+
+    // How many repaints have been asked for since construction.
+    int repaintRequestCount() const { return repaintRequests; }
+
+    // --- state of the demonstration ------------------------------------
+    // init() gives every setting its start value; the initialisers below
+    // only keep a viewer that never got a context from reading garbage.
+    SelectableThing* controlPoints[2] = {nullptr, nullptr};   // entry 0 is A, entry 1 is B
+    qglviewer::ManipulatedFrame* selectionFrame = nullptr;    // dragged to move the selected points
+    float alpha = 0.0f;            // cursor parameter on the curve, in [0, 1]
+    float radius = 1.0f;           // osculating circle radius chosen on the slider
+    int curveType = 1;             // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix
+    bool calculateRadius = false;  // circle radius 1/curvature instead of radius
+    double helixRadius = 0.1;      // world units
+    int helixLoops = 10;           // turns over t in [0, 1]
+    double ribbonLength = 0.0;     // half-length of the ribbon, in parameter units
+    double ribbonWidth = 0.0;      // world units
+    bool mode2D = false;           // orthographic top view of z = 0
+    bool drawVectors = false;      // Frenet arrows
+    bool drawCircle = true;        // osculating circle
+    qglviewer::AxisPlaneConstraint* frameConstraint2D = nullptr;
+    qglviewer::AxisPlaneConstraint* frameConstraint3D = nullptr;
+    qglviewer::AxisPlaneConstraint* cameraConstraint2D = nullptr;
+    qglviewer::AxisPlaneConstraint* cameraConstraint3D = nullptr;
+
+Q_SIGNALS:
+    void DisplayQstring(const QString& message);
+
+public Q_SLOTS:
+    void S_ToggleCurve1(bool on);
+    void S_ToggleCurve2(bool on);
+    void S_ToggleCurve3(bool on);
+    void S_ToggleCurve4(bool on);
+    void S_SetAlpha(int value);
+    void S_SetRadius(int value);
+    void S_SetHR(int value);
+    void S_SetHNL(int value);
+    void S_ToggleCalculateRadius();
+    void S_Make2D();
+    void S_ToggleDrawVectors();
+    void S_ToggleDrawCircle();
+    void S_SetTorsionLength(int value);
+    void S_SetTorsionWidth(int value);
+
+public:
+    // The library's hooks. The library calls them; they are public so that a
+    // pass can also be run inside a set-up of one's own (tests, benchmarks).
+    void init() override;
+    void draw() override;
+    void drawWithNames() override;
+    void postSelection(const QPoint& point) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The last steps of a pass, from the three samples around alpha.
+    void drawTorsionRibbon();
+    void drawFrenetAndCircle(const qglviewer::Vec& ahead, const qglviewer::Vec& at,
+                             const qglviewer::Vec& behind);
+    void drawCircleStrip(qglviewer::Vec centre, qglviewer::Vec axis, int segments);
+
+private:
+    // Moves selectionFrame to the centroid of the selection and stores the
+    // selected points' offsets afresh against it, so that none of them moves.
+    void recentreSelection();
+    // Asks for a repaint and reports the change on the status line.
+    void changed(const QString& message);
+
+    int repaintRequests = 0;
+};
