@@ -1,0 +1,376 @@
+// The viewer at start-up (its state, its state file) and what one pass of
+// its drawing emits: the control points, the curve polyline with its
+// colour ramp, the cursor cube, and the state the pass leaves.
+#include "points/selectablething.h"
+#include "support/glprobe.h"
+#include "support/showform.h"
+#include "support/testmain.h"
+#include "support/veccompare.h"
+
+#include <QGLViewer/camera.h>
+#include <QGLViewer/constraint.h>
+#include <QGLViewer/manipulatedCameraFrame.h>
+#include <QGLViewer/manipulatedFrame.h>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QSignalSpy>
+
+#include <cmath>
+
+using qglviewer::AxisPlaneConstraint;
+using qglviewer::Vec;
+
+namespace {
+
+bool finite(const Vec& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Share of the curve's sample points at which the rendered frame shows
+// something else than the background.
+double visibleShareOfCurve(JViewer* viewer)
+{
+    const QImage frame = viewer->grabFramebuffer();
+    if (frame.isNull())
+        return 0.0;
+    const QColor background = viewer->backgroundColor();
+    const double ratio = viewer->devicePixelRatioF();
+    int seen = 0;
+    int total = 0;
+    for (double t = 0.02; t < 1.0; t += 0.04) {
+        const Vec pixel = viewer->camera()->projectedCoordinatesOf(viewer->curvePoint(t));
+        ++total;
+        bool found = false;
+        for (int dx = -2; dx <= 2 && !found; ++dx) {
+            for (int dy = -2; dy <= 2 && !found; ++dy) {
+                const QPoint p(int(pixel.x * ratio) + dx, int(pixel.y * ratio) + dy);
+                if (frame.rect().contains(p) && QColor(frame.pixel(p)) != background)
+                    found = true;
+            }
+        }
+        seen += found ? 1 : 0;
+    }
+    return double(seen) / total;
+}
+
+} // namespace
+
+class ViewerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void startsWithItsDocumentedState();
+    void constraintsAreCreatedButNotInstalled();
+    void declaresOneSignalAndFourteenSlots();
+    void showsTheLightGreyBackgroundAndTheCurve();
+    void usableWhateverTheStateFileHolds_data();
+    void usableWhateverTheStateFileHolds();
+    void restoresTheStateOfAnEarlierRun();
+
+    void polylineFollowsTheRamp_data();
+    void polylineFollowsTheRamp();
+    void cursorCubeSitsOnTheCurveInItsColour_data();
+    void cursorCubeSitsOnTheCurveInItsColour();
+    void passLeavesTheStateAsFound();
+    void passReadsTheControlPointsAndSettingsAfresh();
+};
+
+void ViewerTest::cleanup()
+{
+    QFile::remove(QStringLiteral("StateFile.xml"));
+}
+
+void ViewerTest::startsWithItsDocumentedState()
+{
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    QCOMPARE(v->alpha, 0.0f);
+    QCOMPARE(v->radius, 1.0f);
+    QCOMPARE(v->curveType, 1);
+    QCOMPARE(v->calculateRadius, false);
+    QCOMPARE(v->helixRadius, 0.1);
+    QCOMPARE(v->helixLoops, 10);
+    QCOMPARE(v->ribbonLength, 0.0);
+    QCOMPARE(v->ribbonWidth, 0.0);
+    QCOMPARE(v->mode2D, false);
+    QCOMPARE(v->drawVectors, false);
+    QCOMPARE(v->drawCircle, true);
+    QCOMPARE_VEC(v->controlPoints[0]->worldPosition(), Vec(0.0, -0.3, 0.0), 0.0);
+    QCOMPARE_VEC(v->controlPoints[1]->worldPosition(), Vec(0.0, 0.3, 0.0), 0.0);
+    QCOMPARE(v->controlPoints[0]->name, QStringLiteral("Ctrl Point 0"));
+    QCOMPARE(v->controlPoints[1]->name, QStringLiteral("Ctrl Point 1"));
+    QCOMPARE(v->controlPoints[0]->index, 0);
+    QCOMPARE(v->controlPoints[1]->index, 1);
+    QVERIFY(!v->controlPoints[0]->selected && !v->controlPoints[1]->selected);
+    QVERIFY(v->manipulatedFrame() == v->selectionFrame);
+    QCOMPARE(v->stateFileName(), QStringLiteral("StateFile.xml"));
+}
+
+void ViewerTest::constraintsAreCreatedButNotInstalled()
+{
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    struct Expected {
+        AxisPlaneConstraint* constraint;
+        AxisPlaneConstraint::Type translation;
+        AxisPlaneConstraint::Type rotation;
+    };
+    const Expected expected[] = {
+        {v->frameConstraint2D, AxisPlaneConstraint::PLANE, AxisPlaneConstraint::PLANE},
+        {v->frameConstraint3D, AxisPlaneConstraint::FREE, AxisPlaneConstraint::FREE},
+        {v->cameraConstraint2D, AxisPlaneConstraint::FREE, AxisPlaneConstraint::FORBIDDEN},
+        {v->cameraConstraint3D, AxisPlaneConstraint::FREE, AxisPlaneConstraint::FREE},
+    };
+    for (const Expected& e : expected) {
+        QVERIFY(e.constraint != nullptr);
+        QVERIFY(dynamic_cast<qglviewer::LocalConstraint*>(e.constraint) != nullptr);
+        QCOMPARE(e.constraint->translationConstraintType(), e.translation);
+        QCOMPARE(e.constraint->rotationConstraintType(), e.rotation);
+        // The library keeps a direction only for the types that use one.
+        if (e.translation == AxisPlaneConstraint::PLANE)
+            QCOMPARE_VEC(e.constraint->translationConstraintDirection(), Vec(0.0, 0.0, 1.0), 0.0);
+        if (e.rotation == AxisPlaneConstraint::PLANE)
+            QCOMPARE_VEC(e.constraint->rotationConstraintDirection(), Vec(0.0, 0.0, 1.0), 0.0);
+    }
+    QVERIFY(v->camera()->frame()->constraint() == nullptr);
+    QVERIFY(v->selectionFrame->constraint() == nullptr);
+}
+
+void ViewerTest::declaresOneSignalAndFourteenSlots()
+{
+    const QMetaObject& meta = JViewer::staticMetaObject;
+    QCOMPARE(QString::fromLatin1(meta.className()), QStringLiteral("JViewer"));
+    QCOMPARE(QString::fromLatin1(meta.superClass()->className()), QStringLiteral("QGLViewer"));
+    const char* signatures[] = {"S_ToggleCurve1(bool)", "S_ToggleCurve2(bool)", "S_ToggleCurve3(bool)",
+                           "S_ToggleCurve4(bool)", "S_SetAlpha(int)", "S_SetRadius(int)", "S_SetHR(int)",
+                           "S_SetHNL(int)", "S_ToggleCalculateRadius()", "S_Make2D()",
+                           "S_ToggleDrawVectors()", "S_ToggleDrawCircle()", "S_SetTorsionLength(int)",
+                           "S_SetTorsionWidth(int)"};
+    int previous = -1;
+    for (const char* slot : signatures) {
+        const int index = meta.indexOfSlot(slot);
+        QVERIFY2(index >= meta.methodOffset(), slot);
+        QCOMPARE(meta.method(index).access(), QMetaMethod::Public);
+        QVERIFY2(index > previous, "slots out of their declared order");
+        previous = index;
+    }
+    const int signal = meta.indexOfSignal("DisplayQstring(QString)");
+    QVERIFY(signal >= meta.methodOffset());
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 15);
+    QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
+}
+
+void ViewerTest::showsTheLightGreyBackgroundAndTheCurve()
+{
+    ViewerInterface form;
+    SHOW_FORM(form);
+    const QImage frame = form.JViewer2->grabFramebuffer();
+    QVERIFY(!frame.isNull());
+    for (const QPoint& corner : {QPoint(2, 2), QPoint(frame.width() - 3, frame.height() - 3)})
+        QCOMPARE(QColor(frame.pixel(corner)), QColor(210, 210, 210));
+    QVERIFY(visibleShareOfCurve(form.JViewer2) > 0.9);
+}
+
+void ViewerTest::usableWhateverTheStateFileHolds_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("content");
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(char((i * 7919) % 256));
+    const QByteArray valid = "<!DOCTYPE QGLVIEWER>\n<QGLViewer version=\"2.8.0\">\n"
+                             " <State stereo=\"false\">\n  <backgroundColor red=\"210\" blue=\"210\" green=\"210\"/>\n"
+                             " </State>\n <Camera>\n  <Parameters orthoCoef=\"0.414214\" fieldOfView=\"0.785398\""
+                             " zNearCoefficient=\"0.005\" zClippingCoefficient=\"1.73205\" Type=\"PERSPECTIVE\""
+                             " sceneRadius=\"1\">\n   <SceneCenter z=\"0\" x=\"0\" y=\"0\"/>\n  </Parameters>\n"
+                             "  <ManipulatedCameraFrame>\n   <position z=\"2.61313\" x=\"0\" y=\"0\"/>\n"
+                             "   <orientation q0=\"0\" q1=\"0\" q3=\"1\" q2=\"0\"/>\n  </ManipulatedCameraFrame>\n"
+                             " </Camera>\n</QGLViewer>\n";
+    QTest::newRow("missing") << false << QByteArray();
+    QTest::newRow("empty") << true << QByteArray();
+    QTest::newRow("truncated") << true << valid.left(valid.size() / 2);
+    QTest::newRow("not XML") << true << QByteArray("camera = far away\n");
+    QTest::newRow("binary") << true << binary;
+    QTest::newRow("other XML") << true << QByteArray("<notes><note>bring chalk</note></notes>\n");
+}
+
+void ViewerTest::usableWhateverTheStateFileHolds()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, content);
+    if (present) {
+        QFile file(QStringLiteral("StateFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
+    QVERIFY(finite(v->camera()->position()));
+    QVERIFY(v->width() > 100 && v->height() > 100);
+    QVERIFY(visibleShareOfCurve(v) > 0.9);
+}
+
+void ViewerTest::restoresTheStateOfAnEarlierRun()
+{
+    const Vec position(0.4, -0.2, 3.0);
+    {
+        ViewerInterface earlier;
+        SHOW_FORM(earlier);
+        earlier.JViewer2->camera()->setPosition(position);
+        earlier.JViewer2->setBackgroundColor(QColor(40, 50, 60));
+        // Esc saves the viewer's state and closes the windows.
+        QTest::keyClick(earlier.JViewer2, Qt::Key_Escape);
+        QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
+    }
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    QCOMPARE_VEC(v->camera()->position(), position, 1e-5);
+    // The file's background is applied after the program's own.
+    QCOMPARE(v->backgroundColor(), QColor(40, 50, 60));
+    QCOMPARE(QColor(v->grabFramebuffer().pixel(2, 2)), QColor(40, 50, 60));
+    // The program's own settings start afresh whatever the file says.
+    QCOMPARE(v->curveType, 1);
+    QCOMPARE_VEC(v->controlPoints[0]->worldPosition(), Vec(0.0, -0.3, 0.0), 0.0);
+}
+
+void ViewerTest::polylineFollowsTheRamp_data()
+{
+    QTest::addColumn<int>("curveType");
+    QTest::newRow("sine wave") << 1;
+    QTest::newRow("loop") << 2;
+    QTest::newRow("spiral") << 3;
+    QTest::newRow("helix") << 4;
+}
+
+void ViewerTest::polylineFollowsTheRamp()
+{
+    QFETCH(int, curveType);
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    v->curveType = curveType;
+    const glprobe::Capture emitted = glprobe::capture(v, [v] { v->draw(); });
+    QVERIFY(!emitted.overflowed);
+    const auto strips = emitted.lineStrips();
+    QVERIFY(!strips.empty());
+    const std::vector<glprobe::Vertex>& polyline = strips.front();
+    QCOMPARE(int(polyline.size()), 1001);
+    QCOMPARE_VEC(polyline.front().position, v->curvePoint(0.0), 1e-5);
+    for (int i = 0; i < 1001; ++i) {
+        const glprobe::Vertex& vertex = polyline[i];
+        const double nominal = i * 0.001;
+        const bool band = (nominal > 0.2301 && nominal < 0.2699) || (nominal > 0.4801 && nominal < 0.5199)
+                          || (nominal > 0.7301 && nominal < 0.7699);
+        if (vertex.colour[0] == 1.0f && vertex.colour[2] == 1.0f) {
+            QVERIFY2(band || std::abs(nominal - 0.23) < 0.002 || std::abs(nominal - 0.27) < 0.002
+                         || std::abs(nominal - 0.48) < 0.002 || std::abs(nominal - 0.52) < 0.002
+                         || std::abs(nominal - 0.73) < 0.002 || std::abs(nominal - 0.77) < 0.002,
+                     qPrintable(QString::number(i)));
+            continue;
+        }
+        QVERIFY2(!band, qPrintable(QString::number(i)));
+        // Off the bands the colour is (t, t, 0.5) and tells the vertex's t.
+        const float t = vertex.colour[0];
+        QCOMPARE(vertex.colour[1], t);
+        QVERIFY(std::abs(vertex.colour[2] - 0.5f) < 1e-6f);
+        QVERIFY2(std::abs(t - nominal) < 1e-4, qPrintable(QString::number(i)));
+        QCOMPARE_VEC(vertex.position, v->curvePoint(t), 1e-5);
+    }
+    // The strip ends just short of t = 1.
+    const float last = polyline.back().colour[0];
+    QVERIFY(last < 1.0f && last > 0.9999f);
+    QVERIFY((polyline.back().position - v->curvePoint(1.0)).norm() > 1e-6);
+}
+
+void ViewerTest::cursorCubeSitsOnTheCurveInItsColour_data()
+{
+    QTest::addColumn<int>("curveType");
+    QTest::addColumn<float>("alpha");
+    QTest::newRow("sine at 0") << 1 << 0.0f;
+    QTest::newRow("helix at 0.2") << 4 << 0.2f;
+    QTest::newRow("loop in the middle band") << 2 << 0.5f;
+    QTest::newRow("spiral at 1, past the polyline") << 3 << 1.0f;
+}
+
+void ViewerTest::cursorCubeSitsOnTheCurveInItsColour()
+{
+    QFETCH(int, curveType);
+    QFETCH(float, alpha);
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    v->curveType = curveType;
+    v->alpha = alpha;
+    const auto strips = glprobe::capture(v, [v] { v->draw(); }).lineStrips();
+    // The polyline, then the cube's twelve edges, each face drawn as a loop.
+    QVERIFY(strips.size() >= 2);
+    const Vec cursor = v->curvePoint(alpha);
+    const bool white = alpha > 0.48f && alpha < 0.52f;
+    int segments = 0;
+    QSet<QString> corners;
+    for (std::size_t s = 1; s < strips.size(); ++s) {
+        segments += int(strips[s].size()) - 1;
+        for (const glprobe::Vertex& corner : strips[s]) {
+            const Vec d = corner.position - cursor;
+            QVERIFY(std::abs(std::abs(d.x) - 0.005) < 1e-5 && std::abs(std::abs(d.y) - 0.005) < 1e-5
+                    && std::abs(std::abs(d.z) - 0.005) < 1e-5);
+            corners.insert(QStringLiteral("%1%2%3").arg(d.x > 0).arg(d.y > 0).arg(d.z > 0));
+            QCOMPARE(corner.colour[0], white ? 1.0f : alpha);
+            QCOMPARE(corner.colour[2], white ? 1.0f : 0.5f);
+        }
+    }
+    QCOMPARE(segments, 24);
+    QCOMPARE(corners.size(), 8);
+}
+
+void ViewerTest::passLeavesTheStateAsFound()
+{
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    for (int curve = 1; curve <= 4; ++curve) {
+        v->curveType = curve;
+        QCOMPARE(glprobe::checkPass(v), QString());
+        v->makeCurrent();
+        const glprobe::State after = glprobe::state();
+        v->doneCurrent();
+        QVERIFY(!after.lighting);
+        QCOMPARE(after.lineWidth, 3.0f);
+    }
+}
+
+void ViewerTest::passReadsTheControlPointsAndSettingsAfresh()
+{
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    auto lastVertex = [v] { return glprobe::capture(v, [v] { v->draw(); }).lineStrips().front().back().position; };
+    auto firstVertex = [v] { return glprobe::capture(v, [v] { v->draw(); }).lineStrips().front().front().position; };
+
+    v->controlPoints[0]->pointFrame.setPosition(Vec(0.2, -0.1, 0.3));
+    QCOMPARE_VEC(firstVertex(), Vec(0.2, -0.1, 0.3), 1e-5);
+
+    // The helix settings shape curve 4 only.
+    const Vec sineEnd = lastVertex();
+    v->helixRadius = 0.2;
+    v->helixLoops = 3;
+    QCOMPARE_VEC(lastVertex(), sineEnd, 0.0);
+    v->curveType = 4;
+    const Vec helixEnd = lastVertex();
+    v->helixRadius = 0.05;
+    QVERIFY((lastVertex() - helixEnd).norm() > 0.1);
+    QCOMPARE_VEC(firstVertex(), Vec(0.25, -0.1, 0.3), 1e-5);
+}
+
+QUILLMARK_GUI_TEST_MAIN(ViewerTest)
+#include "test_viewer.moc"
