@@ -7,6 +7,12 @@
 // Small helpers over the viewer library's vector that the estimates share.
 namespace geometry {
 
+// Below this length, the difference of two unit chord tangents is rounding
+// and not curvature: a straight stretch, evaluated in floating point, never
+// gives exactly equal chords. At the sampling step it stands for a radius of
+// curvature above a million world units.
+constexpr double kStraightTolerance = 1e-9;
+
 inline bool isFinite(const qglviewer::Vec& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

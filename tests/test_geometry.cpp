@@ -1,7 +1,10 @@
 // The curve formulas, the colour ramp and (below) the local geometry
 // estimates, without a display.
+#include "geometry/constants.h"
 #include "geometry/curves.h"
+#include "geometry/frenet.h"
 #include "geometry/ramp.h"
+#include "geometry/ribbon.h"
 #include "support/veccompare.h"
 
 #include <QTest>
@@ -49,7 +52,44 @@ private Q_SLOTS:
     void degenerateChords();
     void ramp_data();
     void ramp();
+
+    void frenetBaseOnAHelix();
+    void osculatingCircleOfACircle();
+    void frenetBaseUndefined_data();
+    void frenetBaseUndefined();
+    void circleStrip_data();
+    void circleStrip();
+    void circleStripOfANullAxisIsEmpty();
+
+    void ribbonSpansItsInterval();
+    void ribbonRangeIsClamped_data();
+    void ribbonRangeIsClamped();
+    void ribbonLiesInThePlaneOfAPlaneCurve();
+    void ribbonTwistsAtTheHelixTorsion();
+    void ribbonOfAStraightOrCollapsedCurveIsEmpty();
 };
+
+namespace {
+
+// A helix about the y axis through the start positions: radius r, n turns
+// over t in [0, 1]; its curvature r/(r^2 + c^2) and torsion c/(r^2 + c^2)
+// with c its rise per radian.
+struct Helix {
+    double r = 0.1;
+    double n = 10.0;
+    Vec operator()(double t) const { return geometry::helix(kA, kB, t, r, n); }
+    double rise() const { return 0.6 / (6.28318530718 * n); }
+    double curvature() const { return r / (r * r + rise() * rise()); }
+    double torsion() const { return rise() / (r * r + rise() * rise()); }
+};
+
+geometry::FrenetBase baseAt(const std::function<Vec(double)>& curve, double t)
+{
+    const double h = geometry::kStep;
+    return geometry::frenetBase(curve(t + h), curve(t), curve(t - h), geometry::kStep);
+}
+
+} // namespace
 
 void GeometryTest::curveAtStartPositions_data()
 {
@@ -177,6 +217,207 @@ void GeometryTest::ramp()
         QCOMPARE(colour.g, t);
         QCOMPARE(colour.b, 0.5f);
     }
+}
+
+void GeometryTest::frenetBaseOnAHelix()
+{
+    const Helix helix;
+    for (double t : {0.0, 0.13, 0.5, 0.871, 1.0}) {
+        const geometry::FrenetBase base = baseAt(helix, t);
+        QVERIFY(base.defined);
+        QVERIFY(std::abs(base.curvature / helix.curvature() - 1.0) < 1e-3);
+        QVERIFY(std::abs(base.tangent.norm() - 1.0) < 1e-12);
+        QVERIFY(std::abs(base.normal.norm() - 1.0) < 1e-12);
+        // The normal is perpendicular to the sum of the two chord tangents,
+        // so it leans half the chords' angle towards the forward tangent.
+        const double halfAngle = 0.5 * helix.curvature() * (helix(t + 0.001) - helix(t)).norm();
+        QVERIFY(std::abs(base.tangent * base.normal - std::sin(halfAngle)) < 1e-4);
+        QVERIFY(std::abs(base.binormal * base.tangent) < 1e-12);
+        QVERIFY(std::abs(base.binormal * base.normal) < 1e-12);
+        // The normal points at the helix' axis, the tangent the way t grows.
+        const Vec p = helix(t);
+        QCOMPARE_VEC(base.normal, -Vec(p.x, 0.0, p.z) / helix.r, 0.05);
+        QVERIFY(base.tangent * (helix(t + 0.01) - p) > 0.0);
+    }
+}
+
+void GeometryTest::osculatingCircleOfACircle()
+{
+    // With both control points at one place the Loop is a circle of radius
+    // 0.1 centred 0.1 in -x from them.
+    const Vec a(0.3, 0.1, -0.2);
+    auto circle = [a](double t) { return geometry::loop(a, a, t); };
+    const Vec centre = a - Vec(0.1, 0.0, 0.0);
+    for (double t : {0.0, 0.2, 0.61}) {
+        const geometry::FrenetBase base = baseAt(circle, t);
+        QVERIFY(base.defined);
+        QVERIFY(std::abs(1.0 / base.curvature - 0.1) < 1e-5);
+        const geometry::CircleSpec osculating = geometry::osculatingCircle(base, float(1.0 / base.curvature));
+        QVERIFY(osculating.defined);
+        QCOMPARE_VEC(osculating.centre, centre, 1e-5);
+        QVERIFY(std::abs(osculating.axis.norm() - 0.1) < 1e-5);
+        // The circle lies in the curve's plane, z = a.z, and passes through
+        // the cursor point.
+        const std::vector<Vec> strip = geometry::circleStrip(osculating.centre, osculating.axis, 500);
+        QCOMPARE(int(strip.size()), 501);
+        for (const Vec& v : strip)
+            QVERIFY(std::abs(v.z - a.z) < 1e-6);
+        const Vec fromCentre = circle(t) - osculating.centre;
+        QVERIFY(std::abs(fromCentre.norm() - osculating.axis.norm()) < 1e-5);
+        QVERIFY(std::abs(fromCentre * osculating.axis) < 1e-9);
+    }
+    // The slider's radius instead of the computed one.
+    const geometry::FrenetBase base = baseAt(circle, 0.3);
+    const geometry::CircleSpec wide = geometry::osculatingCircle(base, 0.5f);
+    QCOMPARE_VEC(wide.centre, circle(0.3) + 0.5 * base.normal, 1e-12);
+    QVERIFY(std::abs(wide.axis.norm() - 0.5) < 1e-4);
+}
+
+void GeometryTest::frenetBaseUndefined_data()
+{
+    QTest::addColumn<Vec>("ahead");
+    QTest::addColumn<Vec>("at");
+    QTest::addColumn<Vec>("behind");
+    const Helix flat{0.1, 0.0}; // no turns: the chord shifted by r, straight
+    QTest::newRow("exactly straight") << Vec(0.3, 0.2, 0.1) << Vec(0.2, 0.1, 0.0) << Vec(0.1, 0.0, -0.1);
+    QTest::newRow("straight up to rounding") << flat(0.3731 + 0.001) << flat(0.3731) << flat(0.3731 - 0.001);
+    QTest::newRow("coincident samples") << Vec(0.1, 0.1, 0.1) << Vec(0.1, 0.1, 0.1) << Vec(0.1, 0.1, 0.1);
+    QTest::newRow("null chord ahead") << Vec(0.2, 0.1, 0.0) << Vec(0.2, 0.1, 0.0) << Vec(0.1, 0.0, 0.3);
+    QTest::newRow("not finite") << Vec(NAN, 0.0, 0.0) << Vec(0.2, 0.1, 0.0) << Vec(0.1, 0.0, 0.3);
+}
+
+void GeometryTest::frenetBaseUndefined()
+{
+    QFETCH(Vec, ahead);
+    QFETCH(Vec, at);
+    QFETCH(Vec, behind);
+    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind, geometry::kStep);
+    QVERIFY(!base.defined);
+    QVERIFY(!geometry::osculatingCircle(base, 1.0f).defined);
+}
+
+void GeometryTest::circleStrip_data()
+{
+    QTest::addColumn<Vec>("axis");
+    QTest::newRow("along z") << Vec(0.0, 0.0, 0.3);
+    QTest::newRow("tilted") << Vec(0.2, -0.1, 0.05);
+    QTest::newRow("along (1, 1, 1)") << Vec(0.2, 0.2, 0.2);
+    QTest::newRow("against (1, 1, 1)") << Vec(-2.0, -2.0, -2.0);
+    QTest::newRow("almost (1, 1, 1)") << Vec(0.2, 0.2, 0.2 + 1e-12);
+}
+
+void GeometryTest::circleStrip()
+{
+    QFETCH(Vec, axis);
+    const Vec centre(0.1, -0.2, 0.3);
+    const std::vector<Vec> strip = geometry::circleStrip(centre, axis, 500);
+    QCOMPARE(int(strip.size()), 501);
+    const double rho = axis.norm();
+    for (const Vec& v : strip) {
+        QVERIFY(std::abs((v - centre).norm() - rho) < 1e-9 * std::max(1.0, rho));
+        QVERIFY(std::abs((v - centre) * axis) < 1e-9 * std::max(1.0, rho * rho));
+    }
+    // Closed, and turning right-handed about the axis.
+    QVERIFY((strip.back() - strip.front()).norm() < 1e-4 * rho);
+    QVERIFY((((strip[1] - centre) ^ (strip[2] - centre)) * axis) > 0.0);
+}
+
+void GeometryTest::circleStripOfANullAxisIsEmpty()
+{
+    QVERIFY(geometry::circleStrip(Vec(0.1, 0.2, 0.3), Vec(0.0, 0.0, 0.0), 500).empty());
+    QVERIFY(geometry::circleStrip(Vec(0.1, 0.2, 0.3), Vec(NAN, 0.0, 1.0), 500).empty());
+}
+
+void GeometryTest::ribbonSpansItsInterval()
+{
+    const Helix helix;
+    const geometry::RibbonRange range = geometry::ribbonRange(0.5f, 0.05);
+    const auto samples = geometry::ribbonSamples(helix, range, geometry::kStep);
+    QCOMPARE(int(samples.size()), 100);
+    QCOMPARE_VEC(samples.front().point, helix(0.451), 1e-4);
+    QCOMPARE_VEC(samples.back().point, helix(0.550), 1e-4);
+    for (const geometry::RibbonSample& s : samples) {
+        QVERIFY(std::abs(s.normal.norm() - 1.0) < 1e-12);
+        QVERIFY(std::abs(s.binormal * s.normal) < 1e-12);
+    }
+}
+
+void GeometryTest::ribbonRangeIsClamped_data()
+{
+    QTest::addColumn<float>("alpha");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<float>("lo");
+    QTest::addColumn<float>("hi");
+    QTest::addColumn<double>("lastEvaluation");
+    QTest::newRow("at the start") << 0.0f << 0.3 << 0.0f << 0.3f << 0.301;
+    QTest::newRow("at the end") << 1.0f << 0.3 << 0.7f << 1.0f << 1.001;
+    QTest::newRow("longer than the curve") << 0.4f << 1.0 << 0.0f << 1.0f << 1.001;
+}
+
+void GeometryTest::ribbonRangeIsClamped()
+{
+    QFETCH(float, alpha);
+    QFETCH(double, length);
+    QFETCH(float, lo);
+    QFETCH(float, hi);
+    QFETCH(double, lastEvaluation);
+    const geometry::RibbonRange range = geometry::ribbonRange(alpha, length);
+    QVERIFY(std::abs(range.lo - lo) < 1e-6f);
+    QVERIFY(std::abs(range.hi - hi) < 1e-6f);
+    double first = 2.0;
+    double last = -2.0;
+    const Helix helix;
+    auto recording = [&](double t) {
+        first = std::min(first, t);
+        last = std::max(last, t);
+        return helix(t);
+    };
+    const auto samples = geometry::ribbonSamples(recording, range, geometry::kStep);
+    QVERIFY(std::abs(first - lo) < 1e-6);
+    QVERIFY(std::abs(last - lastEvaluation) < 1e-4);
+    QCOMPARE_VEC(samples.front().point, helix(lo + 0.001), 1e-4);
+}
+
+void GeometryTest::ribbonLiesInThePlaneOfAPlaneCurve()
+{
+    auto wave = [](double t) { return geometry::sineWave(kA, kB, t); };
+    const auto samples = geometry::ribbonSamples(wave, geometry::ribbonRange(0.5f, 1.0), geometry::kStep);
+    QVERIFY(samples.size() > 900);
+    int left = 0;
+    for (const geometry::RibbonSample& s : samples) {
+        QVERIFY(std::abs(s.normal.z) < 1e-9);
+        QVERIFY(std::abs(s.binormal.x) < 1e-9 && std::abs(s.binormal.y) < 1e-9);
+        QVERIFY(std::abs(s.binormal.z) > 0.99);
+        left += s.normal.x < 0.0 ? 1 : 0;
+    }
+    // The normal changes sides at the inflections.
+    QVERIFY(left > 100 && left < int(samples.size()) - 100);
+}
+
+void GeometryTest::ribbonTwistsAtTheHelixTorsion()
+{
+    // The binormal turns at the torsion rate: |dB/ds| = tau. Measured on the
+    // band's own samples, against the helix' closed form.
+    for (double n : {2.0, 10.0}) {
+        const Helix helix{0.1, n};
+        const auto samples = geometry::ribbonSamples(helix, geometry::ribbonRange(0.5f, 0.2), geometry::kStep);
+        QVERIFY(samples.size() > 300);
+        for (std::size_t i = 0; i + 1 < samples.size(); i += 37) {
+            const double ds = (samples[i + 1].point - samples[i].point).norm();
+            const double tau = (samples[i + 1].binormal - samples[i].binormal).norm() / ds;
+            QVERIFY2(std::abs(tau / helix.torsion() - 1.0) < 0.01, qPrintable(QString::number(tau)));
+        }
+    }
+}
+
+void GeometryTest::ribbonOfAStraightOrCollapsedCurveIsEmpty()
+{
+    const Helix straight{0.1, 0.0};
+    QVERIFY(geometry::ribbonSamples(straight, geometry::ribbonRange(0.5f, 1.0), geometry::kStep).empty());
+    auto point = [](double) { return Vec(0.1, 0.2, 0.3); };
+    QVERIFY(geometry::ribbonSamples(point, geometry::ribbonRange(0.5f, 1.0), geometry::kStep).empty());
+    // A negative length covers nothing.
+    QVERIFY(geometry::ribbonSamples(Helix(), geometry::ribbonRange(0.5f, -0.2), geometry::kStep).empty());
 }
 
 QTEST_APPLESS_MAIN(GeometryTest)

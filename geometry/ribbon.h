@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QGLViewer/vec.h>
+
+#include <functional>
+#include <vector>
+
+// The torsion ribbon's geometry: a band along the curve around the cursor
+// that lies, at every point, in the local osculating plane. Its twisting
+// is the turning of that plane, which is the torsion.
+namespace geometry {
+
+using qglviewer::Vec;
+using CurveFunction = std::function<Vec(double)>;
+
+// The parameter interval the band covers, clamped to [0, 1]: computed in
+// double, stored in float, as the band's parameter runs in float. An
+// interval with hi below lo (a negative length) holds no sample.
+struct RibbonRange {
+    float lo;
+    float hi;
+};
+
+RibbonRange ribbonRange(float alpha, double length);
+
+// One vertex pair of the band: the curve point where the chord behind and
+// the chord ahead meet, the principal normal estimated from the change of
+// the unit chord tangent across it, and the binormal taken with the chord
+// tangent ahead. The inner vertices sit a hair (one step) off the curve
+// along +binormal and -binormal, the outer one at the band's width along
+// the normal.
+struct RibbonSample {
+    Vec point;
+    Vec normal;
+    Vec binormal;
+};
+
+// The samples at lo + step, lo + 2 step, ... up to the last parameter below
+// hi, the parameter accumulating in float; one evaluation past them is made
+// and emits nothing. Samples whose normal is not defined (coincident curve
+// points, a stretch straight up to rounding), whose binormal vanishes (the
+// curve turns straight back) or that are not finite are dropped, the
+// neighbours joining across the gap.
+std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange range, float step);
+
+} // namespace geometry
