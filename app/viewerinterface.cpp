@@ -242,7 +242,9 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     connect(Slider3, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetHR(int)));
     connect(SpinBox1, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetHNL(int)));
     connect(CheckBox2_2, SIGNAL(toggled(bool)), JViewer2, SLOT(S_ToggleDrawCircle()));
-    connect(Slider4_2, SIGNAL(sliderMoved(int)), JViewer2, SLOT(S_SetTorsionLength(int)));
+    // Heard through every change, not only drags of its handle, so the scene
+    // always uses the length the panel shows.
+    connect(Slider4_2, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetTorsionLength(int)));
     connect(Slider4, SIGNAL(valueChanged(int)), JViewer2, SLOT(S_SetTorsionWidth(int)));
 }
 

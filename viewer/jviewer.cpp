@@ -6,7 +6,6 @@
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QColor>
-#include <QKeyEvent>
 
 using qglviewer::AxisPlaneConstraint;
 using qglviewer::LocalConstraint;
@@ -105,29 +104,3 @@ void JViewer::init()
 
     Q_EMIT DisplayQstring(QStringLiteral("Init"));
 }
-
-QString JViewer::helpString() const
-{
-    return QGLViewer::helpString();
-}
-
-void JViewer::keyPressEvent(QKeyEvent* event)
-{
-    QGLViewer::keyPressEvent(event);
-}
-
-// The panel's slots come to life with the control panel; until then they
-// only have to exist for the form's connections.
-void JViewer::S_ToggleCurve1(bool) {}
-void JViewer::S_ToggleCurve2(bool) {}
-void JViewer::S_ToggleCurve3(bool) {}
-void JViewer::S_ToggleCurve4(bool) {}
-void JViewer::S_SetAlpha(int) {}
-void JViewer::S_SetRadius(int) {}
-void JViewer::S_SetHR(int) {}
-void JViewer::S_SetHNL(int) {}
-void JViewer::S_ToggleCalculateRadius() {}
-void JViewer::S_ToggleDrawVectors() {}
-void JViewer::S_ToggleDrawCircle() {}
-void JViewer::S_SetTorsionLength(int) {}
-void JViewer::S_SetTorsionWidth(int) {}

@@ -97,14 +97,17 @@ public:
     void drawWithNames() override;
     void postSelection(const QPoint& point) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-    // The last steps of a pass, from the three samples around alpha.
+    // The last steps of a pass: the ribbon around alpha, then the Frenet
+    // arrows and the osculating circle from the three samples around it.
     void drawTorsionRibbon();
     void drawFrenetAndCircle(const qglviewer::Vec& ahead, const qglviewer::Vec& at,
                              const qglviewer::Vec& behind);
+    // A circle of segments segments around centre, perpendicular to axis,
+    // whose length is the radius; nothing at all for a null axis.
     void drawCircleStrip(qglviewer::Vec centre, qglviewer::Vec axis, int segments);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Moves selectionFrame to the centroid of the selection and stores the
