@@ -1,6 +1,44 @@
-// The Frenet arrows and the osculating circle at the cursor.
+// The Frenet arrows and the osculating circle at the cursor: the estimates
+// of geometry/frenet.h turned into OpenGL calls.
 #include "viewer/jviewer.h"
 
-void JViewer::drawFrenetAndCircle(const qglviewer::Vec&, const qglviewer::Vec&, const qglviewer::Vec&) {}
+#include "geometry/constants.h"
+#include "geometry/frenet.h"
 
-void JViewer::drawCircleStrip(qglviewer::Vec, qglviewer::Vec, int) {}
+using qglviewer::Vec;
+
+void JViewer::drawFrenetAndCircle(const Vec& ahead, const Vec& at, const Vec& behind)
+{
+    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind, geometry::kStep);
+
+    // Where the base is not defined (a locally straight curve, coincident
+    // samples) there is nothing meaningful to draw: no arrow, no circle.
+    if (drawVectors && base.defined) {
+        glEnable(GL_LIGHTING);
+        glColor3f(1.0f, 0.2f, 0.2f);
+        drawArrow(at, at + base.tangent / 10.0, geometry::kStep, 20);
+        glColor3f(0.2f, 1.0f, 0.2f);
+        drawArrow(at, at + base.normal / 10.0, geometry::kStep, 20);
+        glColor3f(0.2f, 0.2f, 1.0f);
+        drawArrow(at, at + base.binormal / 10.0, geometry::kStep, 20);
+        glDisable(GL_LIGHTING);
+    }
+
+    // Every pass ends in the circle's colour, drawn or not.
+    glColor3f(0.8f, 0.2f, 0.2f);
+    const float r = calculateRadius ? float(1.0 / base.curvature) : radius;
+    const geometry::CircleSpec circle = geometry::osculatingCircle(base, r);
+    if (drawCircle && circle.defined)
+        drawCircleStrip(circle.centre, circle.axis, 500);
+}
+
+void JViewer::drawCircleStrip(Vec centre, Vec axis, int segments)
+{
+    const std::vector<Vec> strip = geometry::circleStrip(centre, axis, segments);
+    if (strip.empty())
+        return;
+    glBegin(GL_LINE_STRIP);
+    for (const Vec& vertex : strip)
+        glVertex3dv(vertex);
+    glEnd();
+}

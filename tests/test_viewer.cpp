@@ -312,13 +312,14 @@ void ViewerTest::cursorCubeSitsOnTheCurveInItsColour()
     v->curveType = curveType;
     v->alpha = alpha;
     const auto strips = glprobe::capture(v, [v] { v->draw(); }).lineStrips();
-    // The polyline, then the cube's twelve edges, each face drawn as a loop.
+    // The polyline, then the cube's twelve edges, each face drawn as a loop
+    // (and the osculating circle after them).
     QVERIFY(strips.size() >= 2);
     const Vec cursor = v->curvePoint(alpha);
     const bool white = alpha > 0.48f && alpha < 0.52f;
     int segments = 0;
     QSet<QString> corners;
-    for (std::size_t s = 1; s < strips.size(); ++s) {
+    for (std::size_t s = 1; s < strips.size() && segments < 24; ++s) {
         segments += int(strips[s].size()) - 1;
         for (const glprobe::Vertex& corner : strips[s]) {
             const Vec d = corner.position - cursor;
