@@ -1,6 +1,7 @@
 #include "viewer/jviewer.h"
 
 #include "points/tdpoint.h"
+#include "viewer/planarconstraint.h"
 
 #include <QGLViewer/constraint.h>
 #include <QGLViewer/manipulatedCameraFrame.h>
@@ -8,7 +9,6 @@
 #include <QColor>
 
 using qglviewer::AxisPlaneConstraint;
-using qglviewer::LocalConstraint;
 using qglviewer::ManipulatedFrame;
 using qglviewer::Vec;
 
@@ -17,7 +17,7 @@ namespace {
 AxisPlaneConstraint* makeConstraint(AxisPlaneConstraint::Type translation,
                                     AxisPlaneConstraint::Type rotation)
 {
-    AxisPlaneConstraint* constraint = new LocalConstraint();
+    AxisPlaneConstraint* constraint = new PlanarConstraint();
     constraint->setTranslationConstraintType(translation);
     constraint->setRotationConstraintType(rotation);
     constraint->setTranslationConstraintDirection(Vec(0.0, 0.0, 1.0));
