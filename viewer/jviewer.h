@@ -46,6 +46,12 @@ public:
 
     QString helpString() const override;
 
+    // The state file is outside input: these check and repair it before the
+    // library applies it (see viewer/statefile.h), so that no file can stop
+    // the program from starting with a usable view.
+    bool restoreStateFromFile() override;
+    void initFromDOMElement(const QDomElement& element) override;
+
     // How many repaints have been asked for since construction.
     int repaintRequestCount() const { return repaintRequests; }
 

@@ -1,0 +1,411 @@
+// What the program must survive: any state file, any slot argument, and a
+// long session of random use through the real widgets and the viewer.
+#include "points/selectablething.h"
+#include "support/glguard.h"
+#include "support/glprobe.h"
+#include "support/showform.h"
+#include "support/testmain.h"
+#include "support/veccompare.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGLViewer/camera.h>
+#include <QGLViewer/manipulatedCameraFrame.h>
+#include <QGLViewer/manipulatedFrame.h>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QWheelEvent>
+#include <QtGui/qopengl.h>
+
+#include <climits>
+#include <random>
+#include <unistd.h>
+
+using qglviewer::Vec;
+
+namespace {
+
+// A state file as an earlier run wrote it, with a few values of its own
+// that a repair must keep, and a placeholder per attribute to spoil.
+QByteArray stateFile(const QMap<QString, QString>& spoiled)
+{
+    QMap<QString, QString> v{
+        {"stereo", "false"},  {"posX", "20"},       {"posY", "20"},          {"width", "1250"},
+        {"height", "808"},    {"type", "PERSPECTIVE"}, {"orthoCoef", "0.414214"}, {"fieldOfView", "0.785398"},
+        {"sceneRadius", "1"}, {"zNear", "0.004"},    {"cx", "0"},             {"cy", "0"},
+        {"cz", "0"},          {"px", "0.1"},         {"py", "-0.05"},         {"pz", "2.5"},
+        {"q0", "0"},          {"q1", "0"},           {"q2", "0"},             {"q3", "1"},
+        {"rotSens", "1"},     {"flySpeed", "0.01"},
+    };
+    for (auto it = spoiled.begin(); it != spoiled.end(); ++it)
+        v[it.key()] = it.value();
+    QString xml = QStringLiteral(
+        "<!DOCTYPE QGLVIEWER>\n<QGLViewer version=\"2.8.0\">\n"
+        " <State stereo=\"%1\">\n  <foregroundColor red=\"180\" blue=\"180\" green=\"180\"/>\n"
+        "  <backgroundColor red=\"40\" blue=\"60\" green=\"50\"/>\n </State>\n"
+        " <Display axisIsDrawn=\"false\" cameraIsEdited=\"false\" gridIsDrawn=\"false\" FPSIsDisplayed=\"false\"/>\n"
+        " <Geometry posX=\"%2\" fullScreen=\"false\" posY=\"%3\" height=\"%5\" width=\"%4\"/>\n"
+        " <Camera>\n  <Parameters orthoCoef=\"%7\" fieldOfView=\"%8\" zNearCoefficient=\"%10\""
+        " zClippingCoefficient=\"1.73205\" Type=\"%6\" sceneRadius=\"%9\">\n"
+        "   <SceneCenter z=\"%13\" x=\"%11\" y=\"%12\"/>\n  </Parameters>\n"
+        "  <Stereo IODist=\"0.062\" physScreenWidth=\"0.5\" focusDistance=\"2.41421\"/>\n"
+        "  <ManipulatedCameraFrame>\n   <position z=\"%16\" x=\"%14\" y=\"%15\"/>\n"
+        "   <orientation q0=\"%17\" q1=\"%18\" q3=\"%20\" q2=\"%19\"/>\n");
+    xml = xml.arg(v["stereo"], v["posX"], v["posY"], v["width"], v["height"], v["type"], v["orthoCoef"],
+                  v["fieldOfView"], v["sceneRadius"])
+              .arg(v["zNear"], v["cx"], v["cy"], v["cz"], v["px"], v["py"], v["pz"], v["q0"], v["q1"])
+              .arg(v["q2"], v["q3"]);
+    xml += QStringLiteral(
+               "   <ManipulatedParameters spinSens=\"0.3\" wheelSens=\"1\" rotSens=\"%1\" zoomSens=\"1\" transSens=\"1\"/>\n"
+               "   <ManipulatedCameraParameters rotatesAroundUpVector=\"false\" zoomsOnPivotPoint=\"false\" flySpeed=\"%2\">\n"
+               "    <sceneUpVector z=\"0\" x=\"0\" y=\"1\"/>\n   </ManipulatedCameraParameters>\n"
+               "  </ManipulatedCameraFrame>\n </Camera>\n</QGLViewer>\n")
+               .arg(v["rotSens"], v["flySpeed"]);
+    return xml.toUtf8();
+}
+
+// Collects the program's warnings while it lives.
+struct Warnings {
+    Warnings()
+    {
+        collected.clear();
+        previous = qInstallMessageHandler(&Warnings::handle);
+    }
+    ~Warnings() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            collected << message;
+    }
+    int mentioning(const QString& text) const
+    {
+        return int(std::count_if(collected.begin(), collected.end(),
+                                 [&](const QString& m) { return m.contains(text); }));
+    }
+    static QStringList collected;
+    QtMessageHandler previous;
+};
+QStringList Warnings::collected;
+
+bool finite(const Vec& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+QPoint pixelOf(JViewer* viewer, const Vec& world)
+{
+    const Vec p = viewer->camera()->projectedCoordinatesOf(world);
+    return QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
+}
+
+// The state a repaint leaves, checked as the library finishes each frame.
+struct FrameChecker {
+    explicit FrameChecker(JViewer* viewer)
+        : viewer(viewer)
+    {
+        connection = QObject::connect(viewer, &QGLViewer::drawFinished, [this](bool) { check(); });
+    }
+    ~FrameChecker() { QObject::disconnect(connection); }
+    void check()
+    {
+        ++frames;
+        const glprobe::State s = glprobe::state();
+        QString problem;
+        if (s.error != GL_NO_ERROR)
+            problem = QStringLiteral("GL error 0x%1").arg(s.error, 0, 16);
+        else if (s.modelviewDepth != 1 || s.projectionDepth != 1 || s.nameDepth != 0)
+            problem = QStringLiteral("stacks %1 %2 %3").arg(s.modelviewDepth).arg(s.projectionDepth).arg(s.nameDepth);
+        else if (s.lighting)
+            problem = QStringLiteral("lighting left on");
+        else if (!finite(viewer->controlPoints[0]->worldPosition()) || !finite(viewer->controlPoints[1]->worldPosition()))
+            problem = QStringLiteral("a control point is not finite");
+        if (!problem.isEmpty() && firstProblem.isEmpty())
+            firstProblem = QStringLiteral("frame %1: %2").arg(frames).arg(problem);
+    }
+    JViewer* viewer;
+    QMetaObject::Connection connection;
+    int frames = 0;
+    QString firstProblem;
+};
+
+} // namespace
+
+class RobustnessTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void startsUsableWhateverTheStateFile_data();
+    void startsUsableWhateverTheStateFile();
+    void unreadableStateFile();
+    void slotsTakeAnyArgument_data();
+    void slotsTakeAnyArgument();
+    void longSessionOfRandomUse();
+};
+
+void RobustnessTest::cleanup()
+{
+    QFile::setPermissions(QStringLiteral("StateFile.xml"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(QStringLiteral("StateFile.xml"));
+}
+
+void RobustnessTest::startsUsableWhateverTheStateFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("complaint"); // what the single warning says, "" for none
+    QTest::addColumn<bool>("keepsTheCamera"); // the file's sound camera position survives
+    using Spoil = QMap<QString, QString>;
+    const QString replaced = QStringLiteral("unusable values replaced");
+    QTest::newRow("sound") << stateFile({}) << QString() << true;
+    QTest::newRow("position nan") << stateFile(Spoil{{"pz", "nan"}}) << replaced << false;
+    QTest::newRow("position inf") << stateFile(Spoil{{"px", "inf"}}) << replaced << false;
+    QTest::newRow("orientation nan") << stateFile(Spoil{{"q1", "nan"}}) << replaced << true;
+    QTest::newRow("orientation zero") << stateFile(Spoil{{"q3", "0"}}) << replaced << true;
+    QTest::newRow("field of view inf") << stateFile(Spoil{{"fieldOfView", "inf"}}) << replaced << true;
+    QTest::newRow("field of view negative") << stateFile(Spoil{{"fieldOfView", "-1"}}) << replaced << true;
+    QTest::newRow("scene radius negative") << stateFile(Spoil{{"sceneRadius", "-3"}}) << replaced << true;
+    QTest::newRow("scene radius nan") << stateFile(Spoil{{"sceneRadius", "nan"}}) << replaced << true;
+    QTest::newRow("scene centre inf") << stateFile(Spoil{{"cy", "-inf"}}) << replaced << true;
+    QTest::newRow("ortho coefficient nan, orthographic")
+        << stateFile(Spoil{{"orthoCoef", "nan"}, {"type", "ORTHOGRAPHIC"}}) << replaced << true;
+    QTest::newRow("sensitivity nan") << stateFile(Spoil{{"rotSens", "nan"}}) << replaced << true;
+    QTest::newRow("not a number at all") << stateFile(Spoil{{"zNear", "near"}}) << replaced << true;
+    QTest::newRow("stereo display") << stateFile(Spoil{{"stereo", "true"}}) << replaced << true;
+    QTest::newRow("window of size 0") << stateFile(Spoil{{"width", "0"}, {"height", "0"}}) << replaced << true;
+    QTest::newRow("window far off screen") << stateFile(Spoil{{"posX", "-90000"}, {"posY", "40000"}}) << replaced << true;
+    const QByteArray sound = stateFile({});
+    QTest::newRow("truncated") << sound.left(sound.indexOf("<ManipulatedCameraFrame>") + 60)
+                               << QStringLiteral("is damaged") << false;
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("not a state file") << false;
+    QByteArray binary;
+    for (int i = 0; i < 2048; ++i)
+        binary.append(char((i * 131 + 7) % 256));
+    QTest::newRow("binary") << binary << QStringLiteral("not a state file") << false;
+    QTest::newRow("not XML") << QByteArray("camera: far away\n") << QStringLiteral("not a state file") << false;
+    QTest::newRow("another XML document") << QByteArray("<notes><note>bring chalk</note></notes>")
+                                          << QStringLiteral("not a state file") << false;
+}
+
+void RobustnessTest::startsUsableWhateverTheStateFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, complaint);
+    QFETCH(bool, keepsTheCamera);
+    {
+        QFile file(QStringLiteral("StateFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    Warnings warnings;
+    ViewerInterface form;
+    SHOW_FORM(form); // and the watchdog fails the run on any modal box
+    JViewer* v = form.JViewer2;
+    QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
+
+    // Said once, or not at all; and nothing from the library about it.
+    if (complaint.isEmpty())
+        QCOMPARE(warnings.mentioning(QStringLiteral("StateFile.xml")), 0);
+    else {
+        QCOMPARE(warnings.mentioning(QStringLiteral("StateFile.xml")), 1);
+        QCOMPARE(warnings.mentioning(complaint), 1);
+    }
+    QCOMPARE(warnings.mentioning(QStringLiteral("may not be correctly read")), 0);
+    QCOMPARE(warnings.mentioning(QStringLiteral("must be positive")), 0);
+
+    // On screen, with a usable view.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(form.frameGeometry().intersected(screen).width() >= 64);
+    QVERIFY(form.frameGeometry().intersected(screen).height() >= 64);
+    QVERIFY(v->width() >= 300 && v->height() >= 200);
+    QVERIFY(!v->displaysInStereo());
+    const qglviewer::Camera* camera = v->camera();
+    QVERIFY(finite(camera->position()) && finite(camera->sceneCenter()));
+    QVERIFY(std::isfinite(camera->fieldOfView()) && camera->fieldOfView() > 0.0);
+    QVERIFY(std::isfinite(camera->sceneRadius()) && camera->sceneRadius() > 0.0);
+    const qglviewer::Quaternion q = camera->orientation();
+    QVERIFY(std::abs(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3] - 1.0) < 1e-6);
+
+    // The sound values the file holds are kept.
+    if (keepsTheCamera)
+        QCOMPARE_VEC(camera->position(), Vec(0.1, -0.05, 2.5), 1e-6);
+    if (!complaint.isEmpty() && complaint != QLatin1String("not a state file"))
+        QCOMPARE(v->backgroundColor(), QColor(40, 50, 60));
+
+    // The curve shows, and a control point can be picked.
+    const QImage frame = v->grabFramebuffer();
+    int seen = 0;
+    for (double t = 0.05; t < 1.0; t += 0.1) {
+        const QPoint p = pixelOf(v, v->curvePoint(t));
+        bool found = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                found = found || (frame.rect().contains(p + QPoint(dx, dy))
+                                  && QColor(frame.pixel(p + QPoint(dx, dy))) != v->backgroundColor());
+        seen += found ? 1 : 0;
+    }
+    QVERIFY(seen >= 9);
+    QTest::mouseClick(v, Qt::LeftButton, Qt::ShiftModifier, pixelOf(v, v->controlPoints[0]->worldPosition()));
+    QVERIFY(v->controlPoints[0]->selected);
+}
+
+void RobustnessTest::unreadableStateFile()
+{
+    if (geteuid() == 0)
+        QSKIP("every file is readable to root");
+    {
+        QFile file(QStringLiteral("StateFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stateFile({}));
+    }
+    QVERIFY(QFile::setPermissions(QStringLiteral("StateFile.xml"), QFileDevice::Permissions()));
+    Warnings warnings;
+    ViewerInterface form;
+    SHOW_FORM(form); // the library would wait on a modal box here
+    QCOMPARE(warnings.mentioning(QStringLiteral("cannot be read")), 1);
+    QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
+}
+
+void RobustnessTest::slotsTakeAnyArgument_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("value");
+    const char* names[] = {"S_SetAlpha", "S_SetRadius", "S_SetHR", "S_SetHNL", "S_SetTorsionLength",
+                           "S_SetTorsionWidth"};
+    for (const char* slot : names) {
+        for (int value : {INT_MIN, -100000, -1, 201, 100000, INT_MAX})
+            QTest::addRow("%s(%d)", slot, value) << QByteArray(slot) << value;
+    }
+}
+
+void RobustnessTest::slotsTakeAnyArgument()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, value);
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    // Everything on, on the curve that reads the most settings.
+    v->S_ToggleCurve4(true);
+    v->S_ToggleDrawVectors();
+    v->S_SetTorsionLength(10);
+    v->S_SetTorsionWidth(10);
+    v->S_SetAlpha(60);
+    glguard::reset();
+    QVERIFY(QMetaObject::invokeMethod(v, slot.constData(), Q_ARG(int, value)));
+    for (bool computed : {false, true}) {
+        v->calculateRadius = computed;
+        QCOMPARE(glprobe::checkPass(v), QString());
+        QVERIFY(!v->grabFramebuffer().isNull());
+        QCOMPARE(glguard::nonFiniteCalls(), 0);
+    }
+}
+
+void RobustnessTest::longSessionOfRandomUse()
+{
+    ViewerInterface form;
+    SHOW_FORM(form);
+    JViewer* v = form.JViewer2;
+    FrameChecker checker(v);
+    glguard::reset();
+
+    std::mt19937 random(20261221u);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto somewhere = [&] { return QPoint(5 + pick(v->width() - 10), 5 + pick(v->height() - 10)); };
+    auto drag = [&](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+        const QPoint from = somewhere();
+        const QPoint to = from + QPoint(pick(121) - 60, pick(121) - 60);
+        QTest::mousePress(v, button, modifiers, from);
+        QMouseEvent move(QEvent::MouseMove, to, v->mapToGlobal(to), Qt::NoButton, button, modifiers);
+        QApplication::sendEvent(v, &move);
+        QTest::mouseRelease(v, button, modifiers, to);
+        v->selectionFrame->stopSpinning();
+        v->camera()->frame()->stopSpinning();
+    };
+    QSlider* sliders[] = {form.Slider1, form.Slider2, form.Slider3, form.Slider4, form.Slider4_2};
+    QAbstractButton* buttons[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton3_2,
+                                  form.CheckBox2_2, form.CheckBox7, form.CheckBox3, form.CheckBox2};
+    const Qt::Key keys[] = {Qt::Key_F, Qt::Key_A, Qt::Key_G, Qt::Key_Z, Qt::Key_Left, Qt::Key_Up};
+
+    const int actions = 20000;
+    for (int i = 0; i < actions; ++i) {
+        switch (pick(12)) {
+        case 0:
+        case 1: {
+            QSlider* slider = sliders[pick(5)];
+            slider->setValue(pick(slider->maximum() + 1));
+            break;
+        }
+        case 2:
+            QTest::keyClick(sliders[pick(5)], pick(2) ? Qt::Key_PageUp : Qt::Key_Left);
+            break;
+        case 3:
+            form.SpinBox1->setValue(pick(100));
+            break;
+        case 4:
+            QTest::mouseClick(buttons[pick(8)], Qt::LeftButton);
+            break;
+        case 5: {
+            const int point = pick(3);
+            const QPoint at = point < 2 ? pixelOf(v, v->controlPoints[point]->worldPosition()) : somewhere();
+            QTest::mouseClick(v, Qt::LeftButton, Qt::ShiftModifier, at);
+            break;
+        }
+        case 6:
+            drag(pick(2) ? Qt::LeftButton : Qt::RightButton, Qt::ControlModifier);
+            break;
+        case 7:
+            drag(pick(2) ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier);
+            break;
+        case 8: {
+            const QPoint at = somewhere();
+            QWheelEvent wheel(QPointF(at), QPointF(v->mapToGlobal(at)), QPoint(), QPoint(0, pick(2) ? 120 : -120),
+                              Qt::NoButton, pick(2) ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(v, &wheel);
+            break;
+        }
+        case 9:
+            QTest::keyClick(v, keys[pick(6)]);
+            break;
+        case 10:
+            // Full screen on and off again, now and then.
+            if (pick(40) == 0) {
+                QTest::keyClick(v, Qt::Key_F, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+                QTest::keyClick(v, Qt::Key_F, Qt::ControlModifier);
+            }
+            break;
+        case 11: {
+            // Straight to a slot, with any value at all.
+            const int value = int(random());
+            switch (pick(6)) {
+            case 0: v->S_SetAlpha(value % 400 - 100); break;
+            case 1: v->S_SetRadius(value % 2000 - 500); break;
+            case 2: v->S_SetHR(value % 100 - 20); break;
+            case 3: v->S_SetHNL(value % 300 - 50); break;
+            case 4: v->S_SetTorsionLength(value % 60 - 20); break;
+            default: v->S_SetTorsionWidth(value % 60 - 20); break;
+            }
+            break;
+        }
+        }
+        // Let the repaints happen now and then, as between a user's gestures.
+        if (i % 10 == 9)
+            QCoreApplication::processEvents();
+        if (!checker.firstProblem.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("after action %1, %2").arg(i).arg(checker.firstProblem)));
+    }
+    QCoreApplication::processEvents();
+    qInfo("%d actions, %d frames checked", actions, checker.frames);
+    QVERIFY(checker.frames > actions / 20);
+    QCOMPARE(checker.firstProblem, QString());
+    QCOMPARE(glguard::nonFiniteCalls(), 0);
+}
+
+QUILLMARK_GUI_TEST_MAIN(RobustnessTest)
+#include "test_robustness.moc"
