@@ -17,11 +17,18 @@ void JViewer::drawTorsionRibbon()
         geometry::ribbonSamples([this](double t) { return curvePoint(t); }, range, geometry::kStep);
     const double offset = geometry::kStep;
 
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
     glEnable(GL_LIGHTING);
     glColor3f(0.2f, 0.5f, 0.5f);
     // The two strips share their outer edge; their inner edges sit a hair off
-    // the curve on either side, each lit from its own side.
+    // the curve on either side, each lit from its own side. Each strip is
+    // filled only where its own side faces the viewer: the other one would
+    // be hidden behind it anyway, apart from where the two meet at the outer
+    // edge and would fight over the depth. Seen from its normal's side, a
+    // strip's quads (inner, outer, next inner, next outer) turn clockwise.
+    glEnable(GL_CULL_FACE);
     for (const double side : {1.0, -1.0}) {
+        glCullFace(side > 0.0 ? GL_FRONT : GL_BACK);
         glBegin(GL_QUAD_STRIP);
         for (const geometry::RibbonSample& sample : samples) {
             const Vec binormal = side * sample.binormal;
@@ -31,5 +38,6 @@ void JViewer::drawTorsionRibbon()
         }
         glEnd();
     }
+    glPopAttrib();
     glDisable(GL_LIGHTING);
 }

@@ -21,5 +21,8 @@ SelectableThing::SelectableThing(int index, SelectableThing** things)
 
 Vec SelectableThing::worldPosition() const
 {
-    return pointFrame.inverseCoordinatesOf(Vec(0.0, 0.0, 0.0));
+    // The frame's position is its origin in world coordinates: the library
+    // takes any reference frame into account (there is none), without the
+    // full conversion of a point, which every curve evaluation asks for.
+    return pointFrame.position();
 }

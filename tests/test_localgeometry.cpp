@@ -83,6 +83,7 @@ private Q_SLOTS:
     void computedRadiusHugsACircle();
     void noCircleForRadiusZeroOrWhenSwitchedOff();
     void ribbonStripsAroundTheCursor();
+    void ribbonShowsItsLitFaceFromEitherSide();
     void noRibbonWithoutLengthOrWidth();
     void degenerateShapes_data();
     void degenerateShapes();
@@ -241,24 +242,76 @@ void LocalGeometryTest::ribbonStripsAroundTheCursor()
     viewer->drawCircle = false;
     const glprobe::Capture capture = glprobe::capture(viewer, [this] { viewer->draw(); });
     const std::vector<Vec> band = polygonsAwayFromThePoints(viewer, capture);
-    // 100 vertex pairs per strip: the outer edge shared, an inner edge each.
-    QSet<QString> distinct;
-    for (const Vec& p : band)
-        distinct.insert(testsupport::describe(p));
-    QCOMPARE(distinct.size(), 300);
     const auto samples = geometry::ribbonSamples([this](double t) { return viewer->curvePoint(t); },
                                                  geometry::ribbonRange(0.5f, 0.05), geometry::kStep);
     QCOMPARE(int(samples.size()), 100);
+    // Each strip has 100 vertex pairs: the outer edge is shared, the inner
+    // edges sit 0.001 off the curve on either side. Seen from +z (the probe
+    // looks down the z axis), a quad is filled only by the strip whose side
+    // faces the viewer; the other is culled, as it would be hidden anyway.
+    auto nearest = [&](const Vec& expected) {
+        double d = 1.0;
+        for (const Vec& p : band)
+            d = std::min(d, (p - expected).norm());
+        return d;
+    };
+    int outerFound = 0;
     for (const geometry::RibbonSample& s : samples) {
-        for (const Vec& expected : {s.point + 0.001 * s.binormal, s.point - 0.001 * s.binormal,
-                                    s.point + 0.1 * s.normal}) {
-            double nearest = 1.0;
-            for (const Vec& p : band)
-                nearest = std::min(nearest, (p - expected).norm());
-            QVERIFY(nearest < 1e-5);
+        outerFound += nearest(s.point + 0.1 * s.normal) < 1e-5 ? 1 : 0;
+        const bool plusShown = nearest(s.point + 0.001 * s.binormal) < 1e-5;
+        const bool minusShown = nearest(s.point - 0.001 * s.binormal) < 1e-5;
+        // (Where the band is seen edge-on, neither strip has any area.)
+        if (std::abs(s.binormal.z) > 0.2) {
+            QCOMPARE(plusShown, s.binormal.z > 0.0);
+            QCOMPARE(minusShown, s.binormal.z < 0.0);
         }
     }
+    QCOMPARE(outerFound, 100);
+    // And nothing else: every emitted vertex is one of the band's.
+    for (const Vec& p : band) {
+        double d = 1.0;
+        for (const geometry::RibbonSample& s : samples) {
+            for (const Vec& v : {s.point + 0.001 * s.binormal, s.point - 0.001 * s.binormal, s.point + 0.1 * s.normal})
+                d = std::min(d, (p - v).norm());
+        }
+        QVERIFY2(d < 1e-5, testsupport::describe(p));
+    }
     QCOMPARE(glguard::nonFiniteCalls(), 0);
+}
+
+void LocalGeometryTest::ribbonShowsItsLitFaceFromEitherSide()
+{
+    // The Sine Wave lies in z = 0, its band too. Looked at from +z and
+    // from -z, the band must show the face lit from the viewer's side.
+    viewer->ribbonLength = 1.0;
+    viewer->ribbonWidth = 0.1;
+    viewer->drawCircle = false;
+    auto greenOfTheBand = [this] {
+        const QImage frame = viewer->grabFramebuffer();
+        const double h = geometry::kStep;
+        int sum = 0;
+        int n = 0;
+        for (double t = 0.1; t < 0.95; t += 0.2) {
+            const geometry::FrenetBase base = geometry::frenetBase(viewer->curvePoint(t + h), viewer->curvePoint(t),
+                                                                   viewer->curvePoint(t - h), geometry::kStep);
+            const Vec inside = viewer->curvePoint(t) + 0.06 * base.normal;
+            const Vec pixel = viewer->camera()->projectedCoordinatesOf(inside);
+            sum += qGreen(frame.pixel(int(pixel.x), int(pixel.y)));
+            ++n;
+        }
+        return sum / n;
+    };
+    const int front = greenOfTheBand();
+    viewer->camera()->setPosition(Vec(0.0, 0.0, -2.6));
+    viewer->camera()->setViewDirection(Vec(0.0, 0.0, 1.0));
+    const int back = greenOfTheBand();
+    viewer->drawVectors = false;
+    viewer->ribbonLength = 0.0;
+    const int background = qGreen(viewer->grabFramebuffer().pixel(2, 2));
+    qInfo("band green from +z %d, from -z %d, background %d", front, back, background);
+    QVERIFY(std::abs(front - back) <= 8);
+    QVERIFY(front > 100);
+    QVERIFY(std::abs(front - background) > 20);
 }
 
 void LocalGeometryTest::noRibbonWithoutLengthOrWidth()

@@ -1,0 +1,377 @@
+// Speed and memory figures of the program, measured on the real viewer
+// under the current X server. Run it by hand; it prints, it never judges:
+//
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/quillmark-bench
+//
+// Repaint costs are medians over many repaints of the main window's viewer
+// at its default size, each also as a ratio to an empty scene (the same
+// window and viewer whose draw() draws nothing) measured in the same run.
+#include "app/viewerinterface.h"
+#include "geometry/constants.h"
+#include "geometry/frenet.h"
+#include "points/selectablething.h"
+#include "viewer/jviewer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QtGui/qopengl.h>
+
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+#include <vector>
+#include <sys/resource.h>
+#include <time.h>
+
+namespace {
+
+// The library's frame around a draw() that draws nothing.
+class EmptyScene : public JViewer {
+public:
+    explicit EmptyScene(QWidget* parent)
+        : JViewer(parent, "EmptyScene")
+    {
+    }
+    void draw() override {}
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// CPU time of the whole process, every thread of the rasteriser included:
+// steadier than wall time on a machine whose cores are shared.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Times each repaint of a viewer: its paint (from the paint event to the
+// end of the library's paintGL, rendering finished) and its whole frame
+// (from the request to the composed window's swap).
+class FrameTimer : public QObject {
+public:
+    explicit FrameTimer(JViewer* viewer)
+        : viewer(viewer)
+    {
+        viewer->installEventFilter(this);
+        QObject::connect(viewer, &QGLViewer::drawFinished, [this](bool) {
+            glFinish(); // the context is current: include the rasterising
+            if (enabled) {
+                paints.push_back(paint.nsecsElapsed() / 1e6);
+                cpu.push_back(processCpuMs() - cpuAtPaint);
+            }
+        });
+        QObject::connect(viewer, &QOpenGLWidget::frameSwapped, [this] {
+            ++swapped;
+            if (enabled && frame.isValid())
+                frames.push_back(frame.nsecsElapsed() / 1e6);
+        });
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            paint.start();
+            cpuAtPaint = processCpuMs();
+        }
+        return false;
+    }
+    // One frame after change(), waited for.
+    void run(const std::function<void()>& change)
+    {
+        const int before = swapped;
+        frame.start();
+        change();
+        if (!QTest::qWaitFor([&] { return swapped > before; }, 5000))
+            std::fprintf(stderr, "no frame of %s\n", qPrintable(viewer->objectName()));
+    }
+    void clear()
+    {
+        paints.clear();
+        frames.clear();
+        cpu.clear();
+    }
+    JViewer* viewer;
+    QElapsedTimer paint;
+    QElapsedTimer frame;
+    std::vector<double> paints;
+    std::vector<double> frames;
+    std::vector<double> cpu;
+    double cpuAtPaint = 0.0;
+    int swapped = 0;
+    bool enabled = true;
+};
+
+struct Figures {
+    double paintMs;
+    double cpuMs;
+    double frameMs;
+    double grabMs;
+};
+
+Figures figuresOf(const FrameTimer& timer, const std::vector<double>& grabs = {})
+{
+    return {median(timer.paints), median(timer.cpu), median(timer.frames), grabs.empty() ? 0.0 : median(grabs)};
+}
+
+// Milliseconds of the synchronous repaint QOpenGLWidget offers: the scene
+// rendered into the widget's framebuffer and read back as an image.
+double grabMs(JViewer* viewer)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QImage image = viewer->grabFramebuffer();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    return image.isNull() ? 0.0 : ms;
+}
+
+// Helix of 99 loops, the ribbon at full length and width, the Frenet base,
+// the circle with the computed radius, the cursor in the middle.
+void heaviestScene(ViewerInterface& form)
+{
+    form.RadioButton3_2->click();
+    form.SpinBox1->setValue(99);
+    form.Slider4_2->setValue(20);
+    form.Slider4->setValue(20);
+    form.CheckBox3->click();
+    form.CheckBox7->click();
+    form.Slider1->setValue(100);
+    QCoreApplication::processEvents();
+}
+
+template <class F>
+double nanosecondsPer(int count, F&& work)
+{
+    std::vector<double> rounds;
+    for (int round = 0; round < 7; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        work(count);
+        rounds.push_back(double(timer.nsecsElapsed()) / count);
+    }
+    return median(rounds);
+}
+
+volatile double sink = 0.0;
+
+} // namespace
+
+// Twenty synchronous repaints, for callgrind to count (bench/count-instructions).
+extern "C" __attribute__((noinline)) void countedRepaints(JViewer* viewer, int count)
+{
+    for (int i = 0; i < count; ++i)
+        sink = sink + viewer->grabFramebuffer().width();
+}
+
+namespace {
+
+int countChild(const QString& scene)
+{
+    ViewerInterface form;
+    JViewer* viewer = form.JViewer2;
+    if (scene == QLatin1String("empty")) {
+        viewer = new EmptyScene(form.Frame3);
+        form.Frame3Layout->replaceWidget(form.JViewer2, viewer);
+        form.JViewer2->hide();
+    }
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitFor([&] { return viewer->controlPoints[0] != nullptr; }))
+        return 1;
+    if (scene == QLatin1String("heaviest"))
+        heaviestScene(form);
+    for (int i = 0; i < 3; ++i)
+        (void)viewer->grabFramebuffer();
+    countedRepaints(viewer, 20);
+    return 0;
+}
+
+int startupChild(QElapsedTimer& sinceStart)
+{
+    ViewerInterface form;
+    bool firstFrame = false;
+    QObject::connect(form.JViewer2, &JViewer::DisplayQstring, [&](const QString& message) {
+        if (message == QLatin1String("Init"))
+            std::printf("init %.1f\n", sinceStart.nsecsElapsed() / 1e6);
+    });
+    QObject::connect(form.JViewer2, &QGLViewer::drawFinished, [&](bool) {
+        if (!firstFrame) {
+            firstFrame = true;
+            std::printf("frame %.1f\n", sinceStart.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+        }
+    });
+    form.show();
+    if (!QTest::qWaitFor([&] { return firstFrame; }, 10000))
+        return 1;
+    std::printf("rss %.1f\n", peakResidentMiB());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.contains(QStringLiteral("--startup")))
+        return startupChild(sinceStart);
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--count"))
+        return countChild(arguments.at(2));
+
+    const int count = 200;
+    std::printf("Quillmark benchmark: medians over %d repaints%s\n\n", count,
+                qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE") ? ", software rendering" : "");
+
+    // Three windows of the default size, painted in turn, frame after frame,
+    // so that whatever else the machine does weighs on all of them alike.
+    ViewerInterface emptyForm;
+    auto* empty = new EmptyScene(emptyForm.Frame3);
+    emptyForm.Frame3Layout->replaceWidget(emptyForm.JViewer2, empty);
+    emptyForm.JViewer2->hide();
+    ViewerInterface startForm;
+    ViewerInterface heavyForm;
+    JViewer* const viewers[] = {empty, startForm.JViewer2, heavyForm.JViewer2};
+    for (ViewerInterface* form : {&emptyForm, &startForm, &heavyForm}) {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return 1;
+    }
+    for (JViewer* viewer : viewers) {
+        if (!QTest::qWaitFor([viewer] { return viewer->controlPoints[0] != nullptr; }))
+            return 1;
+    }
+    heaviestScene(heavyForm);
+    JViewer* viewer = startForm.JViewer2;
+    std::printf("viewer %dx%d, empty scene %dx%d\n", viewer->width(), viewer->height(), empty->width(),
+                empty->height());
+
+    FrameTimer emptyTimer(empty);
+    FrameTimer startTimer(startForm.JViewer2);
+    FrameTimer heavyTimer(heavyForm.JViewer2);
+    FrameTimer startDragTimer(startForm.JViewer2);
+    FrameTimer heavyDragTimer(heavyForm.JViewer2);
+    // A drag of the alpha slider's handle: each position reported twice.
+    auto drag = [](ViewerInterface& form, int i) {
+        form.Slider1->setSliderDown(true);
+        form.Slider1->setSliderPosition((i * 7) % 201);
+        form.Slider1->setSliderDown(false);
+    };
+    std::vector<FrameTimer*> timers = {&emptyTimer, &startTimer, &heavyTimer, &startDragTimer, &heavyDragTimer};
+    std::vector<double> grabs[3];
+    for (int i = 0; i < count + 10; ++i) {
+        if (i == 10) {
+            for (FrameTimer* t : timers)
+                t->clear();
+            for (auto& g : grabs)
+                g.clear();
+        }
+        // Only the timer whose frame is due records it.
+        for (FrameTimer* t : timers)
+            t->enabled = false;
+        auto run = [&](FrameTimer& t, const std::function<void()>& change) {
+            t.enabled = true;
+            t.run(change);
+            t.enabled = false;
+        };
+        run(emptyTimer, [&] { empty->update(); });
+        run(startTimer, [&] { startForm.JViewer2->update(); });
+        run(heavyTimer, [&] { heavyForm.JViewer2->update(); });
+        run(startDragTimer, [&] { drag(startForm, i); });
+        run(heavyDragTimer, [&] { drag(heavyForm, i); });
+        for (int k = 0; k < 3; ++k)
+            grabs[k].push_back(grabMs(viewers[k]));
+    }
+    const Figures emptyScene = figuresOf(emptyTimer, grabs[0]);
+    const Figures startScene = figuresOf(startTimer, grabs[1]);
+    const Figures heavyScene = figuresOf(heavyTimer, grabs[2]);
+    const Figures startDrag = figuresOf(startDragTimer);
+    const Figures heavyDrag = figuresOf(heavyDragTimer);
+
+    std::printf("\nrepaint of the viewer, ms (ratio to the empty scene)\n");
+    std::printf("  paint: the library's paintGL, rendering finished\n");
+    std::printf("  cpu:   processor time the paint took, every rendering thread included\n");
+    std::printf("  grab:  grabFramebuffer(), the synchronous repaint, read back\n");
+    std::printf("  frame: from the repaint request to the window's swap\n");
+    std::printf("  %-28s %16s %16s %16s %16s\n", "", "paint", "cpu", "grab", "frame");
+    auto line = [&](const char* name, const Figures& f) {
+        std::printf("  %-28s %8.3f (%5.2f)", name, f.paintMs, f.paintMs / emptyScene.paintMs);
+        std::printf(" %8.3f (%5.2f)", f.cpuMs, f.cpuMs / emptyScene.cpuMs);
+        if (f.grabMs > 0.0)
+            std::printf(" %8.3f (%5.2f)", f.grabMs, f.grabMs / emptyScene.grabMs);
+        else
+            std::printf(" %16s", "");
+        std::printf(" %8.3f (%5.2f)\n", f.frameMs, f.frameMs / emptyScene.frameMs);
+    };
+    line("empty scene", emptyScene);
+    line("start-up scene", startScene);
+    line("heaviest scene", heavyScene);
+    std::printf("alpha slider drag, a frame per position (reported twice)\n");
+    line("start-up scene", startDrag);
+    line("heaviest scene", heavyDrag);
+
+    std::printf("\nevaluation, ns\n");
+    const char* curves[] = {"Sine Wave", "Loop", "Spiral", "Helix"};
+    for (int curve = 1; curve <= 4; ++curve) {
+        viewer->curveType = curve;
+        const double ns = nanosecondsPer(200000, [&](int n) {
+            double acc = 0.0;
+            for (int i = 0; i < n; ++i)
+                acc += viewer->curvePoint(i * 1e-5).x;
+            sink = acc;
+        });
+        std::printf("  curvePoint, %-9s %8.1f\n", curves[curve - 1], ns);
+    }
+    const double frenetNs = nanosecondsPer(20000, [&](int n) {
+        double acc = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double t = (i % 1000) * 1e-3;
+            const geometry::FrenetBase base = geometry::frenetBase(
+                viewer->curvePoint(t + 0.001), viewer->curvePoint(t), viewer->curvePoint(t - 0.001), geometry::kStep);
+            const geometry::CircleSpec circle = geometry::osculatingCircle(base, float(1.0 / base.curvature));
+            acc += geometry::circleStrip(circle.centre, circle.axis, 500).size();
+        }
+        sink = acc;
+    });
+    std::printf("  Frenet step (samples, base, circle of 500) %8.1f\n", frenetNs);
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup")});
+    child.waitForFinished(20000);
+    std::printf("\nstart-up (a fresh process)\n");
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() != 2)
+            continue;
+        if (words[0] == "init")
+            std::printf("  to \"Init\"           %8s ms\n", words[1].constData());
+        else if (words[0] == "frame")
+            std::printf("  to the first frame  %8s ms\n", words[1].constData());
+        else if (words[0] == "rss")
+            std::printf("  peak resident       %8s MiB\n", words[1].constData());
+    }
+    std::printf("  peak resident, this benchmark %.1f MiB\n", peakResidentMiB());
+    return 0;
+}
