@@ -6,16 +6,22 @@
 // A value is "click" for a button or check box, a number for a slider or a
 // spin box (a slider is moved as if its handle were dragged there). The
 // widgets are named as in the form: RadioButton3_2=click CheckBox3=click
-// Slider4_2=20 Slider4=20 Slider1=60.
+// Slider4_2=20 Slider4=20 Slider1=60. On the viewer, drag=DX,DY is a left
+// drag of the mouse by that many pixels (it turns the camera) and wheel=N
+// turns the mouse wheel by N steps away from the user (negative: towards).
 #include "app/viewerinterface.h"
 #include "viewer/jviewer.h"
+
+#include <QGLViewer/manipulatedCameraFrame.h>
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdio>
 
@@ -28,6 +34,31 @@ bool apply(ViewerInterface& form, const QString& command)
         return false;
     const QString name = command.left(equals);
     const QString value = command.mid(equals + 1);
+    JViewer* viewer = form.JViewer2;
+    if (name == QLatin1String("drag")) {
+        const QStringList d = value.split(QLatin1Char(','));
+        if (d.size() != 2)
+            return false;
+        const QPoint from(viewer->width() / 2, viewer->height() / 2);
+        const QPoint to = from + QPoint(d[0].toInt(), d[1].toInt());
+        QTest::mousePress(viewer, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint at = from + (to - from) * step / 10;
+            QMouseEvent move(QEvent::MouseMove, at, viewer->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewer, &move);
+        }
+        QTest::mouseRelease(viewer, Qt::LeftButton, Qt::NoModifier, to);
+        viewer->camera()->frame()->stopSpinning();
+        return true;
+    }
+    if (name == QLatin1String("wheel")) {
+        const QPoint at(viewer->width() / 2, viewer->height() / 2);
+        QWheelEvent wheel(QPointF(at), QPointF(viewer->mapToGlobal(at)), QPoint(), QPoint(0, 120 * value.toInt()),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer, &wheel);
+        return true;
+    }
     QWidget* widget = form.findChild<QWidget*>(name);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (value != QLatin1String("click"))

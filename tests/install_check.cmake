@@ -1,0 +1,45 @@
+# Installs the build into a scratch prefix and checks what a desktop expects
+# to find there: the program, its menu entry and its icon in each size.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+if(NOT EXISTS "${PREFIX}/bin/quillmark" OR IS_DIRECTORY "${PREFIX}/bin/quillmark")
+  message(FATAL_ERROR "bin/quillmark is missing")
+endif()
+
+set(desktop "${PREFIX}/share/applications/quillmark.desktop")
+if(NOT EXISTS "${desktop}")
+  message(FATAL_ERROR "the desktop entry is missing")
+endif()
+file(STRINGS "${desktop}" lines)
+foreach(required "[Desktop Entry]" "Type=Application" "Name=Quillmark" "Exec=quillmark" "Icon=quillmark")
+  list(FIND lines "${required}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks '${required}'")
+  endif()
+endforeach()
+
+foreach(size 48 64 128)
+  set(icon "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/quillmark.png")
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "the ${size}x${size} icon is missing")
+  endif()
+  # A PNG whose header gives the size its folder promises.
+  file(READ "${icon}" signature LIMIT 8 HEX)
+  file(READ "${icon}" dimensions OFFSET 16 LIMIT 8 HEX)
+  math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${expected}" 2 -1 expected)
+  string(LENGTH "${expected}" digits)
+  math(EXPR padding "8 - ${digits}")
+  string(REPEAT "0" ${padding} zeros)
+  set(side "${zeros}${expected}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL "${side}${side}")
+    message(FATAL_ERROR "the ${size}x${size} icon is not a PNG of that size (${signature} ${dimensions})")
+  endif()
+endforeach()
+message(STATUS "installed layout is complete")
