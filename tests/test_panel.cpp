@@ -1,5 +1,6 @@
 // The control panel at work: each slot's scaling and message, each widget
 // reaching its slot through real input, the keys and the help window.
+#include "support/input.h"
 #include "support/showform.h"
 #include "support/testmain.h"
 
@@ -77,12 +78,6 @@ QPoint sliderHandleCentre(QSlider* slider)
     option.pageStep = slider->pageStep();
     option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-
-void dragMove(QWidget* widget, const QPoint& to)
-{
-    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 
 } // namespace
@@ -238,7 +233,7 @@ void PanelTest::alphaSliderDragReportsTwiceAKeyOnce()
     const QPoint handle = sliderHandleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
     QVERIFY(slider->isSliderDown());
-    dragMove(slider, handle + QPoint(slider->width() / 2, 0));
+    testsupport::moveHeld(slider, handle + QPoint(slider->width() / 2, 0), Qt::LeftButton);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle + QPoint(slider->width() / 2, 0));
     const int value = slider->value();
     QVERIFY(value > 80 && value < 120);
@@ -291,7 +286,7 @@ void PanelTest::ribbonLengthSliderIsHeardWhateverMovesIt()
     StatusLog log(viewer);
     const QPoint from = sliderHandleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
-    dragMove(slider, QPoint(slider->width() - 2, from.y()));
+    testsupport::moveHeld(slider, QPoint(slider->width() - 2, from.y()), Qt::LeftButton);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() - 2, from.y()));
     QCOMPARE(slider->value(), 20);
     QCOMPARE(viewer->ribbonLength, 1.0);

@@ -3,6 +3,7 @@
 #include "points/selectablething.h"
 #include "support/glguard.h"
 #include "support/glprobe.h"
+#include "support/input.h"
 #include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 using qglviewer::Vec;
+using testsupport::pixelOf;
 
 namespace {
 
@@ -96,12 +98,6 @@ QStringList Warnings::collected;
 bool finite(const Vec& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-QPoint pixelOf(JViewer* viewer, const Vec& world)
-{
-    const Vec p = viewer->camera()->projectedCoordinatesOf(world);
-    return QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
 // The state a repaint leaves, checked as the library finishes each frame.
@@ -320,10 +316,7 @@ void RobustnessTest::longSessionOfRandomUse()
     auto drag = [&](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
         const QPoint from = somewhere();
         const QPoint to = from + QPoint(pick(121) - 60, pick(121) - 60);
-        QTest::mousePress(v, button, modifiers, from);
-        QMouseEvent move(QEvent::MouseMove, to, v->mapToGlobal(to), Qt::NoButton, button, modifiers);
-        QApplication::sendEvent(v, &move);
-        QTest::mouseRelease(v, button, modifiers, to);
+        testsupport::drag(v, button, modifiers, from, to, 1);
         v->selectionFrame->stopSpinning();
         v->camera()->frame()->stopSpinning();
     };

@@ -3,6 +3,7 @@
 // on the viewer.
 #include "points/selectablething.h"
 #include "support/glprobe.h"
+#include "support/input.h"
 #include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
@@ -44,11 +45,7 @@ private Q_SLOTS:
 
 private:
     Vec position(int i) const { return viewer->controlPoints[i]->worldPosition(); }
-    QPoint pixelOf(const Vec& world) const
-    {
-        const Vec p = viewer->camera()->projectedCoordinatesOf(world);
-        return QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
-    }
+    QPoint pixelOf(const Vec& world) const { return testsupport::pixelOf(viewer, world); }
     void shiftClick(const QPoint& pixel) { QTest::mouseClick(viewer, Qt::LeftButton, Qt::ShiftModifier, pixel); }
     void shiftClickPoint(int i) { shiftClick(pixelOf(position(i))); }
     void drag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& from, const QPoint& to);
@@ -81,14 +78,7 @@ void SelectionTest::cleanup()
 void SelectionTest::drag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& from,
                          const QPoint& to)
 {
-    QTest::mousePress(viewer, button, modifiers, from);
-    // QTest::mouseMove would drop the held button.
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint at = from + (to - from) * step / 10;
-        QMouseEvent move(QEvent::MouseMove, at, viewer->mapToGlobal(at), Qt::NoButton, button, modifiers);
-        QApplication::sendEvent(viewer, &move);
-    }
-    QTest::mouseRelease(viewer, button, modifiers, to);
+    testsupport::drag(viewer, button, modifiers, from, to);
     viewer->selectionFrame->stopSpinning();
     viewer->camera()->frame()->stopSpinning();
 }
