@@ -47,6 +47,17 @@ Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
+// A widget with a text of its own, created under parent, given its name and
+// text and added to layout right away.
+template <class Widget>
+Widget* labelled(QWidget* parent, const char* name, const QString& text, QBoxLayout* layout)
+{
+    auto* widget = named(new Widget(parent), name);
+    widget->setText(text);
+    layout->addWidget(widget);
+    return widget;
+}
+
 void setSizePolicyKeepingHeightForWidth(QWidget* widget, QSizePolicy::Policy horizontal,
                                         QSizePolicy::Policy vertical)
 {
@@ -93,30 +104,20 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     ButtonGroup1Buttons->setExclusive(true);
     ButtonGroup1Layout = groupLayout<QVBoxLayout>(ButtonGroup1, "ButtonGroup1Layout");
 
-    RadioButton1 = named(new QRadioButton(ButtonGroup1), "RadioButton1");
-    RadioButton1->setText(tr("Sine Wave"));
+    RadioButton1 = labelled<QRadioButton>(ButtonGroup1, "RadioButton1", tr("Sine Wave"), ButtonGroup1Layout);
     RadioButton1->setChecked(true);
     ButtonGroup1Buttons->addButton(RadioButton1);
-    ButtonGroup1Layout->addWidget(RadioButton1);
 
-    RadioButton2 = named(new QRadioButton(ButtonGroup1), "RadioButton2");
-    RadioButton2->setText(tr("Loop"));
+    RadioButton2 = labelled<QRadioButton>(ButtonGroup1, "RadioButton2", tr("Loop"), ButtonGroup1Layout);
     ButtonGroup1Buttons->addButton(RadioButton2);
-    ButtonGroup1Layout->addWidget(RadioButton2);
 
-    RadioButton3 = named(new QRadioButton(ButtonGroup1), "RadioButton3");
-    RadioButton3->setText(tr("Spiral"));
+    RadioButton3 = labelled<QRadioButton>(ButtonGroup1, "RadioButton3", tr("Spiral"), ButtonGroup1Layout);
     ButtonGroup1Buttons->addButton(RadioButton3);
-    ButtonGroup1Layout->addWidget(RadioButton3);
 
-    RadioButton3_2 = named(new QRadioButton(ButtonGroup1), "RadioButton3_2");
-    RadioButton3_2->setText(tr("Helix"));
+    RadioButton3_2 = labelled<QRadioButton>(ButtonGroup1, "RadioButton3_2", tr("Helix"), ButtonGroup1Layout);
     ButtonGroup1Buttons->addButton(RadioButton3_2);
-    ButtonGroup1Layout->addWidget(RadioButton3_2);
 
-    TextLabel1_2 = named(new QLabel(ButtonGroup1), "TextLabel1_2");
-    TextLabel1_2->setText(tr("Helix parameters :"));
-    ButtonGroup1Layout->addWidget(TextLabel1_2);
+    TextLabel1_2 = labelled<QLabel>(ButtonGroup1, "TextLabel1_2", tr("Helix parameters :"), ButtonGroup1Layout);
 
     Slider3 = named(new QSlider(ButtonGroup1), "Slider3");
     Slider3->setMaximum(20);
@@ -133,36 +134,26 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     GroupBox3->setTitle(tr("Osc Circle & Frenet"));
     GroupBox3Layout = groupLayout<QVBoxLayout>(GroupBox3, "GroupBox3Layout");
 
-    CheckBox2_2 = named(new QCheckBox(GroupBox3), "CheckBox2_2");
-    CheckBox2_2->setText(tr("Draw Osc Circle"));
+    CheckBox2_2 = labelled<QCheckBox>(GroupBox3, "CheckBox2_2", tr("Draw Osc Circle"), GroupBox3Layout);
     CheckBox2_2->setChecked(true);
-    GroupBox3Layout->addWidget(CheckBox2_2);
 
-    CheckBox7 = named(new QCheckBox(GroupBox3), "CheckBox7");
-    CheckBox7->setText(tr("Calculate Radius"));
-    GroupBox3Layout->addWidget(CheckBox7);
+    CheckBox7 = labelled<QCheckBox>(GroupBox3, "CheckBox7", tr("Calculate Radius"), GroupBox3Layout);
 
-    CheckBox3 = named(new QCheckBox(GroupBox3), "CheckBox3");
-    CheckBox3->setText(tr("Draw Frenet Base"));
-    GroupBox3Layout->addWidget(CheckBox3);
+    CheckBox3 = labelled<QCheckBox>(GroupBox3, "CheckBox3", tr("Draw Frenet Base"), GroupBox3Layout);
     GroupBox2Layout->addWidget(GroupBox3);
 
     GroupBox4 = named(new QGroupBox(GroupBox2), "GroupBox4");
     GroupBox4->setTitle(tr("Torsion"));
     GroupBox4Layout = groupLayout<QVBoxLayout>(GroupBox4, "GroupBox4Layout");
 
-    TextLabel1_3 = named(new QLabel(GroupBox4), "TextLabel1_3");
-    TextLabel1_3->setText(tr("Ribbon Length"));
-    GroupBox4Layout->addWidget(TextLabel1_3);
+    TextLabel1_3 = labelled<QLabel>(GroupBox4, "TextLabel1_3", tr("Ribbon Length"), GroupBox4Layout);
 
     Slider4_2 = named(new QSlider(GroupBox4), "Slider4_2");
     Slider4_2->setMaximum(20);
     Slider4_2->setOrientation(Qt::Horizontal);
     GroupBox4Layout->addWidget(Slider4_2);
 
-    TextLabel1_3_2 = named(new QLabel(GroupBox4), "TextLabel1_3_2");
-    TextLabel1_3_2->setText(tr("Ribbon Width"));
-    GroupBox4Layout->addWidget(TextLabel1_3_2);
+    TextLabel1_3_2 = labelled<QLabel>(GroupBox4, "TextLabel1_3_2", tr("Ribbon Width"), GroupBox4Layout);
 
     Slider4 = named(new QSlider(GroupBox4), "Slider4");
     Slider4->setMaximum(20);
@@ -170,13 +161,9 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     GroupBox4Layout->addWidget(Slider4);
     GroupBox2Layout->addWidget(GroupBox4);
 
-    CheckBox2 = named(new QCheckBox(GroupBox2), "CheckBox2");
-    CheckBox2->setText(tr("Force 2D"));
-    GroupBox2Layout->addWidget(CheckBox2);
+    CheckBox2 = labelled<QCheckBox>(GroupBox2, "CheckBox2", tr("Force 2D"), GroupBox2Layout);
 
-    PushButton1 = named(new QPushButton(GroupBox2), "PushButton1");
-    PushButton1->setText(tr("Help"));
-    GroupBox2Layout->addWidget(PushButton1);
+    PushButton1 = labelled<QPushButton>(GroupBox2, "PushButton1", tr("Help"), GroupBox2Layout);
 
     TextLabel1 = named(new QLabel(GroupBox2), "TextLabel1");
     setSizePolicyKeepingHeightForWidth(TextLabel1, QSizePolicy::Expanding, QSizePolicy::Expanding);

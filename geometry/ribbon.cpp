@@ -1,6 +1,6 @@
 #include "geometry/ribbon.h"
 
-#include "geometry/vecmath.h"
+#include "geometry/frenet.h"
 
 #include <algorithm>
 
@@ -13,46 +13,23 @@ RibbonRange ribbonRange(float alpha, double length)
     return {float(lo), float(hi)};
 }
 
-namespace {
-
-// The unit chord tangent from p to q, or false when the chord is null.
-bool chordTangent(const Vec& p, const Vec& q, float step, Vec& tangent)
-{
-    const Vec chord = q - p;
-    if (!(chord.norm() > 0.0))
-        return false;
-    tangent = chord / step;
-    return normalizeIfPossible(tangent);
-}
-
-} // namespace
-
 std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange range, float step)
 {
+    // Each vertex pair stands where the chord behind and the chord ahead
+    // meet: its normal and binormal are the Frenet base estimated from
+    // those three curve points, the same estimate as at the cursor.
     std::vector<RibbonSample> samples;
-    const Vec first = curve(range.lo);
+    Vec behind = curve(range.lo);
     float t = range.lo + step;
-    Vec previous = curve(t);
-    Vec previousTangent;
-    bool previousTangentDefined = chordTangent(first, previous, step, previousTangent);
-
+    Vec at = curve(t);
     while (t < range.hi) {
         t += step;
-        const Vec current = curve(t);
-        Vec tangent;
-        const bool tangentDefined = chordTangent(previous, current, step, tangent);
-        if (tangentDefined && previousTangentDefined) {
-            const Vec change = tangent - previousTangent;
-            Vec normal = change / step;
-            if (change.norm() > kStraightTolerance && normalizeIfPossible(normal)) {
-                const Vec binormal = tangent ^ normal;
-                if (isFinite(previous) && isFinite(binormal) && binormal.norm() > kStraightTolerance)
-                    samples.push_back({previous, normal, binormal});
-            }
-        }
-        previous = current;
-        previousTangent = tangent;
-        previousTangentDefined = tangentDefined;
+        const Vec ahead = curve(t);
+        const FrenetBase base = frenetBase(ahead, at, behind, step);
+        if (base.defined)
+            samples.push_back({at, base.normal, base.binormal});
+        behind = at;
+        at = ahead;
     }
     return samples;
 }

@@ -24,9 +24,8 @@ struct RibbonRange {
 RibbonRange ribbonRange(float alpha, double length);
 
 // One vertex pair of the band: the curve point where the chord behind and
-// the chord ahead meet, the principal normal estimated from the change of
-// the unit chord tangent across it, and the binormal taken with the chord
-// tangent ahead. The inner vertices sit a hair (one step) off the curve
+// the chord ahead meet, with the principal normal and binormal that
+// frenetBase estimates there from the three points. The inner vertices sit a hair (one step) off the curve
 // along +binormal and -binormal, the outer one at the band's width along
 // the normal.
 struct RibbonSample {
@@ -37,10 +36,10 @@ struct RibbonSample {
 
 // The samples at lo + step, lo + 2 step, ... up to the last parameter below
 // hi, the parameter accumulating in float; one evaluation past them is made
-// and emits nothing. Samples whose normal is not defined (coincident curve
-// points, a stretch straight up to rounding), whose binormal vanishes (the
-// curve turns straight back) or that are not finite are dropped, the
-// neighbours joining across the gap.
+// and emits nothing. Where the base is not defined (coincident curve
+// points, a stretch straight up to rounding, the curve turning straight
+// back, anything not finite) the sample is dropped, the neighbours joining
+// across the gap.
 std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange range, float step);
 
 } // namespace geometry

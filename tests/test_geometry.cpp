@@ -5,6 +5,7 @@
 #include "geometry/frenet.h"
 #include "geometry/ramp.h"
 #include "geometry/ribbon.h"
+#include "geometry/vecmath.h"
 #include "support/veccompare.h"
 
 #include <QTest>
@@ -31,11 +32,6 @@ Evaluator evaluator(const QString& curve)
     if (curve == QLatin1String("spiral"))
         return geometry::spiral;
     return [](const Vec& a, const Vec& b, double t) { return geometry::helix(a, b, t, 0.1, 10.0); };
-}
-
-bool finite(const Vec& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 } // namespace
@@ -178,7 +174,7 @@ void GeometryTest::degenerateChords()
         const Vec loopCentre = t * a + (1.0 - t) * b - Vec(0.1, 0.0, 0.0);
         QVERIFY(std::abs((geometry::loop(a, b, t) - loopCentre).norm() - 0.1) < 1e-7);
         QVERIFY(std::abs((geometry::helix(a, b, t, 0.05, 3.0) - (a + t * d)).norm() - 0.05) < 1e-12);
-        QVERIFY(finite(geometry::sineWave(a, b, t)));
+        QVERIFY(geometry::isFinite(geometry::sineWave(a, b, t)));
     }
 }
 

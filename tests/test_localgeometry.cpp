@@ -7,6 +7,7 @@
 #include "points/selectablething.h"
 #include "support/glguard.h"
 #include "support/glprobe.h"
+#include "support/formfixture.h"
 #include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
@@ -68,12 +69,16 @@ bool lightingAfter(JViewer* v, const std::function<void()>& step, bool lightingB
 
 } // namespace
 
-class LocalGeometryTest : public QObject {
+class LocalGeometryTest : public testsupport::FormFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
+    // Each test counts non-finite calls of its own.
+    void init()
+    {
+        FormFixture::init();
+        glguard::reset();
+    }
 
     void passEndsInTheCircleColourWithLightingOff_data();
     void passEndsInTheCircleColourWithLightingOff();
@@ -87,25 +92,7 @@ private Q_SLOTS:
     void noRibbonWithoutLengthOrWidth();
     void degenerateShapes_data();
     void degenerateShapes();
-
-private:
-    ViewerInterface* form = nullptr;
-    JViewer* viewer = nullptr;
 };
-
-void LocalGeometryTest::init()
-{
-    form = new ViewerInterface;
-    SHOW_FORM(*form);
-    viewer = form->JViewer2;
-    glguard::reset();
-}
-
-void LocalGeometryTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 void LocalGeometryTest::passEndsInTheCircleColourWithLightingOff_data()
 {

@@ -1,6 +1,7 @@
 // The control panel at work: each slot's scaling and message, each widget
 // reaching its slot through real input, the keys and the help window.
 #include "support/input.h"
+#include "support/formfixture.h"
 #include "support/showform.h"
 #include "support/testmain.h"
 
@@ -82,13 +83,10 @@ QPoint sliderHandleCentre(QSlider* slider)
 
 } // namespace
 
-class PanelTest : public QObject {
+class PanelTest : public testsupport::FormFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void slot_data();
     void slot();
     void toggleSlotsFlipTheirFlagEachTime();
@@ -102,24 +100,7 @@ private Q_SLOTS:
     void controlFTogglesFullScreen();
     void helpTextPieces();
     void helpButtonOpensTheHelpWindow();
-
-private:
-    ViewerInterface* form = nullptr;
-    JViewer* viewer = nullptr;
 };
-
-void PanelTest::init()
-{
-    form = new ViewerInterface;
-    SHOW_FORM(*form);
-    viewer = form->JViewer2;
-}
-
-void PanelTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 void PanelTest::slot_data()
 {

@@ -2,6 +2,7 @@
 // the shapes, and their names.
 #include "points/glutshapes.h"
 #include "points/tdpoint.h"
+#include "support/glprobe.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
 
@@ -39,14 +40,6 @@ private Q_SLOTS:
     void drawsUnderItsIndexAsSelectionName();
 
 private:
-    // What a Draw emits, in feedback mode: vertices of lines and polygons.
-    struct Emitted {
-        std::vector<Vec> lineVertices;
-        std::vector<Vec> polygonVertices;
-        GLint modelviewDepth = 0;
-    };
-    Emitted drawInFeedback(TDPoint& point, int shape);
-
     QOffscreenSurface surface;
     QOpenGLContext context;
     SelectableThing* things[3] = {nullptr, nullptr, nullptr};
@@ -185,38 +178,6 @@ void PointsTest::colourFollowsSelection()
     QCOMPARE(colour[2], 0.6f);
 }
 
-PointsTest::Emitted PointsTest::drawInFeedback(TDPoint& point, int shape)
-{
-    std::vector<GLfloat> buffer(1 << 16);
-    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
-    glRenderMode(GL_FEEDBACK);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glViewport(0, 0, 2, 2); // window coordinates are then x + 1, y + 1
-    point.Draw(&reference, shape);
-    Emitted emitted;
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &emitted.modelviewDepth);
-    const GLint count = glRenderMode(GL_RENDER);
-    auto at = [&](int i) { return Vec(buffer[i] - 1.0, buffer[i + 1] - 1.0, 2.0 * buffer[i + 2] - 1.0); };
-    for (int i = 0; i < count;) {
-        const GLfloat token = buffer[i++];
-        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-            emitted.lineVertices.push_back(at(i));
-            emitted.lineVertices.push_back(at(i + 3));
-            i += 6;
-        } else if (token == GL_POLYGON_TOKEN) {
-            const int n = int(buffer[i++]);
-            for (int k = 0; k < n; ++k, i += 3)
-                emitted.polygonVertices.push_back(at(i));
-        } else {
-            i += 3;
-        }
-    }
-    return emitted;
-}
-
 void PointsTest::shapes_data()
 {
     QTest::addColumn<int>("shape");
@@ -240,19 +201,33 @@ void PointsTest::shapes()
     QFETCH(double, reach);
     const Vec centre(0.2, -0.3, 0.5);
     TDPoint point(0, things, centre);
-    const Emitted emitted = drawInFeedback(point, shape);
-    QCOMPARE(!emitted.lineVertices.empty(), lines);
-    QCOMPARE(!emitted.polygonVertices.empty(), polygons);
+    bool balanced = false;
+    const glprobe::Capture emitted = glprobe::capture(
+        [&] {
+            GLint before = 0;
+            GLint after = 0;
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
+            point.Draw(&reference, shape);
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);
+            balanced = before == after;
+        },
+        1.0);
+    bool anyLine = false;
+    bool anyPolygon = false;
     double farthest = 0.0;
-    for (const auto* list : {&emitted.lineVertices, &emitted.polygonVertices})
-        for (const Vec& v : *list)
-            farthest = std::max(farthest, (v - centre).norm());
+    for (const glprobe::Primitive& p : emitted.primitives) {
+        anyLine = anyLine || p.kind == glprobe::Primitive::Line;
+        anyPolygon = anyPolygon || p.kind == glprobe::Primitive::Polygon;
+        for (const glprobe::Vertex& v : p.vertices)
+            farthest = std::max(farthest, (v.position - centre).norm());
+    }
+    QCOMPARE(anyLine, lines);
+    QCOMPARE(anyPolygon, polygons);
     if (lines || polygons) {
         // The shape is centred on the point and as large as its size says.
-        QVERIFY2(farthest <= reach + 1e-6 && farthest >= reach - 1e-6,
-                 QByteArray::number(farthest));
+        QVERIFY2(std::abs(farthest - reach) <= 1e-6, QByteArray::number(farthest));
     }
-    QCOMPARE(emitted.modelviewDepth, 1);
+    QVERIFY(balanced);
     QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
 }
 

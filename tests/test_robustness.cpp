@@ -1,5 +1,6 @@
 // What the program must survive: any state file, any slot argument, and a
 // long session of random use through the real widgets and the viewer.
+#include "geometry/vecmath.h"
 #include "points/selectablething.h"
 #include "support/glguard.h"
 #include "support/glprobe.h"
@@ -95,11 +96,6 @@ struct Warnings {
 };
 QStringList Warnings::collected;
 
-bool finite(const Vec& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // The state a repaint leaves, checked as the library finishes each frame.
 struct FrameChecker {
     explicit FrameChecker(JViewer* viewer)
@@ -119,7 +115,7 @@ struct FrameChecker {
             problem = QStringLiteral("stacks %1 %2 %3").arg(s.modelviewDepth).arg(s.projectionDepth).arg(s.nameDepth);
         else if (s.lighting)
             problem = QStringLiteral("lighting left on");
-        else if (!finite(viewer->controlPoints[0]->worldPosition()) || !finite(viewer->controlPoints[1]->worldPosition()))
+        else if (!geometry::isFinite(viewer->controlPoints[0]->worldPosition()) || !geometry::isFinite(viewer->controlPoints[1]->worldPosition()))
             problem = QStringLiteral("a control point is not finite");
         if (!problem.isEmpty() && firstProblem.isEmpty())
             firstProblem = QStringLiteral("frame %1: %2").arg(frames).arg(problem);
@@ -221,7 +217,7 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
     QVERIFY(v->width() >= 300 && v->height() >= 200);
     QVERIFY(!v->displaysInStereo());
     const qglviewer::Camera* camera = v->camera();
-    QVERIFY(finite(camera->position()) && finite(camera->sceneCenter()));
+    QVERIFY(geometry::isFinite(camera->position()) && geometry::isFinite(camera->sceneCenter()));
     QVERIFY(std::isfinite(camera->fieldOfView()) && camera->fieldOfView() > 0.0);
     QVERIFY(std::isfinite(camera->sceneRadius()) && camera->sceneRadius() > 0.0);
     const qglviewer::Quaternion q = camera->orientation();
@@ -234,18 +230,7 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
         QCOMPARE(v->backgroundColor(), QColor(40, 50, 60));
 
     // The curve shows, and a control point can be picked.
-    const QImage frame = v->grabFramebuffer();
-    int seen = 0;
-    for (double t = 0.05; t < 1.0; t += 0.1) {
-        const QPoint p = pixelOf(v, v->curvePoint(t));
-        bool found = false;
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy)
-                found = found || (frame.rect().contains(p + QPoint(dx, dy))
-                                  && QColor(frame.pixel(p + QPoint(dx, dy))) != v->backgroundColor());
-        seen += found ? 1 : 0;
-    }
-    QVERIFY(seen >= 9);
+    QVERIFY(testsupport::visibleShareOfCurve(v) > 0.9);
     QTest::mouseClick(v, Qt::LeftButton, Qt::ShiftModifier, pixelOf(v, v->controlPoints[0]->worldPosition()));
     QVERIFY(v->controlPoints[0]->selected);
 }

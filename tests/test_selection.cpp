@@ -4,6 +4,7 @@
 #include "points/selectablething.h"
 #include "support/glprobe.h"
 #include "support/input.h"
+#include "support/formfixture.h"
 #include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
@@ -22,13 +23,10 @@ using qglviewer::Camera;
 using qglviewer::Quaternion;
 using qglviewer::Vec;
 
-class SelectionTest : public QObject {
+class SelectionTest : public testsupport::FormFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void shiftClicksSelectAndDeselect();
     void aClickOnEmptySpaceDeselectsAll();
     void pickedNamesOutsideThePointsActAsAMiss();
@@ -57,23 +55,7 @@ private:
         viewer->controlPoints[1]->pointFrame.setPosition(b);
         repaint();
     }
-
-    ViewerInterface* form = nullptr;
-    JViewer* viewer = nullptr;
 };
-
-void SelectionTest::init()
-{
-    form = new ViewerInterface;
-    SHOW_FORM(*form);
-    viewer = form->JViewer2;
-}
-
-void SelectionTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 void SelectionTest::drag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& from,
                          const QPoint& to)

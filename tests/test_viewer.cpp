@@ -1,8 +1,10 @@
 // The viewer at start-up (its state, its state file) and what one pass of
 // its drawing emits: the control points, the curve polyline with its
 // colour ramp, the cursor cube, and the state the pass leaves.
+#include "geometry/vecmath.h"
 #include "points/selectablething.h"
 #include "support/glprobe.h"
+#include "support/input.h"
 #include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
@@ -21,42 +23,6 @@
 
 using qglviewer::AxisPlaneConstraint;
 using qglviewer::Vec;
-
-namespace {
-
-bool finite(const Vec& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// Share of the curve's sample points at which the rendered frame shows
-// something else than the background.
-double visibleShareOfCurve(JViewer* viewer)
-{
-    const QImage frame = viewer->grabFramebuffer();
-    if (frame.isNull())
-        return 0.0;
-    const QColor background = viewer->backgroundColor();
-    const double ratio = viewer->devicePixelRatioF();
-    int seen = 0;
-    int total = 0;
-    for (double t = 0.02; t < 1.0; t += 0.04) {
-        const Vec pixel = viewer->camera()->projectedCoordinatesOf(viewer->curvePoint(t));
-        ++total;
-        bool found = false;
-        for (int dx = -2; dx <= 2 && !found; ++dx) {
-            for (int dy = -2; dy <= 2 && !found; ++dy) {
-                const QPoint p(int(pixel.x * ratio) + dx, int(pixel.y * ratio) + dy);
-                if (frame.rect().contains(p) && QColor(frame.pixel(p)) != background)
-                    found = true;
-            }
-        }
-        seen += found ? 1 : 0;
-    }
-    return double(seen) / total;
-}
-
-} // namespace
 
 class ViewerTest : public QObject {
     Q_OBJECT
@@ -175,7 +141,7 @@ void ViewerTest::showsTheLightGreyBackgroundAndTheCurve()
     QVERIFY(!frame.isNull());
     for (const QPoint& corner : {QPoint(2, 2), QPoint(frame.width() - 3, frame.height() - 3)})
         QCOMPARE(QColor(frame.pixel(corner)), QColor(210, 210, 210));
-    QVERIFY(visibleShareOfCurve(form.JViewer2) > 0.9);
+    QVERIFY(testsupport::visibleShareOfCurve(form.JViewer2) > 0.9);
 }
 
 void ViewerTest::usableWhateverTheStateFileHolds_data()
@@ -214,9 +180,9 @@ void ViewerTest::usableWhateverTheStateFileHolds()
     SHOW_FORM(form);
     JViewer* v = form.JViewer2;
     QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
-    QVERIFY(finite(v->camera()->position()));
+    QVERIFY(geometry::isFinite(v->camera()->position()));
     QVERIFY(v->width() > 100 && v->height() > 100);
-    QVERIFY(visibleShareOfCurve(v) > 0.9);
+    QVERIFY(testsupport::visibleShareOfCurve(v) > 0.9);
 }
 
 void ViewerTest::restoresTheStateOfAnEarlierRun()

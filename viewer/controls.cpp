@@ -15,38 +15,34 @@ QString real(double value)
 
 } // namespace
 
-void JViewer::S_ToggleCurve1(bool on)
+void JViewer::chooseCurve(bool on, int type)
 {
     // The button that loses the choice reports too: only the one that
     // gains it changes the curve.
     if (!on)
         return;
-    curveType = 1;
-    changed(QStringLiteral("S_ToggleCurve1"));
+    curveType = type;
+    changed(QStringLiteral("S_ToggleCurve%1").arg(type));
+}
+
+void JViewer::S_ToggleCurve1(bool on)
+{
+    chooseCurve(on, 1);
 }
 
 void JViewer::S_ToggleCurve2(bool on)
 {
-    if (!on)
-        return;
-    curveType = 2;
-    changed(QStringLiteral("S_ToggleCurve2"));
+    chooseCurve(on, 2);
 }
 
 void JViewer::S_ToggleCurve3(bool on)
 {
-    if (!on)
-        return;
-    curveType = 3;
-    changed(QStringLiteral("S_ToggleCurve3"));
+    chooseCurve(on, 3);
 }
 
 void JViewer::S_ToggleCurve4(bool on)
 {
-    if (!on)
-        return;
-    curveType = 4;
-    changed(QStringLiteral("S_ToggleCurve4"));
+    chooseCurve(on, 4);
 }
 
 void JViewer::S_SetAlpha(int value)

@@ -67,12 +67,12 @@ void JViewer::draw()
     glut::wireCube(0.01);
     glPopMatrix();
 
+    // The samples around the cursor; the one at alpha is the cube's point.
     const Vec ahead = curvePoint(double(alpha) + double(kStep));
-    const Vec at = curvePoint(alpha);
     const Vec behind = curvePoint(double(alpha) - double(kStep));
 
     drawTorsionRibbon();
-    drawFrenetAndCircle(ahead, at, behind);
+    drawFrenetAndCircle(ahead, cursor, behind);
 
     glPopMatrix();
 }

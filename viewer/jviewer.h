@@ -121,6 +121,8 @@ private:
     void recentreSelection();
     // Asks for a repaint and reports the change on the status line.
     void changed(const QString& message);
+    // The curve radio buttons' slots: curve type on when its button is on.
+    void chooseCurve(bool on, int type);
 
     int repaintRequests = 0;
 };

@@ -3,6 +3,7 @@
 #include <QDomNamedNodeMap>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace statefile {
 
@@ -76,9 +77,9 @@ private:
     {
         checkNumbers(element);
         if (element.tagName() == QLatin1String("orientation"))
-            checkQuaternion(element);
+            checkNotNull(element, {"q0", "q1", "q2", "q3"});
         if (element.tagName() == QLatin1String("sceneUpVector"))
-            checkNonNull(element);
+            checkNotNull(element, {"x", "y", "z"});
         if (element.tagName() == QLatin1String("Geometry"))
             checkWindowPlacement(element);
         if (element.tagName() == QLatin1String("State")
@@ -106,32 +107,19 @@ private:
         }
     }
 
-    void checkQuaternion(QDomElement& element)
+    // A zero orientation or a null up vector means nothing: all of its
+    // components fall back together.
+    void checkNotNull(QDomElement& element, std::initializer_list<const char*> components)
     {
         double squaredNorm = 0.0;
-        for (const char* q : {"q0", "q1", "q2", "q3"}) {
+        for (const char* c : components) {
             double value = 0.0;
-            if (!number(element, QLatin1String(q), value))
+            if (!number(element, QLatin1String(c), value))
                 return; // already handled as a bad number
             squaredNorm += value * value;
         }
         if (squaredNorm < 1e-12) {
-            for (const char* q : {"q0", "q1", "q2", "q3"})
-                useDefault(element, QLatin1String(q));
-        }
-    }
-
-    void checkNonNull(QDomElement& element)
-    {
-        double squaredNorm = 0.0;
-        for (const char* c : {"x", "y", "z"}) {
-            double value = 0.0;
-            if (!number(element, QLatin1String(c), value))
-                return;
-            squaredNorm += value * value;
-        }
-        if (squaredNorm < 1e-12) {
-            for (const char* c : {"x", "y", "z"})
+            for (const char* c : components)
                 useDefault(element, QLatin1String(c));
         }
     }

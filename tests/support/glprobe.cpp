@@ -44,6 +44,13 @@ std::vector<Vertex> Capture::polygonVertices() const
 Capture capture(QOpenGLWidget* widget, const std::function<void()>& pass, double extent)
 {
     widget->makeCurrent();
+    Capture result = capture(pass, extent);
+    widget->doneCurrent();
+    return result;
+}
+
+Capture capture(const std::function<void()>& pass, double extent)
+{
     std::vector<GLfloat> buffer(8 * 1024 * 1024);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
     glRenderMode(GL_FEEDBACK);
@@ -64,7 +71,6 @@ Capture capture(QOpenGLWidget* widget, const std::function<void()>& pass, double
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);
-    widget->doneCurrent();
 
     Capture result;
     if (count < 0) {

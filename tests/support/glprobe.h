@@ -37,9 +37,11 @@ struct Capture {
     std::vector<Vertex> polygonVertices() const;
 };
 
-// Runs pass with the context of widget current, under an orthographic
-// projection of the box [-extent, extent]^3 onto a 1000 x 1000 viewport and
-// an identity modelview, in feedback mode, and gives back what it emitted.
+// Runs pass in the current context, under an orthographic projection of
+// the box [-extent, extent]^3 onto a 1000 x 1000 viewport and an identity
+// modelview, in feedback mode, and gives back what it emitted.
+Capture capture(const std::function<void()>& pass, double extent = 5.0);
+// The same with the context of widget made current around it.
 Capture capture(QOpenGLWidget* widget, const std::function<void()>& pass, double extent = 5.0);
 
 // The state a pass leaves: stack depths, lighting, line width, colour,

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QGLViewer/camera.h>
+#include <QColor>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
 
-// Real mouse input for the tests.
+// Real mouse input for the tests, and what the viewer shows under it.
 namespace testsupport {
 
 // The pixel of the viewer at which a world point is drawn.
@@ -25,6 +27,32 @@ inline void moveHeld(QWidget* widget, const QPoint& to, Qt::MouseButton button,
 {
     QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, button, modifiers);
     QApplication::sendEvent(widget, &move);
+}
+
+// Share of the curve's sample points at which the viewer's rendered frame
+// shows something else than the background: the curve is on screen.
+inline double visibleShareOfCurve(JViewer* viewer)
+{
+    const QImage frame = viewer->grabFramebuffer();
+    if (frame.isNull())
+        return 0.0;
+    const QColor background = viewer->backgroundColor();
+    const double ratio = viewer->devicePixelRatioF();
+    int seen = 0;
+    int total = 0;
+    for (double t = 0.02; t < 1.0; t += 0.04) {
+        const qglviewer::Vec pixel = viewer->camera()->projectedCoordinatesOf(viewer->curvePoint(t));
+        ++total;
+        bool found = false;
+        for (int dx = -2; dx <= 2 && !found; ++dx) {
+            for (int dy = -2; dy <= 2 && !found; ++dy) {
+                const QPoint p(int(pixel.x * ratio) + dx, int(pixel.y * ratio) + dy);
+                found = frame.rect().contains(p) && QColor(frame.pixel(p)) != background;
+            }
+        }
+        seen += found ? 1 : 0;
+    }
+    return double(seen) / total;
 }
 
 // Press, move in steps with the button held, release.
