@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 #include "app/pictures.h"
-#include "app/viewerinterface.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,10 +12,11 @@ int main(int argc, char** argv)
     for (int size : {48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));
     application.setWindowIcon(icon);
-    ViewerInterface form(nullptr, nullptr, Qt::WindowFlags());
-    form.show();
-    // Closing the form ends the program, even while the help window is open.
-    mainwindow::quitWhenClosed(&form);
+    MainWindow window;
+    window.show();
+    // The size was chosen for the screen; once shown, the window manager's
+    // frame is known and the window can be kept wholly on that screen.
+    window.fitToScreen();
     const int result = application.exec();
     return result;
 }

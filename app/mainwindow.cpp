@@ -1,35 +1,298 @@
 #include "app/mainwindow.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
+#include "app/keytable.h"
+#include "app/panelguide.h"
+#include "app/savepicture.h"
+#include "app/viewerinterface.h"
+#include "viewer/jviewer.h"
 
-namespace mainwindow {
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include <QGLViewer/config.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#ifndef QUILLMARK_VERSION
+#define QUILLMARK_VERSION "unknown"
+#endif
 
 namespace {
 
-class QuitWhenClosed : public QObject {
-public:
-    explicit QuitWhenClosed(QWidget* window)
-        : QObject(window)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The form keeps the default close handling, which always accepts:
-        // the quit is queued so the window first finishes closing.
-        if (watched == parent() && event->type() == QEvent::Close)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
-        return false;
-    }
-};
+QAction* checkable(QAction* action)
+{
+    action->setCheckable(true);
+    return action;
+}
 
 } // namespace
 
-void quitWhenClosed(QWidget* window)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
 {
-    window->installEventFilter(new QuitWhenClosed(window));
+    setObjectName(QStringLiteral("MainWindow"));
+    panel = new ViewerInterface(nullptr, nullptr, Qt::WindowFlags());
+    setWindowTitle(panel->windowTitle());
+
+    panelguide::fitToFont(*panel);
+    panelguide::describe(*panel);
+
+    // The form keeps its own layout; where the window is smaller than the
+    // form needs, the form scrolls instead of being squeezed.
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("formScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(panel);
+    setCentralWidget(scrollArea);
+
+    createActions();
+    createMenus();
+    bindKeys();
+    fitToScreen();
 }
 
-} // namespace mainwindow
+MainWindow::~MainWindow() = default;
+
+JViewer* MainWindow::viewer() const
+{
+    return panel->JViewer2;
+}
+
+void MainWindow::createActions()
+{
+    auto make = [this](const char* name, const QString& text) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        // The shortcut works wherever the focus is in the window: on the
+        // view, on a slider or on the menu bar.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    savePictureAction = make("savePictureAction", tr("&Save Picture..."));
+    connect(savePictureAction, &QAction::triggered, this, &MainWindow::savePicture);
+    quitAction = make("quitAction", tr("&Quit"));
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+
+    fullScreenAction = checkable(make("fullScreenAction", tr("&Full Screen")));
+    connect(fullScreenAction, &QAction::triggered, this, [this](bool on) { viewer()->setFullScreen(on); });
+
+    // Force 2D clicks the check box, so that its clicked() reaches the
+    // viewer exactly as a click of the user's would.
+    force2DAction = checkable(make("force2DAction", tr("Force &2D")));
+    connect(force2DAction, &QAction::triggered, panel->CheckBox2, [this] { panel->CheckBox2->click(); });
+    connect(panel->CheckBox2, &QCheckBox::toggled, force2DAction, &QAction::setChecked);
+
+    axesAction = checkable(make("axesAction", tr("&Axes")));
+    connect(axesAction, &QAction::triggered, viewer(), &QGLViewer::setAxisIsDrawn);
+    connect(viewer(), &QGLViewer::axisIsDrawnChanged, axesAction, &QAction::setChecked);
+    gridAction = checkable(make("gridAction", tr("&Grid")));
+    connect(gridAction, &QAction::triggered, viewer(), &QGLViewer::setGridIsDrawn);
+    connect(viewer(), &QGLViewer::gridIsDrawnChanged, gridAction, &QAction::setChecked);
+
+    curveGroup = new QActionGroup(this);
+    curveGroup->setExclusive(true);
+    QRadioButton* buttons[4] = {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3,
+                                panel->RadioButton3_2};
+    const char* names[4] = {"sineWaveAction", "loopAction", "spiralAction", "helixAction"};
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton* button = buttons[i];
+        curveActions[i] = checkable(make(names[i], button->text()));
+        curveActions[i]->setChecked(button->isChecked());
+        curveGroup->addAction(curveActions[i]);
+        connect(curveActions[i], &QAction::triggered, button, [button] {
+            if (!button->isChecked())
+                button->click();
+        });
+        connect(button, &QRadioButton::toggled, curveActions[i], [action = curveActions[i]](bool on) {
+            if (on)
+                action->setChecked(true);
+        });
+    }
+
+    helpAction = make("helpAction", tr("&Help"));
+    connect(helpAction, &QAction::triggered, viewer(), &QGLViewer::help);
+    keyboardAndMouseAction = make("keyboardAndMouseAction", tr("&Keyboard and Mouse"));
+    connect(keyboardAndMouseAction, &QAction::triggered, this, &MainWindow::showKeyboardAndMouseHelp);
+    aboutAction = make("aboutAction", tr("&About Quillmark"));
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(savePictureAction);
+    file->addSeparator();
+    file->addAction(quitAction);
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addAction(fullScreenAction);
+    view->addAction(force2DAction);
+    view->addSeparator();
+    view->addAction(axesAction);
+    view->addAction(gridAction);
+
+    QMenu* curve = menuBar()->addMenu(tr("&Curve"));
+    curve->setObjectName(QStringLiteral("curveMenu"));
+    for (QAction* action : curveActions)
+        curve->addAction(action);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(helpAction);
+    help->addAction(keyboardAndMouseAction);
+    help->addSeparator();
+    help->addAction(aboutAction);
+}
+
+void MainWindow::bindKeys()
+{
+    JViewer* view = viewer();
+    // Every key the library binds by default is taken back first: only the
+    // table's keys are bound, each to one owner.
+    for (int action = QGLViewer::DRAW_AXIS; action <= QGLViewer::SNAPSHOT_TO_CLIPBOARD; ++action)
+        view->setShortcut(QGLViewer::KeyboardAction(action), 0);
+    QVector<QPair<QString, QString>> help;
+    for (const keytable::Entry& entry : keytable::entries()) {
+        switch (entry.owner) {
+        case keytable::Owner::Menu:
+            if (auto* action = findChild<QAction*>(QString::fromLatin1(entry.action)))
+                action->setShortcut(entry.keys);
+            break;
+        case keytable::Owner::Library:
+            view->setShortcut(QGLViewer::KeyboardAction(entry.libraryAction), unsigned(entry.keys[0]));
+            break;
+        case keytable::Owner::Paths:
+            break;
+        }
+        help.append({entry.keyName, entry.description});
+    }
+    view->setKeyHelp(help);
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    // Room for the window manager's frame, once it has one.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = available.size() - frame;
+    const int menu = menuBar()->sizeHint().height();
+    QSize wanted(1250, 730);
+    wanted = wanted.expandedTo(panel->sizeHint() + QSize(0, menu));
+    wanted.setWidth(std::max(wanted.width(), panel->minimumSizeHint().width()));
+    resize(wanted.boundedTo(room));
+    keepOnScreen();
+}
+
+void MainWindow::keepOnScreen()
+{
+    if (isFullScreen() || isMaximized())
+        return;
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    QRect window = frameGeometry();
+    if (window.width() > available.width() || window.height() > available.height()) {
+        resize((available.size() - frame).boundedTo(size()));
+        window = frameGeometry();
+    }
+    QPoint topLeft = window.topLeft();
+    topLeft.setX(std::clamp(topLeft.x(), available.left(), available.right() + 1 - window.width()));
+    topLeft.setY(std::clamp(topLeft.y(), available.top(), available.bottom() + 1 - window.height()));
+    if (topLeft != window.topLeft())
+        move(topLeft);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        fullScreenAction->setChecked(isFullScreen());
+        // Back from full screen, the library restores the old position,
+        // which need not lie on the screen any more.
+        if (!isFullScreen())
+            QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the window ends the program, even while the help window or
+    // the picture dialog is still open. Queued, so that the window first
+    // finishes closing.
+    if (event->isAccepted())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+}
+
+void MainWindow::savePicture()
+{
+    if (pictureDialog == nullptr)
+        pictureDialog = new SavePictureDialog(viewer(), this);
+    pictureDialog->takeViewSize();
+    pictureDialog->show();
+    pictureDialog->raise();
+    pictureDialog->activateWindow();
+}
+
+void MainWindow::showKeyboardAndMouseHelp()
+{
+    viewer()->help();
+    if (QTabWidget* tabs = viewer()->helpWindow()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i).remove(QLatin1Char('&')).startsWith(QStringLiteral("Keyboard")))
+                tabs->setCurrentIndex(i);
+        }
+    }
+}
+
+void MainWindow::showAbout()
+{
+    auto* box = findChild<QMessageBox*>(QStringLiteral("aboutBox"));
+    if (box == nullptr) {
+        viewer()->makeCurrent();
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const QString openGL = renderer != nullptr ? QString::fromLatin1(renderer) : tr("unknown");
+        viewer()->doneCurrent();
+        box = new QMessageBox(QMessageBox::NoIcon, tr("About Quillmark"),
+                              tr("<h3>Quillmark %1</h3>"
+                                 "<p>A teaching tool for the local differential geometry of space curves: "
+                                 "the Frenet base, the osculating circle and the torsion, where a cursor "
+                                 "stands on a curve shaped by two control points.</p>"
+                                 "<p>Copyright \u00a9 its developers. Quillmark is free software: you can "
+                                 "redistribute it and/or modify it under the terms of the GNU General Public "
+                                 "License as published by the Free Software Foundation, either version 3 of the "
+                                 "License, or (at your option) any later version. It comes with no warranty. "
+                                 "See the file COPYING.</p>"
+                                 "<p>Built on Qt %2, libQGLViewer %3, OpenGL (%4), GLU and freeglut.</p>")
+                                  .arg(QStringLiteral(QUILLMARK_VERSION), QString::fromLatin1(qVersion()),
+                                       QStringLiteral("%1.%2.%3").arg(QGLVIEWER_VERSION >> 16).arg((QGLVIEWER_VERSION >> 8) & 0xff).arg(QGLVIEWER_VERSION & 0xff), openGL.toHtmlEscaped()),
+                              QMessageBox::Close, this);
+        box->setObjectName(QStringLiteral("aboutBox"));
+        box->setWindowModality(Qt::NonModal);
+        box->setIconPixmap(windowIcon().pixmap(64, 64));
+    }
+    box->show();
+    box->raise();
+}

@@ -1,12 +1,64 @@
 #pragma once
 
-class QWidget;
+#include <QMainWindow>
 
-namespace mainwindow {
+class JViewer;
+class QAction;
+class QActionGroup;
+class QScrollArea;
+class SavePictureDialog;
+class ViewerInterface;
 
-// Makes window the application's main window: once it has been closed the
-// event loop ends, whatever other top-level windows (the help window) are
-// still open.
-void quitWhenClosed(QWidget* window);
+// The program's window: the control panel form as its central widget,
+// inside a scroll area so that the form keeps its layout on any screen, and
+// a menu bar around it. Every menu action acts on the panel widget that
+// does the same thing (it clicks the check box, checks the radio button),
+// so the viewer, the status line and the panel always agree, whichever the
+// user touched.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
 
-} // namespace mainwindow
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    ViewerInterface* form() const { return panel; }
+    JViewer* viewer() const;
+
+    // Gives the window the size it opens with on the screen it is on: the
+    // form's preferred size, at least 1250 x 730, and never more than the
+    // screen's available area; then keeps it on that screen.
+    void fitToScreen();
+
+    QAction* savePictureAction;
+    QAction* quitAction;
+    QAction* fullScreenAction;
+    QAction* force2DAction;
+    QAction* axesAction;
+    QAction* gridAction;
+    QAction* curveActions[4];
+    QAction* helpAction;
+    QAction* keyboardAndMouseAction;
+    QAction* aboutAction;
+
+public Q_SLOTS:
+    void savePicture();
+    void showKeyboardAndMouseHelp();
+    void showAbout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void bindKeys();
+    // Puts the window back inside the available area of its screen.
+    void keepOnScreen();
+
+    ViewerInterface* panel;
+    QScrollArea* scrollArea;
+    QActionGroup* curveGroup;
+    SavePictureDialog* pictureDialog = nullptr;
+};

@@ -337,17 +337,23 @@ void PanelTest::helpTextPieces()
     QVERIFY(help.contains(QStringLiteral(
         "<b>Force 2D</b> projects all points on the Z=0 plane<br><b>       </b> makes camera orthographic<br>"
         "<b>       </b> forbids camera rotations<br><b>       </b> forbids manipulated frame rotations<br>"
-        "<b>Help</b> :)<br><br><h2>Key elements</h2>")));
+        "<b>Help</b> :)<br>")));
     QVERIFY(help.contains(QStringLiteral(
         "Calculate Radius uses the calculated value to build the osculating circle, rather than the value "
-        "controled by the vertical slider<br>")));
-    // Last the H key's line, then one credit line in italics.
-    const QString tail = QStringLiteral("<b>H key</b> opens help window<br><br><br><br>");
-    const int credit = help.indexOf(tail) + tail.size();
-    QVERIFY(credit > tail.size());
-    const QString last = help.mid(credit);
-    QVERIFY(last.startsWith(QStringLiteral("<i>")) && last.endsWith(QStringLiteral("</i>")));
-    QVERIFY(!last.mid(3).contains(QLatin1Char('<')) || last.count(QStringLiteral("<i>")) == 1);
+        "controlled by the vertical slider")));
+    // What was not true of this program is gone: no Z key, no ribbon
+    // toggle, the wheel's direction as it behaves, no misspelt clicks.
+    QVERIFY(!help.contains(QStringLiteral("Z key")));
+    QVERIFY(!help.contains(QStringLiteral("toggles the display of a ribbon")));
+    QVERIFY(help.contains(QStringLiteral("<b>Mouse wheel up</b> zooms in<br>")));
+    QVERIFY(!help.contains(QStringLiteral("clic ")) && !help.contains(QStringLiteral("controled")));
+    // Without a key table (a bare form, no menus) there is no key section,
+    // so the help lists no key that nothing binds.
+    QVERIFY(!help.contains(QStringLiteral("Key elements")));
+    // One credit line in italics, last.
+    QVERIFY(help.endsWith(QStringLiteral(
+        "<i>Quillmark was written by its developers for students of curves and their teachers.</i>")));
+    QCOMPARE(help.count(QStringLiteral("<i>")), 1);
 }
 
 void PanelTest::helpButtonOpensTheHelpWindow()
@@ -363,7 +369,7 @@ void PanelTest::helpButtonOpensTheHelpWindow()
     QVERIFY(!help->isModal());
     auto* page = qobject_cast<QTextEdit*>(help->widget(0));
     QVERIFY(page != nullptr);
-    QVERIFY(page->toPlainText().contains(QStringLiteral("Shift + left clic Selects/unselects Control points")));
+    QVERIFY(page->toPlainText().contains(QStringLiteral("Shift + left click on a control point")));
     help->close();
 }
 

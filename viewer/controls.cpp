@@ -113,37 +113,70 @@ void JViewer::keyPressEvent(QKeyEvent* event)
     QGLViewer::keyPressEvent(event);
 }
 
+void JViewer::setKeyHelp(const QVector<QPair<QString, QString>>& rows)
+{
+    keyHelp = rows;
+}
+
+QString JViewer::keyboardString() const
+{
+    if (keyHelp.isEmpty())
+        return QGLViewer::keyboardString();
+    QString text = QStringLiteral("<center><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
+    text += QStringLiteral("<tr bgcolor=\"#aaaacc\"><th align=\"center\">%1</th><th align=\"center\">%2</th></tr>")
+                .arg(tr("Key(s)"), tr("Description"));
+    for (const auto& row : keyHelp)
+        text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.first.toHtmlEscaped(), row.second.toHtmlEscaped());
+    text += QStringLiteral("</table></center>");
+    return text;
+}
+
 QString JViewer::helpString() const
 {
     QString text = QStringLiteral("<h1>Quillmark</h1>");
-    text += QStringLiteral("<h2>General mouse manipulation</h2>");
-    text += QStringLiteral("<b>hold mouse right</b> translates view point<br>");
-    text += QStringLiteral("<b>hold mouse left</b> rotates view point around world center (disabled in 2D mode)<br>");
-    text += QStringLiteral("<b>Shift + left clic</b> Selects/unselects Control points<br>");
-    text += QStringLiteral("Multiple selections are allowed<br>");
-    text += QStringLiteral("Shift + clic in empty space unselects all<br>");
-    text += QStringLiteral("<b>Ctrl key + hold mouse right</b> translates selection<br>");
-    text += QStringLiteral("<b>Ctrl key + hold mouse left</b> rotates selection around selection center (disabled in 2D mode)<br><br>");
-    text += QStringLiteral("<b>Mouse wheel up</b>unzooms<br>");
-    text += QStringLiteral("<b>Mouse wheel down</b>zooms<br><br>");
-    text += QStringLiteral("<h2>Interface elements</h2>");
-    text += QStringLiteral("<b>Pick Curve</b> picks a curve<br>");
-    text += QStringLiteral("The 3D helix curve may be parameterised to visualise the influence of these parameters (radius, number of loops) on osculating circle and torsion.<br>");
-    text += QStringLiteral("<b>Osc Circle and Frenet</b> Toggle the display of the osculating circle and Frenet base.<br>");
-    text += QStringLiteral("Calculate Radius uses the calculated value to build the osculating circle, rather than the value controled by the vertical slider<br>");
-    text += QStringLiteral("<b>Torsion</b> toggles the display of a ribbon showing curve torsion.<br>");
-    text += QStringLiteral("Increase the length and width of this ribbon to visualise it.<br>");
-    text += QStringLiteral("<b>Force 2D</b> projects all points on the Z=0 plane<br>");
-    text += QStringLiteral("<b>       </b> makes camera orthographic<br>");
-    text += QStringLiteral("<b>       </b> forbids camera rotations<br>");
-    text += QStringLiteral("<b>       </b> forbids manipulated frame rotations<br>");
-    text += QStringLiteral("<b>Help</b> :)<br><br>");
-    text += QStringLiteral("<h2>Key elements</h2>");
-    text += QStringLiteral("<b>A key</b> toggles display of world axes<br>");
-    text += QStringLiteral("<b>G key</b> toggles display of reference grid<br>");
-    text += QStringLiteral("<b>Z key</b> switches to ZBuffer display<br>");
-    text += QStringLiteral("<b>Ctrl + F key</b> toggles full screen<br>");
-    text += QStringLiteral("<b>H key</b> opens help window<br><br><br><br>");
-    text += QStringLiteral("<i>Quillmark was written by its developers for students of curves and their teachers.</i>");
+    text += tr("<h2>General mouse manipulation</h2>");
+    text += tr("<b>hold mouse right</b> translates view point<br>");
+    text += tr("<b>hold mouse left</b> rotates view point around world center (disabled in 2D mode)<br>");
+    text += tr("<b>Shift + left click</b> on a control point (one of the two small red spheres at the ends "
+               "of the curve) selects or unselects it; a selected point turns pink<br>");
+    text += tr("Multiple selections are allowed<br>");
+    text += tr("Shift + click in empty space unselects all<br>");
+    text += tr("<b>Ctrl key + hold mouse right</b> translates selection; the curve follows its control points<br>");
+    text += tr("<b>Ctrl key + hold mouse left</b> rotates selection around selection center (disabled in 2D mode)<br><br>");
+    text += tr("<b>Mouse wheel up</b> zooms in<br>");
+    text += tr("<b>Mouse wheel down</b> zooms out<br><br>");
+    text += tr("<h2>Interface elements</h2>");
+    text += tr("<b>Pick Curve</b> picks a curve<br>");
+    text += tr("The 3D helix curve may be parameterised to visualise the influence of these parameters (radius, "
+               "number of loops) on osculating circle and torsion.<br>");
+    text += tr("<b>Osc Circle and Frenet</b> Toggle the display of the osculating circle and Frenet base.<br>");
+    text += tr("Calculate Radius uses the calculated value to build the osculating circle, rather than the value "
+               "controlled by the vertical slider (moving it up makes the circle smaller)<br>");
+    text += tr("<b>Torsion</b> sets the ribbon drawn along the curve around the cursor: it lies in the osculating "
+               "plane, so its twist shows the curve torsion. It is hidden while its length or its width is zero.<br>");
+    text += tr("Increase the length and width of this ribbon to visualise it.<br>");
+    text += tr("<b>Force 2D</b> projects all points on the Z=0 plane<br>");
+    text += tr("<b>       </b> makes camera orthographic<br>");
+    text += tr("<b>       </b> forbids camera rotations<br>");
+    text += tr("<b>       </b> forbids manipulated frame rotations<br>");
+    text += tr("<b>Help</b> :)<br>");
+    text += tr("<b>The slider under the view</b> moves the cursor, the small cube on the curve, from t = 0 at its "
+               "left end to t = 1 at its right end; the Frenet base, the osculating circle and the ribbon are drawn "
+               "there<br>");
+    text += tr("<b>The colour key</b> under it: its middle band shows the curve's colour along t, with white marks "
+               "at t = 1/4, 1/2 and 3/4<br><br>");
+    text += tr("<h2>Menus</h2>");
+    text += tr("<b>File</b> Save Picture... writes the view to a PNG file, at up to four times its size and on a "
+               "white background if you wish; Quit ends the program<br>");
+    text += tr("<b>View</b> Full Screen, Force 2D, and the world axes and grid<br>");
+    text += tr("<b>Curve</b> the four curves, as Pick curve does<br>");
+    text += tr("<b>Help</b> this window, its Keyboard and Mouse pages, and About Quillmark<br><br>");
+    if (!keyHelp.isEmpty()) {
+        text += tr("<h2>Key elements</h2>");
+        for (const auto& row : keyHelp)
+            text += QStringLiteral("<b>%1</b> %2<br>").arg(row.first.toHtmlEscaped(), row.second.toHtmlEscaped());
+        text += QStringLiteral("<br><br><br>");
+    }
+    text += tr("<i>Quillmark was written by its developers for students of curves and their teachers.</i>");
     return text;
 }

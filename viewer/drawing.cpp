@@ -47,7 +47,7 @@ void JViewer::draw()
     drawWithNames();
 
     glDisable(GL_LIGHTING);
-    glLineWidth(3.0f);
+    glLineWidth(3.0f * pixelScale());
 
     // The parameter accumulates in float and the test follows the step, so
     // the strip always starts at t = 0 and ends just short of t = 1.

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QGLViewer/qglviewer.h>
+#include <QImage>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class QKeyEvent;
+class QTabWidget;
 class SelectableThing;
 
 namespace qglviewer {
@@ -45,12 +49,32 @@ public:
     qglviewer::Vec selectionCentroid();
 
     QString helpString() const override;
+    // The keys the help window lists, as (key, what it does) rows: in the
+    // help text's key section and on the Keyboard page. Without any, the
+    // Keyboard page shows the library's own list.
+    void setKeyHelp(const QVector<QPair<QString, QString>>& rows);
+    QString keyboardString() const override;
+    // The help window, once help() has opened it.
+    QTabWidget* helpWindow() { return helpWidget(); }
 
     // The state file is outside input: these check and repair it before the
     // library applies it (see viewer/statefile.h), so that no file can stop
     // the program from starting with a usable view.
     bool restoreStateFromFile() override;
     void initFromDOMElement(const QDomElement& element) override;
+
+    // A picture of the view of size pixels, drawn by the screen's own pass
+    // into an off-screen buffer, on white if asked. Lines keep their width
+    // relative to the picture: at four times the view's size they are four
+    // times as wide. A null image when the size is empty or too large, or
+    // there is no OpenGL context.
+    QImage renderPicture(const QSize& size, bool whiteBackground);
+    // The largest picture the renderer takes on each side.
+    static constexpr int kLargestPictureSide = 16384;
+    // Pixels drawn per logical pixel: the device pixel ratio on screen, the
+    // picture's scale while renderPicture() draws. Line widths are given in
+    // logical pixels and multiplied by it.
+    float pixelScale() const;
 
     // How many repaints have been asked for since construction.
     int repaintRequestCount() const { return repaintRequests; }
@@ -125,4 +149,6 @@ private:
     void chooseCurve(bool on, int type);
 
     int repaintRequests = 0;
+    QVector<QPair<QString, QString>> keyHelp;
+    float pictureScale = 0.0f; // non-zero while renderPicture() draws
 };

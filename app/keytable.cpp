@@ -1,0 +1,64 @@
+#include "app/keytable.h"
+
+#include <QCoreApplication>
+#include <QGLViewer/qglviewer.h>
+
+namespace keytable {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Keys", text);
+}
+
+Entry menu(QKeySequence keys, const char* action, const char* description)
+{
+    return {keys, Owner::Menu, action, -1, keys.toString(QKeySequence::NativeText), tr(description)};
+}
+
+Entry library(QKeySequence keys, QGLViewer::KeyboardAction action, const char* description)
+{
+    return {keys, Owner::Library, nullptr, int(action), keys.toString(QKeySequence::NativeText), tr(description)};
+}
+
+} // namespace
+
+QVector<Entry> entries()
+{
+    return {
+        menu(QKeySequence(Qt::CTRL + Qt::Key_S), "savePictureAction",
+             "saves a picture of the view (File > Save Picture...)"),
+        menu(QKeySequence(Qt::CTRL + Qt::Key_Q), "quitAction", "quits the program (File > Quit)"),
+        menu(QKeySequence(Qt::CTRL + Qt::Key_F), "fullScreenAction", "toggles full screen (View > Full Screen)"),
+        menu(QKeySequence(Qt::Key_A), "axesAction", "shows or hides the world axes (View > Axes)"),
+        menu(QKeySequence(Qt::Key_G), "gridAction", "shows or hides the reference grid (View > Grid)"),
+        menu(QKeySequence(Qt::Key_H), "helpAction", "opens this help window (Help > Help)"),
+        library(QKeySequence(Qt::Key_Escape), QGLViewer::EXIT_VIEWER,
+                "saves the view to StateFile.xml and quits"),
+        library(QKeySequence(Qt::Key_F), QGLViewer::DISPLAY_FPS, "shows or hides the frame rate in the view"),
+        library(QKeySequence(Qt::SHIFT + Qt::Key_Question), QGLViewer::ENABLE_TEXT,
+                "shows or hides every text drawn in the view"),
+        library(QKeySequence(Qt::CTRL + Qt::Key_C), QGLViewer::SNAPSHOT_TO_CLIPBOARD,
+                "copies a picture of the view to the clipboard"),
+        library(QKeySequence(Qt::Key_Space), QGLViewer::CAMERA_MODE,
+                "switches the mouse between turning the camera around the scene and flying through it"),
+        library(QKeySequence(Qt::Key_Left), QGLViewer::MOVE_CAMERA_LEFT, "moves the camera to the left"),
+        library(QKeySequence(Qt::Key_Right), QGLViewer::MOVE_CAMERA_RIGHT, "moves the camera to the right"),
+        library(QKeySequence(Qt::Key_Up), QGLViewer::MOVE_CAMERA_UP, "moves the camera up"),
+        library(QKeySequence(Qt::Key_Down), QGLViewer::MOVE_CAMERA_DOWN, "moves the camera down"),
+        library(QKeySequence(Qt::Key_Plus), QGLViewer::INCREASE_FLYSPEED,
+                "makes the arrow keys and flying move the camera faster"),
+        library(QKeySequence(Qt::Key_Minus), QGLViewer::DECREASE_FLYSPEED,
+                "makes the arrow keys and flying move the camera slower"),
+        library(QKeySequence(Qt::Key_C), QGLViewer::EDIT_CAMERA, "shows or hides the saved camera paths"),
+        {QKeySequence(Qt::Key_F1), Owner::Paths, nullptr, -1, tr("F1 ... F12"),
+         tr("moves the camera to the position saved under that key, or plays the camera path saved there")},
+        {QKeySequence(Qt::ALT + Qt::Key_F1), Owner::Paths, nullptr, -1, tr("Alt+F1 ... Alt+F12"),
+         tr("saves the camera position under that key, or adds it to the camera path saved there")},
+        {QKeySequence(Qt::ALT + Qt::Key_F1, Qt::Key_F1), Owner::Paths, nullptr, -1,
+         tr("Alt+F1 ... Alt+F12, then the same F key"), tr("deletes what is saved under that key")},
+    };
+}
+
+} // namespace keytable

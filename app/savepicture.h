@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class JViewer;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+// Writing a picture to a file: PNG unless the name asks for another
+// format the toolkit can write (.jpg, .bmp, ...), atomically, so that a
+// failure leaves no partial file and the old file, if any, intact.
+namespace picturefile {
+
+// The name with ".png" added when it has no extension.
+QString withDefaultSuffix(const QString& path);
+
+// Writes image to path; on failure error says why.
+bool write(const QImage& image, const QString& path, QString* error);
+
+} // namespace picturefile
+
+// File > Save Picture...: where to, at what size (up to four times the
+// view on each side, at most the renderer's largest), and whether on a
+// white background. An existing file is replaced only when the user says
+// so.
+class SavePictureDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    SavePictureDialog(JViewer* viewer, QWidget* parent = nullptr);
+
+    // Sets the size and its limits from the view as it is now.
+    void takeViewSize();
+
+    QLineEdit* fileEdit;
+    QSpinBox* widthBox;
+    QSpinBox* heightBox;
+    QCheckBox* whiteBox;
+    QLabel* messageLabel;
+
+    // Asked before an existing file is replaced; true replaces it. Shows a
+    // question box unless a test replaces it.
+    std::function<bool(const QString& path)> confirmOverwrite;
+
+public Q_SLOTS:
+    // Renders and writes the picture as set; true when the file was
+    // written. On failure the dialog stays open and says why.
+    bool save();
+    void browse();
+
+private:
+    JViewer* viewer;
+};

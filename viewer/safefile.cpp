@@ -1,0 +1,91 @@
+#include "viewer/safefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace safefile {
+
+namespace {
+
+std::function<bool(const QString&)>& faultHook()
+{
+    static std::function<bool(const QString&)> hook;
+    return hook;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SafeFile", text);
+}
+
+} // namespace
+
+QString refusal(const QString& path)
+{
+    // lstat, not stat: the name itself must be looked at, not what a link
+    // points to.
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (S_ISLNK(status.st_mode))
+        return tr("it is a symbolic link");
+    if (S_ISDIR(status.st_mode))
+        return tr("it is a folder");
+    if (!S_ISREG(status.st_mode))
+        return tr("it is not a regular file");
+    return {};
+}
+
+void setFaultHook(std::function<bool(const QString& path)> hook)
+{
+    faultHook() = std::move(hook);
+}
+
+bool write(const QString& path, const QByteArray& bytes, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error != nullptr)
+            *error = why;
+        return false;
+    };
+    const QString refused = refusal(path);
+    if (!refused.isEmpty())
+        return fail(refused);
+
+    QSaveFile file(path);
+    // Never write in place: a file that cannot be replaced atomically is
+    // left alone rather than truncated.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    const qint64 half = bytes.size() / 2;
+    if (file.write(bytes.constData(), half) != half)
+        return fail(file.errorString());
+    if (faultHook() && !faultHook()(path)) {
+        file.cancelWriting();
+        return fail(tr("the write was interrupted"));
+    }
+    if (file.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half)
+        return fail(file.errorString());
+    // The name may have been replaced by a link while the bytes were
+    // written: look again just before the rename.
+    const QString refusedNow = refusal(path);
+    if (!refusedNow.isEmpty()) {
+        file.cancelWriting();
+        return fail(refusedNow);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace safefile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Writing a file the user may care about, so that no failure can cost them
+// the file they had: the bytes go to a temporary file beside the target,
+// which replaces it only once it is complete and flushed. A name that is a
+// symbolic link, or anything but a regular file, is never written to or
+// replaced: a link would redirect the write somewhere else, and renaming
+// over a FIFO or a device would destroy what stands there.
+namespace safefile {
+
+// Writes bytes to path. On failure the file at path is as it was, and
+// error (when given) says why in a few words.
+bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Why path cannot be written to, or an empty string when it can: it does
+// not exist yet, or it is a regular file (not a link).
+QString refusal(const QString& path);
+
+// For tests: called after the first half of the bytes has reached the
+// temporary file; returning false makes the write fail there, as a full
+// disk or a killed process would. An empty function removes the hook.
+void setFaultHook(std::function<bool(const QString& path)> hook);
+
+} // namespace safefile
