@@ -10,7 +10,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -38,6 +40,27 @@ QAction* checkable(QAction* action)
     return action;
 }
 
+// The spin box takes only digits, yet as a text field it claims every
+// letter key before the window's shortcuts see it: let the letters through
+// to the menus, so that A, G and H work while it has the focus too.
+class LettersToShortcuts : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool letter = key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+            if (letter && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -62,6 +85,9 @@ MainWindow::MainWindow(QWidget* parent)
     createActions();
     createMenus();
     bindKeys();
+    auto* letters = new LettersToShortcuts(this);
+    for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>())
+        box->installEventFilter(letters);
     fitToScreen();
 }
 

@@ -204,14 +204,6 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     Frame3Layout->addWidget(PixmapLabel1_2);
     ViewerInterfaceLayout->addWidget(Frame3);
 
-    // GroupBox1's fixed minimum hides what the panel really needs, and with
-    // this toolkit's fonts and group box titles that is more than 730 pixels:
-    // open tall enough that no control of the panel is squeezed.
-    const QMargins margins = ViewerInterfaceLayout->contentsMargins();
-    const int panelHeight = GroupBox1->minimumSizeHint().height() + margins.top() + margins.bottom();
-    if (height() < panelHeight)
-        resize(width(), panelHeight);
-
     // Every widget has its start value by now, so no slot runs and no
     // status message goes out while the form is built.
     connect(JViewer2, SIGNAL(DisplayQstring(const QString&)), TextLabel1, SLOT(setText(const QString&)));

@@ -2,6 +2,7 @@
 // start values, its layouts, its pictures, its size and title, and the
 // status label before and after the viewer starts.
 #include "support/showform.h"
+#include "app/panelguide.h"
 #include "support/testmain.h"
 
 #include <QAbstractButton>
@@ -228,9 +229,10 @@ void FormTest::sizeAndTitle()
 {
     ViewerInterface form;
     QCOMPARE(form.windowTitle(), QStringLiteral("QGLViewer interface"));
-    QCOMPARE(form.width(), 1250);
-    // Taller only when the panel's controls would otherwise be squeezed.
-    QVERIFY(form.height() >= 730);
+    QCOMPARE(form.size(), QSize(1250, 730));
+    // Sized for the font, as the program's window does, the form shown on
+    // its own grows to what its controls need rather than squeezing them.
+    panelguide::fitToFont(form);
     SHOW_FORM(form);
     for (QWidget* control : {static_cast<QWidget*>(form.SpinBox1), static_cast<QWidget*>(form.RadioButton2),
                              static_cast<QWidget*>(form.PushButton1), static_cast<QWidget*>(form.CheckBox3)}) {

@@ -49,7 +49,7 @@ QImage JViewer::renderPicture(const QSize& size, bool whiteBackground)
             }
             glPopAttrib();
             glFinish();
-            picture = target.toImage(false).convertToFormat(QImage::Format_RGB32);
+            picture = target.toImage(true).convertToFormat(QImage::Format_RGB32);
 
             pictureScale = 0.0f;
             setBackgroundColor(background);

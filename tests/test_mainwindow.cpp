@@ -1,0 +1,539 @@
+// The program's window as a user meets it: menus and panel in step both
+// ways, every key with one owner and working wherever the focus is, a help
+// window that tells the truth, the About box, and saved pictures.
+#include "support/input.h"
+#include "support/mainwindowfixture.h"
+#include "support/testmain.h"
+
+#include "app/keytable.h"
+#include "app/savepicture.h"
+#include "viewer/safefile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QGLViewer/camera.h>
+#include <QGLViewer/manipulatedCameraFrame.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+QTabWidget* visibleHelpWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(window); tabs != nullptr && tabs->isVisible())
+            return tabs;
+    }
+    return nullptr;
+}
+
+void closeHelpWindow()
+{
+    if (QTabWidget* help = visibleHelpWindow())
+        help->close();
+}
+
+// A real click on a check box or radio button, on its indicator: the
+// widget may be wider than its text, and a click past the text misses.
+void clickButton(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// The length of the first run of pixels unlike the background on row y.
+int firstRunLength(const QImage& image, int y, QRgb background)
+{
+    int x = 0;
+    while (x < image.width() && image.pixel(x, y) == background)
+        ++x;
+    int length = 0;
+    while (x + length < image.width() && image.pixel(x + length, y) != background)
+        ++length;
+    return length;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void titleMenusAndForm();
+    void checkableActionsFollowTheirWidgets_data();
+    void checkableActionsFollowTheirWidgets();
+    void curveMenuAndRadioButtons();
+    void keyTableHasOneOwnerForEachKey();
+    void menuKeysFireOnceWhereverTheFocusIs_data();
+    void menuKeysFireOnceWhereverTheFocusIs();
+    void helpListsTheKeysAsTheyAreBound();
+    void wheelUpZoomsInAsTheHelpSays();
+    void aboutNamesVersionLicenceAndLibraries();
+    void closingTheWindowQuits();
+
+    void savedPictureOnWhiteKeepsItsColours();
+    void savedPictureLinesScaleWithItsSize();
+    void savePictureAsksBeforeReplacing();
+    void savePictureRefusesWhatItCannotWrite_data();
+    void savePictureRefusesWhatItCannotWrite();
+    void interruptedPictureLeavesTheOldFile();
+
+private:
+    MainWindow* window = nullptr;
+    JViewer* viewer = nullptr;
+    ViewerInterface* form = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    window = new MainWindow;
+    SHOW_MAIN_WINDOW(*window);
+    viewer = window->viewer();
+    form = window->form();
+}
+
+void MainWindowTest::cleanup()
+{
+    closeHelpWindow();
+    safefile::setFaultHook({});
+    delete window;
+    window = nullptr;
+}
+
+void MainWindowTest::titleMenusAndForm()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("QGLViewer interface"));
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions())
+        menus << action->text().remove(QLatin1Char('&'));
+    QCOMPARE(menus, (QStringList{"File", "View", "Curve", "Help"}));
+    // The form is the one specified, whole, and gains no widget.
+    QCOMPARE(form->findChildren<QRadioButton*>().size(), 4);
+    QCOMPARE(form->findChildren<QSlider*>().size(), 5);
+    QCOMPARE(form->findChildren<QCheckBox*>().size(), 4);
+    // Its ampersand is shown, not taken for a mnemonic.
+    QCOMPARE(form->GroupBox3->title().replace(QStringLiteral("&&"), QStringLiteral("&")),
+             QStringLiteral("Osc Circle & Frenet"));
+    QVERIFY(form->GroupBox3->title().contains(QStringLiteral("&&")));
+    // Every control says what it is, with a tooltip and an accessible name.
+    QWidget* controls[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2,
+                           form->Slider3,      form->SpinBox1,     form->CheckBox2_2,  form->CheckBox7,
+                           form->CheckBox3,    form->Slider4_2,    form->Slider4,      form->CheckBox2,
+                           form->PushButton1,  form->Slider2,      form->Slider1,      form->PixmapLabel1_2};
+    for (QWidget* control : controls) {
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+    QVERIFY(form->Slider2->toolTip().contains(QStringLiteral("up makes the circle smaller")));
+    QVERIFY(form->Slider3->toolTip().contains(QStringLiteral("to 0.2 (right) world units")));
+    QVERIFY(form->Slider1->toolTip().contains(QStringLiteral("from 0")));
+}
+
+void MainWindowTest::checkableActionsFollowTheirWidgets_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Force 2D") << "force2DAction";
+    QTest::newRow("Axes") << "axesAction";
+    QTest::newRow("Grid") << "gridAction";
+    QTest::newRow("Full Screen") << "fullScreenAction";
+}
+
+void MainWindowTest::checkableActionsFollowTheirWidgets()
+{
+    QFETCH(QString, action);
+    QAction* menuAction = window->findChild<QAction*>(action);
+    QVERIFY(menuAction != nullptr && menuAction->isCheckable());
+    // What the action switches, as the panel or the viewer shows it.
+    auto state = [&]() -> bool {
+        if (action == QLatin1String("force2DAction"))
+            return viewer->mode2D && form->CheckBox2->isChecked();
+        if (action == QLatin1String("axesAction"))
+            return viewer->axisIsDrawn();
+        if (action == QLatin1String("gridAction"))
+            return viewer->gridIsDrawn();
+        return window->isFullScreen();
+    };
+    // The other way round: the panel's own widget or the library's key.
+    auto flipOtherwise = [&] {
+        if (action == QLatin1String("force2DAction"))
+            clickButton(form->CheckBox2);
+        else if (action == QLatin1String("axesAction"))
+            viewer->toggleAxisIsDrawn();
+        else if (action == QLatin1String("gridAction"))
+            viewer->toggleGridIsDrawn();
+        else
+            viewer->setFullScreen(!viewer->isFullScreen());
+    };
+    QVERIFY(!state() && !menuAction->isChecked());
+
+    QStringList messages;
+    connect(viewer, &JViewer::DisplayQstring, this, [&messages](const QString& m) { messages << m; });
+    menuAction->trigger();
+    QTRY_VERIFY(state());
+    QVERIFY(menuAction->isChecked());
+    if (action == QLatin1String("force2DAction"))
+        QCOMPARE(messages, QStringList{QStringLiteral("2D mode ON")});
+
+    flipOtherwise();
+    QTRY_VERIFY(!state());
+    QTRY_VERIFY(!menuAction->isChecked());
+    flipOtherwise();
+    QTRY_VERIFY(state());
+    QTRY_VERIFY(menuAction->isChecked());
+    menuAction->trigger();
+    QTRY_VERIFY(!state());
+    QVERIFY(!menuAction->isChecked());
+    if (action == QLatin1String("force2DAction"))
+        QCOMPARE(messages, (QStringList{"2D mode ON", "2D mode OFF", "2D mode ON", "2D mode OFF"}));
+}
+
+void MainWindowTest::curveMenuAndRadioButtons()
+{
+    QRadioButton* buttons[4] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2};
+    QCOMPARE(window->curveActions[0]->text(), QStringLiteral("Sine Wave"));
+    QVERIFY(window->curveActions[0]->isChecked());
+    QStringList messages;
+    connect(viewer, &JViewer::DisplayQstring, this, [&messages](const QString& m) { messages << m; });
+    for (int i : {3, 1, 2, 0}) {
+        messages.clear();
+        window->curveActions[i]->trigger();
+        QVERIFY(buttons[i]->isChecked());
+        QCOMPARE(viewer->curveType, i + 1);
+        QCOMPARE(messages, QStringList{QStringLiteral("S_ToggleCurve%1").arg(i + 1)});
+        // Picking the checked curve again changes nothing.
+        window->curveActions[i]->trigger();
+        QCOMPARE(messages.size(), 1);
+    }
+    for (int i : {2, 3, 0}) {
+        clickButton(buttons[i]);
+        QCOMPARE(viewer->curveType, i + 1);
+        for (int j = 0; j < 4; ++j)
+            QCOMPARE(window->curveActions[j]->isChecked(), j == i);
+    }
+}
+
+void MainWindowTest::keyTableHasOneOwnerForEachKey()
+{
+    QSet<QString> seen;
+    QSet<int> libraryActions;
+    for (const keytable::Entry& entry : keytable::entries()) {
+        const QString keys = entry.keys.toString(QKeySequence::PortableText);
+        QVERIFY2(!seen.contains(keys), qPrintable(keys));
+        seen.insert(keys);
+        if (entry.owner == keytable::Owner::Menu) {
+            QAction* action = window->findChild<QAction*>(QString::fromLatin1(entry.action));
+            QVERIFY2(action != nullptr, entry.action);
+            QCOMPARE(action->shortcut(), entry.keys);
+        } else if (entry.owner == keytable::Owner::Library) {
+            libraryActions.insert(entry.libraryAction);
+        }
+    }
+    // The library keeps exactly the table's keys; what the menus carry, or
+    // does nothing here (stereo, an animation), it no longer binds.
+    for (int action = QGLViewer::DRAW_AXIS; action <= QGLViewer::SNAPSHOT_TO_CLIPBOARD; ++action) {
+        const unsigned bound = viewer->shortcut(QGLViewer::KeyboardAction(action));
+        QCOMPARE(bound != 0, libraryActions.contains(action));
+    }
+    // No menu shortcut that the table does not list.
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty())
+            QVERIFY2(seen.contains(action->shortcut().toString(QKeySequence::PortableText)),
+                     qPrintable(action->objectName()));
+    }
+}
+
+void MainWindowTest::menuKeysFireOnceWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("view") << "JViewer2";
+    QTest::newRow("a slider") << "Slider1";
+    QTest::newRow("the spin box") << "SpinBox1";
+}
+
+void MainWindowTest::menuKeysFireOnceWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    QWidget* target = form->findChild<QWidget*>(focus);
+    QVERIFY(target != nullptr);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+    QWidget* receiver = QApplication::focusWidget();
+
+    // A and G are the menu's: one press toggles once, not twice.
+    QTest::keyClick(receiver, Qt::Key_A);
+    QVERIFY(viewer->axisIsDrawn());
+    QVERIFY(window->axesAction->isChecked());
+    QTest::keyClick(receiver, Qt::Key_G);
+    QVERIFY(viewer->gridIsDrawn());
+
+    // Ctrl+F: full screen once, and back.
+    QTest::keyClick(receiver, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(window->isFullScreen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(!window->isFullScreen());
+
+    // H opens the help window; Ctrl+S the picture dialog.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QTRY_VERIFY(visibleHelpWindow() != nullptr);
+    closeHelpWindow();
+    QApplication::setActiveWindow(window);
+    target->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    auto* dialog = window->findChild<SavePictureDialog*>();
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    dialog->close();
+}
+
+void MainWindowTest::helpListsTheKeysAsTheyAreBound()
+{
+    window->helpAction->trigger();
+    QTabWidget* help = visibleHelpWindow();
+    QVERIFY(help != nullptr);
+    auto* text = qobject_cast<QTextEdit*>(help->widget(0));
+    QVERIFY(text != nullptr);
+    const QString page = text->toPlainText();
+    // The key section and the Keyboard page list every key of the table
+    // and nothing the program does not bind.
+    const QString keyboard = viewer->keyboardString();
+    for (const keytable::Entry& entry : keytable::entries()) {
+        QVERIFY2(page.contains(entry.keyName + QLatin1Char(' ') + entry.description), qPrintable(entry.keyName));
+        QVERIFY2(keyboard.contains(entry.description.toHtmlEscaped()), qPrintable(entry.keyName));
+    }
+    for (const char* gone : {"stereo", "Starts/stops the animation", "Z key", "Alt+Return"})
+        QVERIFY2(!page.contains(QLatin1String(gone)) && !keyboard.contains(QLatin1String(gone)), gone);
+    QVERIFY(page.contains(QStringLiteral("Save Picture")));
+    QVERIFY(page.contains(QStringLiteral("The slider under the view")));
+
+    window->keyboardAndMouseAction->trigger();
+    QVERIFY(help->tabText(help->currentIndex()).remove(QLatin1Char('&')).startsWith(QStringLiteral("Keyboard")));
+}
+
+void MainWindowTest::wheelUpZoomsInAsTheHelpSays()
+{
+    QVERIFY(viewer->helpString().contains(QStringLiteral("<b>Mouse wheel up</b> zooms in")));
+    auto distance = [this] { return (viewer->camera()->position() - viewer->camera()->pivotPoint()).norm(); };
+    const double before = distance();
+    const QPoint centre = viewer->rect().center();
+    QWheelEvent up(centre, viewer->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer, &up);
+    viewer->camera()->frame()->stopSpinning();
+    const double nearer = distance();
+    QVERIFY2(nearer < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(nearer)));
+    QWheelEvent down(centre, viewer->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer, &down);
+    QVERIFY(distance() > nearer);
+}
+
+void MainWindowTest::aboutNamesVersionLicenceAndLibraries()
+{
+    window->aboutAction->trigger();
+    auto* box = window->findChild<QMessageBox*>(QStringLiteral("aboutBox"));
+    QVERIFY(box != nullptr && box->isVisible());
+    QVERIFY(!box->isModal());
+    const QString text = box->text();
+    for (const char* part : {"Quillmark 1.", "GNU General Public License", "version 3", "Qt 5.", "libQGLViewer 2.8",
+                             "freeglut"})
+        QVERIFY2(text.contains(QLatin1String(part)), part);
+    box->close();
+}
+
+void MainWindowTest::closingTheWindowQuits()
+{
+    // Closing the window ends the program even while the help window is
+    // open. The quit is queued: it ends the next event loop at once.
+    window->helpAction->trigger();
+    QVERIFY(visibleHelpWindow() != nullptr);
+    window->close();
+    QVERIFY(!window->isVisible());
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    loop.exec();
+    QVERIFY2(timer.elapsed() < 4000, "closing the window did not end the program");
+}
+
+void MainWindowTest::savedPictureOnWhiteKeepsItsColours()
+{
+    const QSize size = viewer->size();
+    const QImage picture = viewer->renderPicture(size, true);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(QColor(picture.pixel(0, 0)), QColor(Qt::white));
+    QCOMPARE(QColor(picture.pixel(size.width() - 1, size.height() - 1)), QColor(Qt::white));
+    // The background of the view itself is unchanged.
+    QCOMPARE(viewer->backgroundColor(), QColor(210, 210, 210));
+    QCOMPARE(QColor(viewer->grabFramebuffer().pixel(0, 0)), QColor(210, 210, 210));
+
+    // The curve's pixels keep the ramp's colours: dark blue near t = 0,
+    // pale yellow near t = 1.
+    auto colourNear = [&](double t) {
+        const QPoint centre = testsupport::pixelOf(viewer, viewer->curvePoint(t));
+        for (int r = 0; r <= 3; ++r)
+            for (int dx = -r; dx <= r; ++dx)
+                for (int dy = -r; dy <= r; ++dy) {
+                    const QPoint q = centre + QPoint(dx, dy);
+                    if (picture.rect().contains(q) && QColor(picture.pixel(q)) != QColor(Qt::white))
+                        return QColor(picture.pixel(q));
+                }
+        return QColor(Qt::white);
+    };
+    const QColor start = colourNear(0.05);
+    QVERIFY2(start.blue() > start.red() + 40, qPrintable(start.name()));
+    const QColor end = colourNear(0.95);
+    QVERIFY2(end.red() > end.blue() + 40 && end.green() > end.blue() + 40, qPrintable(end.name()));
+
+    // Written as PNG by default, at the size asked for.
+    SavePictureDialog dialog(viewer);
+    dialog.fileEdit->setText(QDir::current().filePath(QStringLiteral("helix")));
+    dialog.widthBox->setValue(321);
+    dialog.heightBox->setValue(123);
+    dialog.whiteBox->setChecked(true);
+    QVERIFY(dialog.save());
+    QImage written;
+    QVERIFY(written.load(QStringLiteral("helix.png"), "PNG"));
+    QCOMPARE(written.size(), QSize(321, 123));
+    QCOMPARE(QColor(written.pixel(0, 0)), QColor(Qt::white));
+}
+
+void MainWindowTest::savedPictureLinesScaleWithItsSize()
+{
+    // The picture at four times the view is the view scaled four times:
+    // its curve is four times as thick, not a hairline.
+    form->RadioButton2->click();
+    const QSize view = viewer->size();
+    const QImage one = viewer->renderPicture(view, true);
+    const QImage four = viewer->renderPicture(view * 4, true);
+    QCOMPARE(four.size(), view * 4);
+    // A row through the loop's middle, where the line runs steeply.
+    const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(viewer->curvePoint(0.5));
+    const int y = int(p.y);
+    const int thin = firstRunLength(one, y, qRgb(255, 255, 255));
+    const int thick = firstRunLength(four, 4 * y + 2, qRgb(255, 255, 255));
+    QVERIFY2(thin >= 2 && thin <= 8, qPrintable(QString::number(thin)));
+    QVERIFY2(thick >= 3 * thin && thick <= 5 * thin + 4,
+             qPrintable(QStringLiteral("%1 against %2").arg(thick).arg(thin)));
+    // The screen is drawn again at its own width afterwards.
+    QCOMPARE(viewer->pixelScale(), float(viewer->devicePixelRatioF()));
+    // Too large a picture is refused, not attempted.
+    QVERIFY(viewer->renderPicture(QSize(JViewer::kLargestPictureSide + 1, 10), false).isNull());
+    SavePictureDialog dialog(viewer);
+    QCOMPARE(dialog.widthBox->maximum(), 4 * viewer->width());
+    QCOMPARE(dialog.heightBox->maximum(), 4 * viewer->height());
+}
+
+void MainWindowTest::savePictureAsksBeforeReplacing()
+{
+    QFile old(QStringLiteral("kept.png"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the student's own picture");
+    old.close();
+
+    SavePictureDialog dialog(viewer);
+    dialog.fileEdit->setText(QStringLiteral("kept.png"));
+    QStringList asked;
+    dialog.confirmOverwrite = [&asked](const QString& path) {
+        asked << path;
+        return false;
+    };
+    QVERIFY(!dialog.save());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the student's own picture"));
+    old.close();
+
+    dialog.confirmOverwrite = [](const QString&) { return true; };
+    QVERIFY(dialog.save());
+    QImage replaced;
+    QVERIFY(replaced.load(QStringLiteral("kept.png")));
+}
+
+void MainWindowTest::savePictureRefusesWhatItCannotWrite_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder of that name") << "folder" << "pictures.png" << "it is a folder";
+    QTest::newRow("a link") << "link" << "linked.png" << "it is a symbolic link";
+    QTest::newRow("no such folder") << "" << "missing/folder/picture.png" << "Cannot save the picture";
+    QTest::newRow("unknown format") << "" << "picture.xyz" << "cannot be written as .xyz";
+}
+
+void MainWindowTest::savePictureRefusesWhatItCannotWrite()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    // A folder of its own, so that what is left in it is this row's.
+    const QString folder = QDir::current().filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    struct BackWhenDone {
+        QString previous = QDir::currentPath();
+        ~BackWhenDone() { QDir::setCurrent(previous); }
+    } back;
+    QVERIFY(QDir::setCurrent(folder));
+    QFile decoy(QStringLiteral("decoy.txt"));
+    QVERIFY(decoy.open(QIODevice::WriteOnly));
+    decoy.write("decoy");
+    decoy.close();
+    if (setup == QLatin1String("folder"))
+        QVERIFY(QDir::current().mkpath(name));
+    if (setup == QLatin1String("link"))
+        QVERIFY(QFile::link(QStringLiteral("decoy.txt"), name));
+
+    SavePictureDialog dialog(viewer);
+    dialog.fileEdit->setText(name);
+    dialog.confirmOverwrite = [](const QString&) { return true; };
+    QVERIFY(!dialog.save());
+    QVERIFY2(dialog.messageLabel->text().contains(message), qPrintable(dialog.messageLabel->text()));
+    QVERIFY(!dialog.messageLabel->isHidden());
+    QVERIFY(decoy.open(QIODevice::ReadOnly));
+    QCOMPARE(decoy.readAll(), QByteArray("decoy"));
+    decoy.close();
+    // No temporary file is left behind.
+    QStringList left = QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.removeAll(QStringLiteral("decoy.txt"));
+    left.removeAll(name);
+    QCOMPARE(left, QStringList());
+}
+
+void MainWindowTest::interruptedPictureLeavesTheOldFile()
+{
+    QFile old(QStringLiteral("print.png"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    safefile::setFaultHook([](const QString&) { return false; });
+    SavePictureDialog dialog(viewer);
+    dialog.fileEdit->setText(QStringLiteral("print.png"));
+    dialog.confirmOverwrite = [](const QString&) { return true; };
+    QVERIFY(!dialog.save());
+    QVERIFY(dialog.messageLabel->text().contains(QStringLiteral("interrupted")));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    old.close();
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("print")),
+             QStringList{QStringLiteral("print.png")});
+}
+
+QUILLMARK_GUI_TEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"

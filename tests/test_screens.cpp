@@ -1,0 +1,241 @@
+// The window on a real screen of the size this run's X server has, at the
+// scale factor of its environment (CTest runs it once for each of a table
+// of screens): it fits, nothing overlaps or is squeezed, every text reads
+// in full, every control can be reached, and the view is drawn sharp at
+// the screen's pixel ratio with picking still on target.
+#include "support/input.h"
+#include "support/mainwindowfixture.h"
+#include "support/testmain.h"
+
+#include "points/selectablething.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <GL/gl.h>
+
+namespace {
+
+QString describe(const QWidget* widget)
+{
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(widget->objectName())
+        .arg(widget->x())
+        .arg(widget->y())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// The panel's controls and texts: every visible widget of the form but the
+// containers' internals (a spin box's line edit).
+QList<QWidget*> panelWidgets(ViewerInterface* form)
+{
+    QList<QWidget*> widgets;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"))
+            && widget->isVisibleTo(form))
+            widgets << widget;
+    }
+    return widgets;
+}
+
+} // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void windowFitsTheAvailableArea();
+    void noWidgetOverlapsAnotherOrIsSqueezed();
+    void everyTextReadsInFull();
+    void everyStatusMessageReadsInFull();
+    void everyControlCanBeReached();
+    void fullScreenAndBackStaysOnScreen();
+    void viewIsDrawnAtThePixelRatio();
+    void pickingHitsThePointUnderTheCursor();
+
+private:
+    MainWindow* window = nullptr;
+    JViewer* viewer = nullptr;
+    ViewerInterface* form = nullptr;
+};
+
+void ScreensTest::init()
+{
+    window = new MainWindow;
+    SHOW_MAIN_WINDOW(*window);
+    viewer = window->viewer();
+    form = window->form();
+    qInfo("screen %dx%d (available %dx%d) at ratio %g: window %dx%d", window->screen()->size().width(),
+          window->screen()->size().height(), window->screen()->availableGeometry().width(),
+          window->screen()->availableGeometry().height(), window->devicePixelRatioF(), window->width(),
+          window->height());
+}
+
+void ScreensTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void ScreensTest::windowFitsTheAvailableArea()
+{
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(available.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())));
+    // As large as asked where the screen has the room.
+    if (available.width() >= 1250)
+        QCOMPARE(window->width(), 1250);
+    if (available.height() >= 730)
+        QVERIFY(window->height() >= 730);
+    // Where the form fits, it does not scroll.
+    auto* scroll = window->findChild<QScrollArea*>();
+    QVERIFY(scroll != nullptr);
+    if (available.height() >= form->minimumSizeHint().height() + window->menuBar()->height())
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+}
+
+void ScreensTest::noWidgetOverlapsAnotherOrIsSqueezed()
+{
+    const QList<QWidget*> widgets = panelWidgets(form);
+    for (QWidget* a : widgets) {
+        // Nothing below its own minimum size hint, but the decorative
+        // picture, which may give up height on a short screen.
+        if (a != form->PixmapLabel1 && a != viewer) {
+            const QSize hint = a->minimumSizeHint();
+            QVERIFY2(a->width() >= hint.width() && a->height() >= hint.height(),
+                     qPrintable(describe(a) + QStringLiteral(" needs %1x%2").arg(hint.width()).arg(hint.height())));
+        }
+        for (QWidget* b : widgets) {
+            if (a != b && a->parentWidget() == b->parentWidget())
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(describe(a) + QStringLiteral(" overlaps ") + describe(b)));
+        }
+    }
+    QVERIFY(form->PixmapLabel1->height() >= 24);
+    // The viewer keeps most of the width.
+    QVERIFY(viewer->width() > 2 * form->GroupBox1->width());
+}
+
+void ScreensTest::everyTextReadsInFull()
+{
+    for (QWidget* widget : panelWidgets(form)) {
+        const QFontMetrics metrics(widget->font());
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->text().isEmpty()) {
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(describe(label) + QLatin1Char(' ') + label->text()));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QVERIFY2(button->sizeHint().width() <= button->width(),
+                     qPrintable(describe(button) + QLatin1Char(' ') + button->text()));
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            QString title = box->title();
+            title.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QVERIFY2(metrics.horizontalAdvance(title) <= box->contentsRect().width(),
+                     qPrintable(describe(box) + QLatin1Char(' ') + title));
+        }
+    }
+}
+
+void ScreensTest::everyStatusMessageReadsInFull()
+{
+    // Every message the panel can send, at every value of its sliders.
+    QLabel* status = form->TextLabel1;
+    const QFontMetrics metrics(status->font());
+    int widest = 0;
+    QString widestText;
+    connect(viewer, &JViewer::DisplayQstring, this, [&](const QString& message) {
+        if (metrics.horizontalAdvance(message) > widest) {
+            widest = metrics.horizontalAdvance(message);
+            widestText = message;
+        }
+    });
+    for (QSlider* slider : {form->Slider1, form->Slider2, form->Slider3, form->Slider4_2, form->Slider4})
+        for (int value = slider->maximum(); value >= slider->minimum(); --value)
+            slider->setValue(value);
+    for (int value = form->SpinBox1->maximum(); value >= 0; --value)
+        form->SpinBox1->setValue(value);
+    QAbstractButton* buttons[] = {form->CheckBox2, form->CheckBox2,      form->CheckBox7,
+                                  form->CheckBox3, form->RadioButton3_2, form->RadioButton2};
+    for (QAbstractButton* button : buttons)
+        button->click();
+    form->CheckBox2_2->toggle();
+    QVERIFY2(widest <= status->contentsRect().width(),
+             qPrintable(QStringLiteral("\"%1\" needs %2 px of %3").arg(widestText).arg(widest).arg(status->contentsRect().width())));
+}
+
+void ScreensTest::everyControlCanBeReached()
+{
+    auto* scroll = window->findChild<QScrollArea*>();
+    for (QWidget* widget : panelWidgets(form)) {
+        if (widget == form->GroupBox1 || widget == form->GroupBox2 || widget == form->Frame3 || widget == viewer)
+            continue;
+        scroll->ensureWidgetVisible(widget, 0, 0);
+        const QRect onViewport(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+        const QRect viewport = scroll->viewport()->rect();
+        // A control taller than the window (the vertical slider on a
+        // small screen) is reachable when it fills the height it is given.
+        if (widget->height() > viewport.height())
+            QVERIFY2(onViewport.intersected(viewport).height() == viewport.height()
+                         && viewport.contains(QRect(onViewport.x(), 0, onViewport.width(), 1)),
+                     qPrintable(describe(widget)));
+        else
+            QVERIFY2(viewport.contains(onViewport), qPrintable(describe(widget)));
+    }
+}
+
+void ScreensTest::fullScreenAndBackStaysOnScreen()
+{
+    window->fullScreenAction->trigger();
+    QTRY_VERIFY(window->isFullScreen());
+    window->fullScreenAction->trigger();
+    QTRY_VERIFY(!window->isFullScreen());
+    QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+void ScreensTest::viewIsDrawnAtThePixelRatio()
+{
+    const qreal ratio = viewer->devicePixelRatioF();
+    const QImage frame = viewer->grabFramebuffer();
+    QCOMPARE(frame.size(), viewer->size() * ratio);
+    // The whole viewer is drawn, not a corner of it: the curve is where
+    // the camera projects it.
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+    // Line widths are logical pixels: 3 of them, however many device
+    // pixels that is.
+    viewer->makeCurrent();
+    GLfloat width = 0.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    viewer->doneCurrent();
+    QCOMPARE(width, GLfloat(3.0 * ratio));
+}
+
+void ScreensTest::pickingHitsThePointUnderTheCursor()
+{
+    SelectableThing* point = viewer->controlPoints[1];
+    const QPoint pixel = testsupport::pixelOf(viewer, point->worldPosition());
+    QVERIFY(!point->selected);
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::ShiftModifier, pixel);
+    QTRY_VERIFY(point->selected);
+    QVERIFY(!viewer->controlPoints[0]->selected);
+}
+
+QUILLMARK_GUI_TEST_MAIN(ScreensTest)
+#include "test_screens.moc"
