@@ -1,3 +1,4 @@
+#include "app/exitsignals.h"
 #include "app/mainwindow.h"
 #include "app/pictures.h"
 
@@ -5,14 +6,70 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef QUILLMARK_VERSION
+#define QUILLMARK_VERSION "unknown"
+#endif
+
+namespace {
+
+const char kUsage[] =
+    "Usage: quillmark [toolkit options]\n"
+    "A teaching tool for the local differential geometry of space curves.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "The view is restored from StateFile.xml in the current folder and saved there on exit.\n";
+
+// Why the toolkit could not open a window, or null when it can: without
+// this, the toolkit aborts with a message about reinstalling.
+const char* missingDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
+        return nullptr; // another platform: the toolkit speaks for itself
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        return "DISPLAY is not set";
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached ? nullptr : "the X display cannot be reached";
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quillmark %s\n", QUILLMARK_VERSION);
+            return 0;
+        }
+    }
+    if (const char* why = missingDisplay()) {
+        std::fprintf(stderr, "quillmark: a display is needed to show the window (%s)\n", why);
+        return 1;
+    }
+
     QApplication application(argc, argv);
     QIcon icon;
     for (int size : {48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));
     application.setWindowIcon(icon);
     MainWindow window;
+    // Signals end the program as closing the window does, view saved.
+    exitsignals::install(&window, [&window] { window.close(); });
     window.show();
     // The size was chosen for the screen; once shown, the window manager's
     // frame is known and the window can be kept wholly on that screen.

@@ -264,6 +264,9 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Every way out saves the view: the window's close button, Quit, a
+    // signal; Esc has saved it already and saves the same again.
+    viewer()->saveStateToFile();
     QMainWindow::closeEvent(event);
     // Closing the window ends the program, even while the help window or
     // the picture dialog is still open. Queued, so that the window first

@@ -25,6 +25,14 @@
 #include <QWheelEvent>
 #include <QtGui/qopengl.h>
 
+#include "viewer/safefile.h"
+#include "viewer/statefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
+
 #include <climits>
 #include <random>
 #include <unistd.h>
@@ -137,6 +145,9 @@ private Q_SLOTS:
     void startsUsableWhateverTheStateFile();
     void unreadableStateFile();
     void slotsTakeAnyArgument_data();
+    void linkIsNeverWrittenThrough();
+    void fifoNeverBlocks();
+    void failedSaveKeepsTheOldFile();
     void slotsTakeAnyArgument();
     void longSessionOfRandomUse();
 };
@@ -144,7 +155,8 @@ private Q_SLOTS:
 void RobustnessTest::cleanup()
 {
     QFile::setPermissions(QStringLiteral("StateFile.xml"), QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(QStringLiteral("StateFile.xml"));
+    for (const QString& name : QDir::current().entryList({QStringLiteral("StateFile*")}, QDir::AllEntries | QDir::System))
+        QFile::remove(name);
 }
 
 void RobustnessTest::startsUsableWhateverTheStateFile_data()
@@ -174,12 +186,26 @@ void RobustnessTest::startsUsableWhateverTheStateFile_data()
     const QByteArray sound = stateFile({});
     QTest::newRow("truncated") << sound.left(sound.indexOf("<ManipulatedCameraFrame>") + 60)
                                << QStringLiteral("is damaged") << false;
-    QTest::newRow("empty") << QByteArray() << QStringLiteral("not a state file") << false;
+    QTest::newRow("window larger than any screen")
+        << stateFile(Spoil{{"width", "100000"}, {"height", "100000"}}) << replaced << true;
+    QTest::newRow("window half a pixel") << stateFile(Spoil{{"width", "800.5"}}) << replaced << true;
+    QTest::newRow("stereo TRUE") << stateFile(Spoil{{"stereo", "TRUE"}}) << replaced << true;
+    QTest::newRow("camera at 1e308") << stateFile(Spoil{{"pz", "1e308"}}) << replaced << false;
+    QTest::newRow("field of view 3.14159265") << stateFile(Spoil{{"fieldOfView", "3.14159265"}}) << replaced << true;
+    QByteArray twoCameras = sound;
+    twoCameras.replace(" </Camera>\n", " </Camera>\n <Camera><ManipulatedCameraFrame><position x=\"0\" y=\"0\" "
+                                        "z=\"-90\"/></ManipulatedCameraFrame></Camera>\n");
+    QTest::newRow("a second camera") << twoCameras << replaced << true;
+    QTest::newRow("nested 100,000 deep")
+        << QByteArray("<QGLViewer>") + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)
+               + QByteArray("</QGLViewer>")
+        << QStringLiteral("is not used (its elements are nested") << false;
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("is not used (it is empty)") << false;
     QByteArray binary;
     for (int i = 0; i < 2048; ++i)
         binary.append(char((i * 131 + 7) % 256));
-    QTest::newRow("binary") << binary << QStringLiteral("not a state file") << false;
-    QTest::newRow("not XML") << QByteArray("camera: far away\n") << QStringLiteral("not a state file") << false;
+    QTest::newRow("binary") << binary << QStringLiteral("is not used (it is not XML") << false;
+    QTest::newRow("not XML") << QByteArray("camera: far away\n") << QStringLiteral("is not used (it is not XML") << false;
     QTest::newRow("another XML document") << QByteArray("<notes><note>bring chalk</note></notes>")
                                           << QStringLiteral("not a state file") << false;
 }
@@ -226,13 +252,93 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
     // The sound values the file holds are kept.
     if (keepsTheCamera)
         QCOMPARE_VEC(camera->position(), Vec(0.1, -0.05, 2.5), 1e-6);
-    if (!complaint.isEmpty() && complaint != QLatin1String("not a state file"))
+    if (complaint.startsWith(QLatin1String("unusable")) || complaint.startsWith(QLatin1String("is damaged")))
         QCOMPARE(v->backgroundColor(), QColor(40, 50, 60));
 
     // The curve shows, and a control point can be picked.
     QVERIFY(testsupport::visibleShareOfCurve(v) > 0.9);
     QTest::mouseClick(v, Qt::LeftButton, Qt::ShiftModifier, pixelOf(v, v->controlPoints[0]->worldPosition()));
     QVERIFY(v->controlPoints[0]->selected);
+
+    // What is left on disk after a save: a file that was rejected or
+    // repaired is kept as it was, beside a sound new one; a sound file is
+    // simply saved again.
+    v->saveStateToFile();
+    QFile saved(QStringLiteral("StateFile.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(int(statefile::parse(saved.readAll()).status), int(statefile::Reading::Read));
+    QFile kept(QStringLiteral("StateFile.xml.bad"));
+    if (complaint.isEmpty()) {
+        QVERIFY(!kept.exists());
+    } else {
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        kept.close();
+        QVERIFY(kept.remove());
+    }
+}
+
+void RobustnessTest::linkIsNeverWrittenThrough()
+{
+    QFile decoy(QStringLiteral("decoy.xml"));
+    QVERIFY(decoy.open(QIODevice::WriteOnly));
+    decoy.write(stateFile({}));
+    decoy.close();
+    QVERIFY(QFile::link(QStringLiteral("decoy.xml"), QStringLiteral("StateFile.xml")));
+    Warnings warnings;
+    {
+        ViewerInterface form;
+        SHOW_FORM(form);
+        // Read through it (reading does no harm), never written through.
+        QCOMPARE_VEC(form.JViewer2->camera()->position(), Vec(0.1, -0.05, 2.5), 1e-6);
+        form.JViewer2->camera()->setPosition(Vec(0.0, 0.0, 4.0));
+        form.JViewer2->saveStateToFile();
+    }
+    QCOMPARE(warnings.mentioning(QStringLiteral("is not saved: it is a symbolic link")), 1);
+    QVERIFY(decoy.open(QIODevice::ReadOnly));
+    QCOMPARE(decoy.readAll(), stateFile({}));
+    QVERIFY(QFileInfo(QStringLiteral("StateFile.xml")).isSymLink());
+    QFile::remove(QStringLiteral("decoy.xml"));
+}
+
+void RobustnessTest::fifoNeverBlocks()
+{
+    // Time-boxed by CTest: a blocking open or save would hang here.
+    QVERIFY(::mkfifo("StateFile.xml", 0600) == 0);
+    Warnings warnings;
+    {
+        ViewerInterface form;
+        SHOW_FORM(form);
+        QVERIFY(testsupport::visibleShareOfCurve(form.JViewer2) > 0.9);
+        form.JViewer2->saveStateToFile();
+    }
+    QCOMPARE(warnings.mentioning(QStringLiteral("not a regular file")), 2); // once read, once saved
+    QT_STATBUF status;
+    QVERIFY(QT_LSTAT("StateFile.xml", &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+void RobustnessTest::failedSaveKeepsTheOldFile()
+{
+    {
+        QFile file(QStringLiteral("StateFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stateFile({}));
+    }
+    Warnings warnings;
+    {
+        ViewerInterface form;
+        SHOW_FORM(form);
+        form.JViewer2->camera()->setPosition(Vec(0.0, 0.0, 4.0));
+        safefile::setFaultHook([](const QString&) { return false; });
+        form.JViewer2->saveStateToFile();
+        safefile::setFaultHook({});
+    }
+    QCOMPARE(warnings.mentioning(QStringLiteral("is not saved (the write was interrupted): the previous file is kept")), 1);
+    QFile file(QStringLiteral("StateFile.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stateFile({}));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("StateFile")),
+             QStringList{QStringLiteral("StateFile.xml")});
 }
 
 void RobustnessTest::unreadableStateFile()

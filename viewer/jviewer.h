@@ -62,6 +62,12 @@ public:
     // the program from starting with a usable view.
     bool restoreStateFromFile() override;
     void initFromDOMElement(const QDomElement& element) override;
+    // Saves the view atomically, never through a link or onto anything
+    // but a regular file, keeping a rejected file beside itself first; a
+    // failure is one line on standard error, never a modal box.
+    void saveStateToFile() override;
+    // Whether saveStateToFile() writes at all (on by default).
+    void setStateSaving(bool on) { stateSaving = on; }
 
     // A picture of the view of size pixels, drawn by the screen's own pass
     // into an off-screen buffer, on white if asked. Lines keep their width
@@ -150,5 +156,8 @@ private:
 
     int repaintRequests = 0;
     QVector<QPair<QString, QString>> keyHelp;
-    float pictureScale = 0.0f; // non-zero while renderPicture() draws
+    float pictureScale = 0.0f;
+    bool stateSaving = true;
+    bool stateFileToKeep = false; // the file read at start was rejected or repaired
+    QString stateFileDamage;      // where the file read at start broke off // non-zero while renderPicture() draws
 };

@@ -1,17 +1,26 @@
 #include "viewer/statefile.h"
 
 #include <QDomNamedNodeMap>
+#include <QFile>
+#include <QFileInfo>
+#include <QGLViewer/camera.h>
+#include <QSet>
+#include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace statefile {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kLargestWindow = 16777215; // the toolkit's largest widget size
-constexpr int kReachable = 64;           // pixels of a window that must lie on a screen
 
 QString pathOf(const QDomElement& element, const QDomElement& root)
 {
@@ -39,20 +48,32 @@ bool number(const QDomElement& e, const QString& attribute, double& value)
     return ok && std::isfinite(value);
 }
 
-// Whether one numeric attribute's value can be used, beyond being a finite
-// number.
+// Whether one numeric attribute's value gives a usable view, beyond being
+// a finite number.
 bool sound(const QString& element, const QString& attribute, double value)
 {
     if (attribute == QLatin1String("fieldOfView"))
-        return value > 0.0 && value < kPi;
-    if (attribute == QLatin1String("sceneRadius") || attribute == QLatin1String("orthoCoef")
-        || attribute == QLatin1String("zNearCoefficient") || attribute == QLatin1String("zClippingCoefficient")
-        || attribute == QLatin1String("IODist") || attribute == QLatin1String("physScreenWidth")
-        || attribute == QLatin1String("focusDistance"))
-        return value > 0.0;
+        return value >= 0.001 && value <= 3.0;
+    if (attribute == QLatin1String("zNearCoefficient"))
+        return value >= 1e-6 && value <= 1.0;
+    if (attribute == QLatin1String("zClippingCoefficient"))
+        return value >= 1.0 && value <= 100.0;
+    if (attribute == QLatin1String("sceneRadius"))
+        return value >= 1e-3 && value <= 1e3;
+    if (attribute == QLatin1String("orthoCoef") || attribute == QLatin1String("IODist")
+        || attribute == QLatin1String("physScreenWidth") || attribute == QLatin1String("focusDistance"))
+        return value > 0.0 && value < 1e6;
     if (element == QLatin1String("Geometry") && (attribute == QLatin1String("width") || attribute == QLatin1String("height")))
         return value >= 1.0 && value <= kLargestWindow;
-    return true;
+    // Anything else the library reads as a number: a position, a speed, a
+    // colour. Nothing of this scene lies further out than this.
+    return std::abs(value) <= 1e6;
+}
+
+bool isTrue(const QString& text)
+{
+    // As the library reads a boolean.
+    return text.toLower() == QLatin1String("true");
 }
 
 class Repair {
@@ -68,6 +89,7 @@ public:
         walk(root);
         for (QDomElement& doomed : removals)
             doomed.parentNode().removeChild(doomed);
+        checkCamera();
     }
 
     QStringList replaced;
@@ -82,9 +104,9 @@ private:
             checkNotNull(element, {"x", "y", "z"});
         if (element.tagName() == QLatin1String("Geometry"))
             checkWindowPlacement(element);
-        if (element.tagName() == QLatin1String("State")
-            && element.attribute(QStringLiteral("stereo")) == QLatin1String("true"))
+        if (element.tagName() == QLatin1String("State") && isTrue(element.attribute(QStringLiteral("stereo"))))
             replace(element, QStringLiteral("stereo"), QStringLiteral("false"));
+        removeDuplicates(element);
         for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             walk(child);
     }
@@ -124,26 +146,100 @@ private:
         }
     }
 
+    // Children that the library reads once: a second one would be applied
+    // over the first (a second camera). Only key frames come many times.
+    void removeDuplicates(QDomElement& element)
+    {
+        QSet<QString> seen;
+        QList<QDomElement> extra;
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            if (child.tagName() == QLatin1String("KeyFrame"))
+                continue;
+            if (seen.contains(child.tagName()))
+                extra << child;
+            seen.insert(child.tagName());
+        }
+        for (QDomElement& child : extra) {
+            replaced << QStringLiteral("%1 (a second one)").arg(pathOf(child, root));
+            element.removeChild(child);
+        }
+    }
+
+    static bool whole(const QDomElement& e, const char* attribute, int& value)
+    {
+        bool ok = false;
+        value = e.attribute(QLatin1String(attribute)).toInt(&ok);
+        return ok;
+    }
+
+    // Whether a window of size at top left lies wholly on one screen.
+    bool onAScreen(const QRect& window) const
+    {
+        for (const QRect& screen : context.screens) {
+            if (screen.contains(window))
+                return true;
+        }
+        return context.screens.isEmpty();
+    }
+
     void checkWindowPlacement(QDomElement& element)
     {
-        double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
-        if (!number(element, QStringLiteral("posX"), x) || !number(element, QStringLiteral("posY"), y)
-            || !number(element, QStringLiteral("width"), w) || !number(element, QStringLiteral("height"), h))
-            return;
-        if (std::abs(x) > kLargestWindow || std::abs(y) > kLargestWindow) {
-            useDefault(element, QStringLiteral("posX"));
-            useDefault(element, QStringLiteral("posY"));
-            return;
+        // Whole pixels, between the window's own minimum and the largest
+        // screen: a larger window cannot be drawn, a smaller one squeezes
+        // the panel.
+        QSize largest;
+        for (const QRect& screen : context.screens)
+            largest = largest.expandedTo(screen.size());
+        int w = 0, h = 0;
+        const bool sized = whole(element, "width", w) && whole(element, "height", h)
+                           && w >= context.smallestWindow.width() && h >= context.smallestWindow.height()
+                           && (largest.isEmpty() || (w <= largest.width() && h <= largest.height()));
+        if (!sized) {
+            useDefault(element, QStringLiteral("width"));
+            useDefault(element, QStringLiteral("height"));
+            whole(element, "width", w);
+            whole(element, "height", h);
         }
-        const QRect window{int(x), int(y), int(w), int(h)};
-        for (const QRect& screen : context.screens) {
-            const QRect visible = window.intersected(screen);
-            if (visible.width() >= qMin(window.width(), kReachable)
-                && visible.height() >= qMin(window.height(), kReachable))
-                return;
+        // The window must lie wholly on a screen, and so must the place a
+        // full screen window returns to.
+        for (const auto& [x, y] : {std::pair<const char*, const char*>{"posX", "posY"}, {"prevPosX", "prevPosY"}}) {
+            if (!element.hasAttribute(QLatin1String(x)) && !element.hasAttribute(QLatin1String(y)))
+                continue;
+            int left = 0, top = 0;
+            if (whole(element, x, left) && whole(element, y, top) && onAScreen(QRect(left, top, w, h)))
+                continue;
+            const QDomElement fallback = counterpart(element, root, context.defaults);
+            replace(element, QLatin1String(x), fallback.attribute(QStringLiteral("posX"), QStringLiteral("0")));
+            replace(element, QLatin1String(y), fallback.attribute(QStringLiteral("posY"), QStringLiteral("0")));
         }
-        useDefault(element, QStringLiteral("posX"));
-        useDefault(element, QStringLiteral("posY"));
+    }
+
+    // The camera must show the scene: each of its points in front of the
+    // camera and inside the view. Otherwise the view would stay blank,
+    // and the blank view would be saved for the next start.
+    void checkCamera()
+    {
+        QDomElement camera = root.firstChildElement(QStringLiteral("Camera"));
+        const QDomElement fallback = context.defaults.firstChildElement(QStringLiteral("Camera"));
+        if (camera.isNull() || fallback.isNull() || context.view.isEmpty() || context.scene.isEmpty())
+            return;
+        qglviewer::Camera probe;
+        probe.initFromDOMElement(camera);
+        probe.setScreenWidthAndHeight(context.view.width(), context.view.height());
+        // The probe has no OpenGL to load its matrices into: compute them.
+        probe.computeProjectionMatrix();
+        probe.computeModelViewMatrix();
+        bool inView = (probe.position() - probe.sceneCenter()).norm() <= 1e3 * probe.sceneRadius();
+        for (const qglviewer::Vec& point : context.scene) {
+            const qglviewer::Vec pixel = probe.projectedCoordinatesOf(point);
+            inView = inView && std::isfinite(pixel.x) && std::isfinite(pixel.y) && pixel.z > 0.0 && pixel.z < 1.0
+                     && pixel.x >= 0.0 && pixel.x <= context.view.width() && pixel.y >= 0.0
+                     && pixel.y <= context.view.height();
+        }
+        if (inView)
+            return;
+        replaced << QStringLiteral("Camera (the scene is out of its view)");
+        root.replaceChild(fallback.cloneNode(true), camera);
     }
 
     void useDefault(QDomElement& element, const QString& attribute)
@@ -191,6 +287,127 @@ private:
 };
 
 } // namespace
+
+Reading parse(const QByteArray& bytes)
+{
+    Reading reading;
+    reading.status = Reading::Read;
+    auto refuse = [&reading](const QString& why) {
+        reading.status = Reading::Refused;
+        reading.problem = why;
+        reading.document = QDomDocument();
+        return reading;
+    };
+    if (bytes.size() > kMaxBytes)
+        return refuse(QStringLiteral("it is larger than %1 bytes").arg(kMaxBytes));
+
+    // One pass of a streaming reader, building the tree as it goes with a
+    // loop, not a recursion: no nesting can exhaust the stack, and depth
+    // and size are counted before anything is kept.
+    QXmlStreamReader xml(bytes);
+    QDomElement current;
+    int depth = 0;
+    int elements = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            // The library writes a bare <!DOCTYPE QGLViewer>: no entity, no
+            // external part to fetch.
+            if (!xml.entityDeclarations().isEmpty() || !xml.dtdSystemId().isEmpty()
+                || !xml.dtdPublicId().isEmpty() || xml.text().contains(QLatin1Char('[')))
+                return refuse(QStringLiteral("it declares entities or an external document type"));
+            break;
+        case QXmlStreamReader::EntityReference:
+            return refuse(QStringLiteral("it refers to an entity"));
+        case QXmlStreamReader::StartElement: {
+            if (++depth > kMaxDepth)
+                return refuse(QStringLiteral("its elements are nested more than %1 deep").arg(kMaxDepth));
+            if (++elements > kMaxElements)
+                return refuse(QStringLiteral("it has more than %1 elements").arg(kMaxElements));
+            QDomElement element = reading.document.createElement(xml.name().toString());
+            for (const QXmlStreamAttribute& attribute : xml.attributes())
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            if (current.isNull())
+                reading.document.appendChild(element);
+            else
+                current.appendChild(element);
+            current = element;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            current = current.parentNode().toElement();
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        if (reading.document.documentElement().isNull())
+            return refuse(QStringLiteral("it is not XML (%1)").arg(xml.errorString()));
+        reading.status = Reading::Damaged;
+        reading.problem = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    }
+    return reading;
+}
+
+Reading read(const QString& path)
+{
+    Reading reading;
+    auto refuse = [&reading](const QString& why) {
+        reading.status = Reading::Refused;
+        reading.problem = why;
+        return reading;
+    };
+    // Without blocking: a FIFO would otherwise hold the start until some
+    // other program writes to it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return reading; // Missing
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return refuse(S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder")
+                                              : QStringLiteral("it is not a regular file"));
+    }
+    if (status.st_size > kMaxBytes) {
+        ::close(fd);
+        return refuse(QStringLiteral("it is larger than %1 bytes").arg(kMaxBytes));
+    }
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            return refuse(why);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, int(got));
+        // The file may grow while it is read.
+        if (bytes.size() > kMaxBytes)
+            break;
+    }
+    ::close(fd);
+    if (bytes.isEmpty())
+        return refuse(QStringLiteral("it is empty"));
+    return parse(bytes);
+}
+
+QString keepingName(const QString& path)
+{
+    QString name = path + QStringLiteral(".bad");
+    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = QStringLiteral("%1.bad.%2").arg(path).arg(n);
+    return name;
+}
 
 QStringList repair(QDomElement& root, const Context& context)
 {
