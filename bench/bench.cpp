@@ -11,6 +11,7 @@
 #include "geometry/frenet.h"
 #include "points/selectablething.h"
 #include "viewer/jviewer.h"
+#include "viewer/statefile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +19,10 @@
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QLabel>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -357,21 +361,51 @@ int main(int argc, char** argv)
     });
     std::printf("  Frenet step (samples, base, circle of 500) %8.1f\n", frenetNs);
 
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup")});
-    child.waitForFinished(20000);
-    std::printf("\nstart-up (a fresh process)\n");
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() != 2)
-            continue;
-        if (words[0] == "init")
-            std::printf("  to \"Init\"           %8s ms\n", words[1].constData());
-        else if (words[0] == "frame")
-            std::printf("  to the first frame  %8s ms\n", words[1].constData());
-        else if (words[0] == "rss")
-            std::printf("  peak resident       %8s MiB\n", words[1].constData());
+    // A fresh process, in a folder with no state file, and in one with the
+    // largest file the state file's limits accept: just under 1 MB, with
+    // as many elements as allowed, most of them camera key frames, which
+    // the library does the most work for.
+    auto startup = [](const QString& folder) {
+        QProcess child;
+        child.setWorkingDirectory(folder);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup")});
+        child.waitForFinished(20000);
+        QMap<QByteArray, double> figures;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 2)
+                figures[words[0]] = words[1].toDouble();
+        }
+        return figures;
+    };
+    QTemporaryDir bare;
+    QTemporaryDir largest;
+    {
+        QByteArray xml = "<!DOCTYPE QGLViewer>\n<QGLViewer version=\"2.8.0\">\n <Camera>\n"
+                         "  <KeyFrameInterpolator index=\"1\" loop=\"false\" interpolationTime=\"0\">\n";
+        const int frames = (statefile::kMaxElements - 4) / 3;
+        const int padding = int(statefile::kMaxBytes / frames) - 200;
+        for (int k = 0; k < frames; ++k)
+            xml += "   <KeyFrame time=\"" + QByteArray::number(k) + "\" note=\"" + QByteArray(padding, 'x')
+                   + "\"><position x=\"0\" y=\"0\" z=\"" + QByteArray::number(2.0 + k * 1e-3)
+                   + "\"/><orientation q0=\"0\" q1=\"0\" q2=\"0\" q3=\"1\"/></KeyFrame>\n";
+        xml += "  </KeyFrameInterpolator>\n </Camera>\n</QGLViewer>\n";
+        QFile file(largest.filePath(QStringLiteral("StateFile.xml")));
+        file.open(QIODevice::WriteOnly);
+        file.write(xml);
+        std::printf("\nthe largest state file accepted: %lld bytes, %d key frames\n", qint64(xml.size()), frames);
     }
+    const auto none = startup(bare.path());
+    const auto full = startup(largest.path());
+    std::printf("\nstart-up (a fresh process)      no state file   largest file   ratio\n");
+    const std::pair<const char*, const char*> rows[] = {
+        {"init", "  to \"Init\"                 ms"},
+        {"frame", "  to the first frame        ms"},
+        {"rss", "  peak resident            MiB"},
+    };
+    for (const auto& [key, label] : rows)
+        std::printf("%s %12.1f %14.1f %8.2f\n", label, none.value(key), full.value(key),
+                    none.value(key) > 0 ? full.value(key) / none.value(key) : 0.0);
     std::printf("  peak resident, this benchmark %.1f MiB\n", peakResidentMiB());
     return 0;
 }

@@ -5,7 +5,9 @@
 #include "support/mainwindowfixture.h"
 #include "support/testmain.h"
 
+#include "app/exitsignals.h"
 #include "app/keytable.h"
+#include "viewer/statefile.h"
 #include "app/savepicture.h"
 #include "viewer/safefile.h"
 
@@ -31,6 +33,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <csignal>
 
 namespace {
 
@@ -88,6 +92,8 @@ private Q_SLOTS:
     void wheelUpZoomsInAsTheHelpSays();
     void aboutNamesVersionLicenceAndLibraries();
     void closingTheWindowQuits();
+    void everyExitSavesTheView_data();
+    void everyExitSavesTheView();
 
     void savedPictureOnWhiteKeepsItsColours();
     void savedPictureLinesScaleWithItsSize();
@@ -371,6 +377,48 @@ void MainWindowTest::closingTheWindowQuits()
     timer.start();
     loop.exec();
     QVERIFY2(timer.elapsed() < 4000, "closing the window did not end the program");
+}
+
+void MainWindowTest::everyExitSavesTheView_data()
+{
+    QTest::addColumn<QString>("exit");
+    for (const char* exit : {"Esc", "close button", "Quit", "SIGTERM", "SIGINT", "SIGHUP"})
+        QTest::newRow(exit) << exit;
+}
+
+void MainWindowTest::everyExitSavesTheView()
+{
+    QFETCH(QString, exit);
+    QFile::remove(QStringLiteral("StateFile.xml"));
+    exitsignals::install(window, [this] { window->close(); });
+    viewer->camera()->setPosition(qglviewer::Vec(0.25, -0.5, 3.5));
+    if (exit == QLatin1String("Esc")) {
+        QTest::keyClick(viewer, Qt::Key_Escape);
+    } else if (exit == QLatin1String("close button")) {
+        window->close();
+    } else if (exit == QLatin1String("Quit")) {
+        QTest::keyClick(viewer, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        const int signal = exit == QLatin1String("SIGTERM") ? SIGTERM : exit == QLatin1String("SIGINT") ? SIGINT : SIGHUP;
+        ::raise(signal);
+    }
+    // The signal is seen by the event loop, not inside its handler.
+    QTRY_VERIFY(!window->isVisible());
+    QFile saved(QStringLiteral("StateFile.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    statefile::Reading reading = statefile::parse(saved.readAll());
+    QCOMPARE(int(reading.status), int(statefile::Reading::Read));
+    const QDomElement position = reading.document.documentElement()
+                                     .firstChildElement(QStringLiteral("Camera"))
+                                     .firstChildElement(QStringLiteral("ManipulatedCameraFrame"))
+                                     .firstChildElement(QStringLiteral("position"));
+    QCOMPARE(position.attribute(QStringLiteral("x")).toDouble(), 0.25);
+    QCOMPARE(position.attribute(QStringLiteral("y")).toDouble(), -0.5);
+    QCOMPARE(position.attribute(QStringLiteral("z")).toDouble(), 3.5);
+    // Let the queued quit go by before the next window opens.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()
