@@ -212,12 +212,17 @@ void MainWindow::bindKeys()
     view->setKeyHelp(help);
 }
 
-void MainWindow::fitToScreen()
+QRect MainWindow::availableArea() const
 {
     const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void MainWindow::fitToScreen()
+{
+    const QRect available = availableArea();
+    if (available.isEmpty())
         return;
-    const QRect available = screen->availableGeometry();
     // Room for the window manager's frame, once it has one.
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = available.size() - frame;
@@ -231,12 +236,9 @@ void MainWindow::fitToScreen()
 
 void MainWindow::keepOnScreen()
 {
-    if (isFullScreen() || isMaximized())
+    const QRect available = availableArea();
+    if (isFullScreen() || isMaximized() || available.isEmpty())
         return;
-    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
     const QSize frame = frameGeometry().size() - geometry().size();
     QRect window = frameGeometry();
     if (window.width() > available.width() || window.height() > available.height()) {

@@ -56,6 +56,7 @@ private:
     void bindKeys();
     // Puts the window back inside the available area of its screen.
     void keepOnScreen();
+    QRect availableArea() const;
 
     ViewerInterface* panel;
     QScrollArea* scrollArea;
