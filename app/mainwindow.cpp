@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/curvatureplot.h"
 #include "app/keytable.h"
 #include "app/panelguide.h"
 #include "app/savepicture.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -123,6 +125,34 @@ void MainWindow::createActions()
     connect(force2DAction, &QAction::triggered, panel->CheckBox2, [this] { panel->CheckBox2->click(); });
     connect(panel->CheckBox2, &QCheckBox::toggled, force2DAction, &QAction::setChecked);
 
+    readoutAction = checkable(make("readoutAction", tr("&Readout")));
+    readoutAction->setChecked(viewer()->readoutShown());
+    connect(readoutAction, &QAction::triggered, viewer(), &JViewer::setReadoutShown);
+
+    // The cursor in motion, through the library's animation: each period
+    // moves the cursor slider on by one step.
+    animateAction = checkable(make("animateAction", tr("A&nimate Cursor")));
+    connect(animateAction, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            viewer()->startAnimation();
+        else
+            viewer()->stopAnimation();
+    });
+    connect(viewer(), &JViewer::animationStep, this, &MainWindow::stepCursor);
+    fasterAction = make("fasterAction", tr("Animate &Faster"));
+    connect(fasterAction, &QAction::triggered, this,
+            [this] { setAnimationPeriod(viewer()->animationPeriod() / 2); });
+    slowerAction = make("slowerAction", tr("Animate &Slower"));
+    connect(slowerAction, &QAction::triggered, this,
+            [this] { setAnimationPeriod(viewer()->animationPeriod() * 2); });
+
+    curvaturePlot = new CurvaturePlot(viewer(), this);
+    addDockWidget(Qt::RightDockWidgetArea, curvaturePlot);
+    curvaturePlot->hide();
+    plotAction = curvaturePlot->toggleViewAction();
+    plotAction->setObjectName(QStringLiteral("plotAction"));
+    plotAction->setText(tr("Curvature and Torsion &Plot"));
+
     axesAction = checkable(make("axesAction", tr("&Axes")));
     connect(axesAction, &QAction::triggered, viewer(), &QGLViewer::setAxisIsDrawn);
     connect(viewer(), &QGLViewer::axisIsDrawnChanged, axesAction, &QAction::setChecked);
@@ -171,6 +201,13 @@ void MainWindow::createMenus()
     view->addAction(fullScreenAction);
     view->addAction(force2DAction);
     view->addSeparator();
+    view->addAction(readoutAction);
+    view->addAction(plotAction);
+    view->addSeparator();
+    view->addAction(animateAction);
+    view->addAction(fasterAction);
+    view->addAction(slowerAction);
+    view->addSeparator();
     view->addAction(axesAction);
     view->addAction(gridAction);
 
@@ -216,6 +253,23 @@ QRect MainWindow::availableArea() const
 {
     const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void MainWindow::stepCursor()
+{
+    QSlider* cursor = panel->Slider1;
+    cursor->setValue(cursor->value() >= cursor->maximum() ? cursor->minimum() : cursor->value() + 1);
+}
+
+void MainWindow::setAnimationPeriod(int milliseconds)
+{
+    JViewer* view = viewer();
+    view->setAnimationPeriod(std::clamp(milliseconds, kFastestPeriod, kSlowestPeriod));
+    // The library takes a new period at the next start.
+    if (view->animationIsStarted()) {
+        view->stopAnimation();
+        view->startAnimation();
+    }
 }
 
 void MainWindow::fitToScreen()

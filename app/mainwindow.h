@@ -8,6 +8,7 @@ class QActionGroup;
 class QScrollArea;
 class SavePictureDialog;
 class ViewerInterface;
+class CurvaturePlot;
 
 // The program's window: the control panel form as its central widget,
 // inside a scroll area so that the form keeps its layout on any screen, and
@@ -34,6 +35,11 @@ public:
     QAction* quitAction;
     QAction* fullScreenAction;
     QAction* force2DAction;
+    QAction* readoutAction;
+    QAction* animateAction;
+    QAction* fasterAction;
+    QAction* slowerAction;
+    QAction* plotAction;
     QAction* axesAction;
     QAction* gridAction;
     QAction* curveActions[4];
@@ -41,8 +47,19 @@ public:
     QAction* keyboardAndMouseAction;
     QAction* aboutAction;
 
+    CurvaturePlot* plot() const { return curvaturePlot; }
+
+    // The animation's period: 40 ms to start with, halved or doubled by
+    // Faster and Slower between these bounds.
+    static constexpr int kFastestPeriod = 5;
+    static constexpr int kSlowestPeriod = 640;
+
 public Q_SLOTS:
     void savePicture();
+    // One step of the animation: the cursor slider moves on by one, from
+    // its end back to its start.
+    void stepCursor();
+    void setAnimationPeriod(int milliseconds);
     void showKeyboardAndMouseHelp();
     void showAbout();
 
@@ -62,4 +79,5 @@ private:
     QScrollArea* scrollArea;
     QActionGroup* curveGroup;
     SavePictureDialog* pictureDialog = nullptr;
+    CurvaturePlot* curvaturePlot;
 };

@@ -353,7 +353,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < n; ++i) {
             const double t = (i % 1000) * 1e-3;
             const geometry::FrenetBase base = geometry::frenetBase(
-                viewer->curvePoint(t + 0.001), viewer->curvePoint(t), viewer->curvePoint(t - 0.001), geometry::kStep);
+                viewer->curvePoint(t + 0.001), viewer->curvePoint(t), viewer->curvePoint(t - 0.001));
             const geometry::CircleSpec circle = geometry::osculatingCircle(base, float(1.0 / base.curvature));
             acc += geometry::circleStrip(circle.centre, circle.axis, 500).size();
         }

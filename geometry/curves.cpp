@@ -18,19 +18,20 @@ constexpr float kLoopOffset = 0.1f;
 
 } // namespace
 
+Vec sineWaveOffset(const Vec& a, const Vec& b)
+{
+    Vec offset = (b - a) ^ kWorldZ;
+    const double length = offset.norm();
+    if (!(length > 0.0))
+        return Vec(0.0, 0.0, 0.0); // vertical or null chord: no horizontal perpendicular exists
+    offset /= length;
+    offset *= kSineAmplitude;
+    return offset;
+}
+
 Vec sineWave(const Vec& a, const Vec& b, double t)
 {
-    const Vec d = b - a;
-    Vec offset = d ^ kWorldZ;
-    const double length = offset.norm();
-    if (length > 0.0) {
-        offset /= length;
-        offset *= kSineAmplitude;
-    } else {
-        // Vertical or null chord: no horizontal perpendicular exists.
-        offset = Vec(0.0, 0.0, 0.0);
-    }
-    return (a + t * d) + std::sin(kFourPi * t) * offset;
+    return (a + t * (b - a)) + std::sin(kFourPi * t) * sineWaveOffset(a, b);
 }
 
 Vec loop(const Vec& a, const Vec& b, double t)

@@ -18,6 +18,9 @@ using qglviewer::Vec;
 // Degenerate: when the chord is vertical or null that direction does not
 // exist; the wave then has no offset and collapses onto its chord.
 Vec sineWave(const Vec& a, const Vec& b, double t);
+// The wave's offset at its crests, 0.1 unit((b - a) x Z); null for a
+// vertical or null chord.
+Vec sineWaveOffset(const Vec& a, const Vec& b);
 
 // Loop, from b (t = 0) to a (t = 1): the reversed chord plus two turns of a
 // circle of radius 0.1 parallel to the world xy plane, centred 0.1 in -x

@@ -6,38 +6,40 @@
 
 namespace geometry {
 
-FrenetBase frenetBase(const Vec& ahead, const Vec& at, const Vec& behind, float step)
+FrenetBase frenetBase(const Vec& ahead, const Vec& at, const Vec& behind)
 {
     FrenetBase base;
     base.point = at;
+    if (!isFinite(ahead) || !isFinite(at) || !isFinite(behind))
+        return base;
 
-    const Vec forward = ahead - at;
-    const Vec backward = at - behind;
-    const double ds = float(0.5 * (ahead - behind).norm());
-    if (!(forward.norm() > 0.0) || !(backward.norm() > 0.0) || !(ds > 0.0))
+    // The circle through the three samples, from the middle one: with
+    // a and b the chords to the others, its centre lies at
+    // ((|a|^2 b - |b|^2 a) x (a x b)) / (2 |a x b|^2).
+    const Vec a = ahead - at;
+    const Vec b = behind - at;
+    const double la = a.norm();
+    const double lb = b.norm();
+    if (!(la > 0.0) || !(lb > 0.0))
         return base; // coincident samples: a chord is null
+    const Vec axb = a ^ b;
+    // The sine of the angle the chords make with a straight line.
+    if (!(axb.norm() > kStraightTolerance * la * lb))
+        return base; // on a line: no circle, no principal normal
+    const Vec toCentre = ((a.squaredNorm() * b - b.squaredNorm() * a) ^ axb) / (2.0 * axb.squaredNorm());
 
-    Vec t1 = forward / step;
-    Vec t2 = backward / step;
-    if (!normalizeIfPossible(t1) || !normalizeIfPossible(t2))
+    Vec tangent = ahead - behind;
+    if (!normalizeIfPossible(tangent))
+        return base;
+    Vec normal = toCentre - (toCentre * tangent) * tangent;
+    if (!normalizeIfPossible(normal))
         return base;
 
-    const Vec change = t1 - t2;
-    if (!(change.norm() > kStraightTolerance))
-        return base; // locally straight: no principal normal
-
-    Vec k = change / ds;
-    const double kappa = k.norm();
-    if (!normalizeIfPossible(k))
-        return base;
-
-    base.tangent = t1;
-    base.normal = k;
-    base.binormal = t1 ^ k;
-    base.curvature = kappa;
-    // Where the curve turns straight back on itself the normal lies along
-    // the tangent and there is no binormal either.
-    base.defined = isFinite(base.point) && std::isfinite(kappa) && base.binormal.norm() > kStraightTolerance;
+    base.tangent = tangent;
+    base.normal = normal;
+    base.binormal = tangent ^ normal;
+    base.curvature = 1.0 / toCentre.norm();
+    base.defined = std::isfinite(base.curvature) && base.curvature > 0.0;
     return base;
 }
 

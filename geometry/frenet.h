@@ -11,21 +11,22 @@ namespace geometry {
 
 using qglviewer::Vec;
 
-// The Frenet base at the middle sample.
+// The Frenet base at the middle sample, from the circle through the three
+// samples.
 //
-// tangent is the unit tangent of the chord ahead (not an average of the two
-// chords), so it points the way the parameter increases. normal is the
-// principal normal, the direction of the change of the unit chord tangents
-// per arc length; curvature is that change's length. Because the normal is
-// perpendicular to the sum of the two chord tangents rather than to the
-// tangent itself, the base is orthonormal only up to half the angle
-// between the chords.
+// tangent is the unit central chord, from the sample behind to the one
+// ahead, so it points the way the parameter increases; curvature is the
+// inverse radius of the circle through the three samples, whose centre is
+// the centre of curvature; normal is the part of the direction from the
+// middle sample towards that centre that is orthogonal to the tangent,
+// made unit; binormal is tangent x normal. The base is orthonormal by
+// construction, and a circle of radius 1/curvature about point + normal /
+// curvature passes through the middle sample.
 //
-// Degenerate: coincident samples (a null chord) or a locally straight curve
-// (chord tangents equal up to rounding, kStraightTolerance) leave the base
-// undefined, and so do a curve that turns straight back on itself (chord
-// tangents opposite: no binormal) and any non-finite input. defined is then false and the vectors are
-// not to be used.
+// Degenerate: coincident samples (a null chord), three samples on a line
+// up to rounding (kStraightTolerance: a locally straight curve, or one
+// that turns straight back on itself) and any non-finite input leave the
+// base undefined. defined is then false and the vectors are not to be used.
 struct FrenetBase {
     bool defined = false;
     Vec point;
@@ -35,7 +36,7 @@ struct FrenetBase {
     double curvature = 0.0;
 };
 
-FrenetBase frenetBase(const Vec& ahead, const Vec& at, const Vec& behind, float step);
+FrenetBase frenetBase(const Vec& ahead, const Vec& at, const Vec& behind);
 
 // The osculating circle of the given radius: its centre lies on the
 // principal normal, its axis is radius * (normal x tangent), so the axis'

@@ -9,7 +9,7 @@ using qglviewer::Vec;
 
 void JViewer::drawFrenetAndCircle(const Vec& ahead, const Vec& at, const Vec& behind)
 {
-    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind, geometry::kStep);
+    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind);
 
     // Where the base is not defined (a locally straight curve, coincident
     // samples) there is nothing meaningful to draw: no arrow, no circle.

@@ -25,7 +25,7 @@ std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange 
     while (t < range.hi) {
         t += step;
         const Vec ahead = curve(t);
-        const FrenetBase base = frenetBase(ahead, at, behind, step);
+        const FrenetBase base = frenetBase(ahead, at, behind);
         if (base.defined)
             samples.push_back({at, base.normal, base.binormal});
         behind = at;

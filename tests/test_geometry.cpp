@@ -82,7 +82,7 @@ struct Helix {
 geometry::FrenetBase baseAt(const std::function<Vec(double)>& curve, double t)
 {
     const double h = geometry::kStep;
-    return geometry::frenetBase(curve(t + h), curve(t), curve(t - h), geometry::kStep);
+    return geometry::frenetBase(curve(t + h), curve(t), curve(t - h));
 }
 
 } // namespace
@@ -221,13 +221,11 @@ void GeometryTest::frenetBaseOnAHelix()
     for (double t : {0.0, 0.13, 0.5, 0.871, 1.0}) {
         const geometry::FrenetBase base = baseAt(helix, t);
         QVERIFY(base.defined);
-        QVERIFY(std::abs(base.curvature / helix.curvature() - 1.0) < 1e-3);
+        QVERIFY(std::abs(base.curvature / helix.curvature() - 1.0) < 1e-4);
         QVERIFY(std::abs(base.tangent.norm() - 1.0) < 1e-12);
         QVERIFY(std::abs(base.normal.norm() - 1.0) < 1e-12);
-        // The normal is perpendicular to the sum of the two chord tangents,
-        // so it leans half the chords' angle towards the forward tangent.
-        const double halfAngle = 0.5 * helix.curvature() * (helix(t + 0.001) - helix(t)).norm();
-        QVERIFY(std::abs(base.tangent * base.normal - std::sin(halfAngle)) < 1e-4);
+        // Orthonormal by construction.
+        QVERIFY(std::abs(base.tangent * base.normal) < 1e-12);
         QVERIFY(std::abs(base.binormal * base.tangent) < 1e-12);
         QVERIFY(std::abs(base.binormal * base.normal) < 1e-12);
         // The normal points at the helix' axis, the tangent the way t grows.
@@ -287,7 +285,7 @@ void GeometryTest::frenetBaseUndefined()
     QFETCH(Vec, ahead);
     QFETCH(Vec, at);
     QFETCH(Vec, behind);
-    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind, geometry::kStep);
+    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind);
     QVERIFY(!base.defined);
     QVERIFY(!geometry::osculatingCircle(base, 1.0f).defined);
 }

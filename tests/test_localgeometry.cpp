@@ -25,8 +25,7 @@ namespace {
 geometry::FrenetBase cursorBase(JViewer* v)
 {
     const double h = geometry::kStep;
-    return geometry::frenetBase(v->curvePoint(v->alpha + h), v->curvePoint(v->alpha), v->curvePoint(v->alpha - h),
-                                geometry::kStep);
+    return geometry::frenetBase(v->curvePoint(v->alpha + h), v->curvePoint(v->alpha), v->curvePoint(v->alpha - h));
 }
 
 // The osculating circle is the only strip of 501 vertices a pass draws.
@@ -280,7 +279,7 @@ void LocalGeometryTest::ribbonShowsItsLitFaceFromEitherSide()
         int n = 0;
         for (double t = 0.1; t < 0.95; t += 0.2) {
             const geometry::FrenetBase base = geometry::frenetBase(viewer->curvePoint(t + h), viewer->curvePoint(t),
-                                                                   viewer->curvePoint(t - h), geometry::kStep);
+                                                                   viewer->curvePoint(t - h));
             const Vec inside = viewer->curvePoint(t) + 0.06 * base.normal;
             const Vec pixel = viewer->camera()->projectedCoordinatesOf(inside);
             sum += qGreen(frame.pixel(int(pixel.x), int(pixel.y)));

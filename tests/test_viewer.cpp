@@ -129,7 +129,13 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
     }
     const int signal = meta.indexOfSignal("DisplayQstring(QString)");
     QVERIFY(signal >= meta.methodOffset());
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 15);
+    // Beyond them: the curve's change and the animation's step, the
+    // readout switch and the animation hook.
+    for (const char* added : {"curveChanged()", "animationStep()"})
+        QVERIFY2(meta.indexOfSignal(added) >= meta.methodOffset(), added);
+    for (const char* added : {"setReadoutShown(bool)", "animate()"})
+        QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 19);
     QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
 }
 

@@ -5,6 +5,8 @@
 #include "points/glutshapes.h"
 #include "points/selectablething.h"
 
+#include <algorithm>
+
 #include <QGLViewer/manipulatedFrame.h>
 
 using geometry::kStep;
@@ -23,6 +25,36 @@ Vec JViewer::curvePoint(double t)
     default:
         return sineWavePoint(t);
     }
+}
+
+geometry::Jet JViewer::curveJet(double t)
+{
+    const Vec a = controlPoints[0]->worldPosition();
+    const Vec b = controlPoints[1]->worldPosition();
+    switch (curveType) {
+    case 2:
+        return geometry::loopJet(a, b, t);
+    case 3:
+        return geometry::spiralJet(a, b, t);
+    case 4:
+        return geometry::helixJet(a, b, t, helixRadius, double(helixLoops));
+    case 1:
+    default:
+        return geometry::sineWaveJet(a, b, t);
+    }
+}
+
+double JViewer::curveScale()
+{
+    const Vec a = controlPoints[0]->worldPosition();
+    const Vec b = controlPoints[1]->worldPosition();
+    return std::max({0.1, helixRadius, (b - a).norm(), a.norm(), b.norm()});
+}
+
+geometry::LocalGeometry JViewer::localGeometryAt(double t)
+{
+    return geometry::localGeometry([this](double s) { return curvePoint(s); },
+                                   [this](double s) { return curveJet(s); }, t, double(kStep), curveScale());
 }
 
 void JViewer::setRampColor(float t)
@@ -75,4 +107,14 @@ void JViewer::draw()
     drawFrenetAndCircle(ahead, cursor, behind);
 
     glPopMatrix();
+
+    // Whoever follows the curve's shape (the plot) hears of a change once
+    // it is on screen.
+    const Vec a = controlPoints[0]->worldPosition();
+    const Vec b = controlPoints[1]->worldPosition();
+    const QVector<double> key{double(curveType), helixRadius, double(helixLoops), a.x, a.y, a.z, b.x, b.y, b.z};
+    if (key != lastCurveKey) {
+        lastCurveKey = key;
+        QMetaObject::invokeMethod(this, &JViewer::curveChanged, Qt::QueuedConnection);
+    }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "geometry/jets.h"
+#include "geometry/localgeometry.h"
+
 #include <QGLViewer/qglviewer.h>
 #include <QImage>
 #include <QPair>
@@ -7,6 +10,7 @@
 #include <QVector>
 
 class QKeyEvent;
+class QPainter;
 class QTabWidget;
 class SelectableThing;
 
@@ -40,6 +44,22 @@ public:
     qglviewer::Vec loopPoint(double t);
     qglviewer::Vec spiralPoint(double t);
     qglviewer::Vec helixPoint(double t, double r, double n);
+
+    // The selected curve's point and first three derivatives at t, exactly.
+    geometry::Jet curveJet(double t);
+    // The size of the scene in world units, for telling rounding from
+    // geometry: the control points' spread, at least the curves' own 0.1.
+    double curveScale();
+    // Curvature and torsion at t, estimated from the samples the picture is
+    // drawn from (t - h ... t + h, h the sampling step) and exactly.
+    geometry::LocalGeometry localGeometryAt(double t);
+
+    // The readout in the view's top left corner: the local geometry at the
+    // cursor, estimate beside exact value. Shown while this is on and the
+    // library's text display is enabled.
+    bool readoutShown() const { return readoutOn; }
+    // The readout, painted in area, its sizes multiplied by scale.
+    void paintReadout(QPainter& painter, const QRect& area, double scale);
 
     // The colour of the curve at t, and of the cursor cube at alpha.
     void setRampColor(float t);
@@ -108,6 +128,16 @@ public:
 
 Q_SIGNALS:
     void DisplayQstring(const QString& message);
+    // The curve drawn has changed shape: another curve, other settings, a
+    // control point moved. Sent after the repaint that shows it.
+    void curveChanged();
+    // One period of the animation has passed: the cursor should move on by
+    // one step of its slider.
+    void animationStep();
+
+public Q_SLOTS:
+    void setReadoutShown(bool on);
+    void animate() override;
 
 public Q_SLOTS:
     void S_ToggleCurve1(bool on);
@@ -130,6 +160,8 @@ public:
     // pass can also be run inside a set-up of one's own (tests, benchmarks).
     void init() override;
     void draw() override;
+    // After the library's own overlay: the readout.
+    void postDraw() override;
     void drawWithNames() override;
     void postSelection(const QPoint& point) override;
 
@@ -156,6 +188,8 @@ private:
 
     int repaintRequests = 0;
     QVector<QPair<QString, QString>> keyHelp;
+    bool readoutOn = true;
+    QVector<double> lastCurveKey; // what the curve was drawn from last time
     float pictureScale = 0.0f;
     bool stateSaving = true;
     bool stateFileToKeep = false; // the file read at start was rejected or repaired

@@ -4,6 +4,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QPainter>
 
 float JViewer::pixelScale() const
 {
@@ -50,6 +51,11 @@ QImage JViewer::renderPicture(const QSize& size, bool whiteBackground)
             glPopAttrib();
             glFinish();
             picture = target.toImage(true).convertToFormat(QImage::Format_RGB32);
+            // The overlay as on screen, at the picture's scale.
+            if (readoutOn && textIsEnabled()) {
+                QPainter painter(&picture);
+                paintReadout(painter, picture.rect(), pictureScale);
+            }
 
             pictureScale = 0.0f;
             setBackgroundColor(background);

@@ -1,0 +1,151 @@
+#include "app/curvatureplot.h"
+
+#include "viewer/jviewer.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QChartView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace QtCharts;
+
+namespace {
+
+QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& exact, QScatterSeries*& marker,
+                  const QString& estimateName, const QString& exactName)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    exact = new QLineSeries;
+    exact->setName(exactName);
+    exact->setPen(QPen(QColor(30, 60, 160), 2.0));
+    estimate = new QLineSeries;
+    estimate->setName(estimateName);
+    estimate->setPen(QPen(QColor(200, 90, 20), 1.5, Qt::DashLine));
+    marker = new QScatterSeries;
+    marker->setName(QCoreApplication::translate("CurvaturePlot", "cursor"));
+    marker->setMarkerSize(9.0);
+    marker->setColor(QColor(200, 30, 30));
+    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(exact), static_cast<QAbstractSeries*>(estimate),
+                                    static_cast<QAbstractSeries*>(marker)})
+        chart->addSeries(series);
+    auto* t = new QValueAxis;
+    t->setRange(0.0, 1.0);
+    t->setTitleText(QStringLiteral("t"));
+    t->setLabelFormat(QStringLiteral("%.2f"));
+    auto* value = new QValueAxis;
+    chart->addAxis(t, Qt::AlignBottom);
+    chart->addAxis(value, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(t);
+        series->attachAxis(value);
+    }
+    return chart;
+}
+
+// The range shown: that of the exact values, with a margin; estimates
+// that shoot off near a point without curvature are clipped.
+void fitRange(QChart* chart, const QVector<double>& values)
+{
+    double lo = 0.0, hi = 0.0;
+    bool first = true;
+    for (double v : values) {
+        if (!std::isfinite(v))
+            continue;
+        lo = first ? v : std::min(lo, v);
+        hi = first ? v : std::max(hi, v);
+        first = false;
+    }
+    const double margin = std::max(0.1 * (hi - lo), 1e-3 * std::max(std::abs(hi), std::abs(lo)) + 1e-6);
+    auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    axis->setRange(lo - margin, hi + margin);
+}
+
+} // namespace
+
+CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
+    : QDockWidget(tr("Curvature and Torsion"), parent)
+    , viewer(viewer)
+{
+    setObjectName(QStringLiteral("curvaturePlot"));
+    curvatureChart = makeChart(tr("Curvature \u03ba(t)"), curvatureEstimate, curvatureExact, curvatureMarker,
+                               tr("\u03ba estimate"), tr("\u03ba exact"));
+    torsionChart = makeChart(tr("Torsion \u03c4(t)"), torsionEstimate, torsionExact, torsionMarker,
+                             tr("\u03c4 estimate"), tr("\u03c4 exact"));
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QChart* chart : {curvatureChart, torsionChart}) {
+        auto* view = new QChartView(chart, body);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(360, 180);
+        layout->addWidget(view);
+    }
+    setWidget(body);
+    connect(viewer, &JViewer::curveChanged, this, &CurvaturePlot::refresh);
+    connect(viewer, &JViewer::DisplayQstring, this, &CurvaturePlot::followCursor);
+}
+
+void CurvaturePlot::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (stale)
+        refresh();
+}
+
+void CurvaturePlot::refresh()
+{
+    if (!isVisible() || viewer->controlPoints[0] == nullptr) {
+        stale = true;
+        return;
+    }
+    stale = false;
+    ++refreshes;
+    QVector<QPointF> kEstimate, kExact, tEstimate, tExact;
+    curvatureAt.fill(std::nan(""), kSamples + 1);
+    torsionAt.fill(std::nan(""), kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i) {
+        const double t = double(i) / kSamples;
+        const geometry::LocalGeometry local = viewer->localGeometryAt(t);
+        if (local.exact.shape != geometry::Shape::Stop) {
+            kExact << QPointF(t, local.exact.curvature);
+            curvatureAt[i] = local.exact.curvature;
+        }
+        if (local.estimate.defined)
+            kEstimate << QPointF(t, local.estimate.curvature);
+        if (local.exact.shape == geometry::Shape::Curved) {
+            tExact << QPointF(t, local.exact.torsion);
+            torsionAt[i] = local.exact.torsion;
+        }
+        if (local.torsion.defined)
+            tEstimate << QPointF(t, local.torsion.torsion);
+    }
+    curvatureEstimate->replace(kEstimate);
+    curvatureExact->replace(kExact);
+    torsionEstimate->replace(tEstimate);
+    torsionExact->replace(tExact);
+    fitRange(curvatureChart, curvatureAt);
+    fitRange(torsionChart, torsionAt);
+    followCursor();
+}
+
+void CurvaturePlot::followCursor()
+{
+    if (curvatureAt.isEmpty())
+        return;
+    const int i = std::clamp(int(std::lround(double(viewer->alpha) * kSamples)), 0, kSamples);
+    const double t = double(i) / kSamples;
+    curvatureMarker->clear();
+    torsionMarker->clear();
+    if (std::isfinite(curvatureAt[i]))
+        curvatureMarker->append(t, curvatureAt[i]);
+    if (std::isfinite(torsionAt[i]))
+        torsionMarker->append(t, torsionAt[i]);
+}

@@ -1,0 +1,85 @@
+#include "geometry/localgeometry.h"
+
+#include "geometry/vecmath.h"
+
+#include <cmath>
+
+namespace geometry {
+
+namespace {
+
+constexpr double kRounding = 1e-9;
+constexpr double kNeighbour = 0.005;
+
+double curvatureOf(const Jet& j)
+{
+    const double speed = j.d1.norm();
+    return (j.d1 ^ j.d2).norm() / (speed * speed * speed);
+}
+
+} // namespace
+
+ExactGeometry exactGeometry(const JetFunction& jet, double t, double scale)
+{
+    ExactGeometry exact;
+    const Jet j = jet(t);
+    const double speed = j.d1.norm();
+    if (!(speed > kRounding * scale) || !std::isfinite(speed))
+        return exact; // Stop
+    exact.tangent = j.d1 / speed;
+    exact.curvature = curvatureOf(j);
+    const double zero = kRounding / scale;
+    if (exact.curvature > zero) {
+        const Vec cross = j.d1 ^ j.d2;
+        exact.torsion = (cross * j.d3) / cross.squaredNorm();
+        exact.shape = Shape::Curved;
+        return exact;
+    }
+    // No curvature here: at this t alone, or all around?
+    bool curvedNearby = false;
+    for (const double side : {-kNeighbour, kNeighbour}) {
+        const Jet n = jet(t + side);
+        if (n.d1.norm() > kRounding * scale && curvatureOf(n) > zero)
+            curvedNearby = true;
+    }
+    exact.shape = curvedNearby ? Shape::Inflection : Shape::Straight;
+    return exact;
+}
+
+TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind,
+                                const Vec& behind2)
+{
+    TorsionEstimate estimate;
+    const FrenetBase forward = frenetBase(ahead2, ahead, at);
+    const FrenetBase middle = frenetBase(ahead, at, behind);
+    const FrenetBase backward = frenetBase(at, behind, behind2);
+    // The arc between the two triples' middle points, along the circle
+    // through the middle triple: the chord alone is short by a relative
+    // (curvature x chord)^2 / 24, which at 10 turns is most of the error.
+    const double chord = (ahead - behind).norm();
+    if (!forward.defined || !middle.defined || !backward.defined || !(chord > 0.0))
+        return estimate;
+    const double radius = 1.0 / middle.curvature;
+    const double ds = chord < 2.0 * radius ? 2.0 * radius * std::asin(chord / (2.0 * radius)) : chord;
+    estimate.torsion = -((forward.binormal - backward.binormal) * middle.normal) / ds;
+    estimate.defined = std::isfinite(estimate.torsion);
+    return estimate;
+}
+
+LocalGeometry localGeometry(const std::function<Vec(double)>& curve, const JetFunction& jet, double t, double h,
+                            double scale)
+{
+    LocalGeometry local;
+    local.t = t;
+    const Vec behind2 = curve(t - 2.0 * h);
+    const Vec behind = curve(t - h);
+    const Vec at = curve(t);
+    const Vec ahead = curve(t + h);
+    const Vec ahead2 = curve(t + 2.0 * h);
+    local.estimate = frenetBase(ahead, at, behind);
+    local.torsion = torsionEstimate(ahead2, ahead, at, behind, behind2);
+    local.exact = exactGeometry(jet, t, scale);
+    return local;
+}
+
+} // namespace geometry

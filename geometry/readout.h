@@ -1,0 +1,31 @@
+#pragma once
+
+#include "geometry/localgeometry.h"
+
+#include <QString>
+#include <QStringList>
+
+// The readout of the local geometry at the cursor, as text: each figure as
+// estimated from the samples and exactly, with their relative difference,
+// the estimate to no more significant digits than that difference allows.
+namespace geometry {
+
+// Significant digits an estimate deserves, given its relative difference
+// from the exact value: clamp(floor(-log10(difference)), 1, 6).
+int honestDigits(double relativeDifference);
+
+// The relative difference |estimate - exact| / |exact|; against a zero
+// exact value (the torsion of a plane curve), the difference relative to
+// the curvature.
+double relativeDifference(double estimate, double exact, double reference);
+
+// What a point without an osculating circle is, in words; empty for a
+// curved point.
+QString shapeText(Shape shape);
+
+// The readout's lines: the parameter, then curvature, radius of curvature
+// and torsion (or why there is no osculating circle). Numbers follow the
+// application's locale.
+QStringList readoutLines(const LocalGeometry& local);
+
+} // namespace geometry
