@@ -352,14 +352,13 @@ int main(int argc, char** argv)
         double acc = 0.0;
         for (int i = 0; i < n; ++i) {
             const double t = (i % 1000) * 1e-3;
-            const geometry::FrenetBase base = geometry::frenetBase(
-                viewer->curvePoint(t + 0.001), viewer->curvePoint(t), viewer->curvePoint(t - 0.001));
+            const geometry::FrenetBase base = viewer->baseAt(t);
             const geometry::CircleSpec circle = geometry::osculatingCircle(base, float(1.0 / base.curvature));
             acc += geometry::circleStrip(circle.centre, circle.axis, 500).size();
         }
         sink = acc;
     });
-    std::printf("  Frenet step (samples, base, circle of 500) %8.1f\n", frenetNs);
+    std::printf("  Frenet step (five samples, base, circle of 500) %8.1f\n", frenetNs);
 
     // A fresh process, in a folder with no state file, and in one with the
     // largest file the state file's limits accept: just under 1 MB, with

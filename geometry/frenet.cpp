@@ -6,41 +6,76 @@
 
 namespace geometry {
 
-FrenetBase frenetBase(const Vec& ahead, const Vec& at, const Vec& behind)
-{
-    FrenetBase base;
-    base.point = at;
-    if (!isFinite(ahead) || !isFinite(at) || !isFinite(behind))
-        return base;
+namespace {
 
-    // The circle through the three samples, from the middle one: with
-    // a and b the chords to the others, its centre lies at
-    // ((|a|^2 b - |b|^2 a) x (a x b)) / (2 |a x b|^2).
+// The vector from at to the centre of the circle through the three points;
+// false when they coincide or lie on a line up to rounding.
+bool towardsCentre(const Vec& ahead, const Vec& at, const Vec& behind, Vec& toCentre)
+{
+    // With a and b the chords to the others, the centre lies at
+    // ((|a|^2 b - |b|^2 a) x (a x b)) / (2 |a x b|^2) from at.
     const Vec a = ahead - at;
     const Vec b = behind - at;
     const double la = a.norm();
     const double lb = b.norm();
     if (!(la > 0.0) || !(lb > 0.0))
-        return base; // coincident samples: a chord is null
+        return false; // coincident samples: a chord is null
     const Vec axb = a ^ b;
     // The sine of the angle the chords make with a straight line.
     if (!(axb.norm() > kStraightTolerance * la * lb))
-        return base; // on a line: no circle, no principal normal
-    const Vec toCentre = ((a.squaredNorm() * b - b.squaredNorm() * a) ^ axb) / (2.0 * axb.squaredNorm());
+        return false;
+    toCentre = ((a.squaredNorm() * b - b.squaredNorm() * a) ^ axb) / (2.0 * axb.squaredNorm());
+    return isFinite(toCentre);
+}
 
-    Vec tangent = ahead - behind;
+FrenetBase baseFrom(const Vec& at, Vec tangent, const Vec& toCentre, double curvature)
+{
+    FrenetBase base;
+    base.point = at;
     if (!normalizeIfPossible(tangent))
         return base;
     Vec normal = toCentre - (toCentre * tangent) * tangent;
     if (!normalizeIfPossible(normal))
         return base;
-
     base.tangent = tangent;
     base.normal = normal;
     base.binormal = tangent ^ normal;
-    base.curvature = 1.0 / toCentre.norm();
-    base.defined = std::isfinite(base.curvature) && base.curvature > 0.0;
+    base.curvature = curvature;
+    base.defined = std::isfinite(curvature) && curvature > 0.0;
     return base;
+}
+
+} // namespace
+
+FrenetBase circleBase(const Vec& ahead, const Vec& at, const Vec& behind)
+{
+    Vec toCentre;
+    if (!isFinite(ahead) || !isFinite(at) || !isFinite(behind) || !towardsCentre(ahead, at, behind, toCentre)) {
+        FrenetBase base;
+        base.point = at;
+        return base;
+    }
+    return baseFrom(at, ahead - behind, toCentre, 1.0 / toCentre.norm());
+}
+
+FrenetBase frenetBase(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind, const Vec& behind2)
+{
+    // The circles through the samples one step and two steps away: each
+    // is off the osculating circle by a term in the step squared, which
+    // (4 near - far) / 3 cancels. A curve that is locally a circle gives
+    // the same circle twice, and that circle.
+    Vec near, far;
+    if (!isFinite(ahead2) || !isFinite(behind2) || !isFinite(ahead) || !isFinite(at) || !isFinite(behind)
+        || !towardsCentre(ahead, at, behind, near) || !towardsCentre(ahead2, at, behind2, far)) {
+        FrenetBase base;
+        base.point = at;
+        return base;
+    }
+    const double curvature = (4.0 / near.norm() - 1.0 / far.norm()) / 3.0;
+    const Vec toCentre = (4.0 * near - far) / 3.0;
+    // The tangent likewise, from the two central chords: r' to fourth order.
+    const Vec tangent = 8.0 * (ahead - behind) - (ahead2 - behind2);
+    return baseFrom(at, tangent, toCentre, curvature);
 }
 
 CircleSpec osculatingCircle(const FrenetBase& base, float radius)

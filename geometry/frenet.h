@@ -11,22 +11,25 @@ namespace geometry {
 
 using qglviewer::Vec;
 
-// The Frenet base at the middle sample, from the circle through the three
-// samples.
+// The Frenet base at a sample, from the samples around it.
 //
-// tangent is the unit central chord, from the sample behind to the one
-// ahead, so it points the way the parameter increases; curvature is the
-// inverse radius of the circle through the three samples, whose centre is
-// the centre of curvature; normal is the part of the direction from the
-// middle sample towards that centre that is orthogonal to the tangent,
-// made unit; binormal is tangent x normal. The base is orthonormal by
-// construction, and a circle of radius 1/curvature about point + normal /
-// curvature passes through the middle sample.
+// frenetBase takes five samples, at t - 2h ... t + 2h, and estimates the
+// first two derivatives to fourth order (r' = (-P2 + 8 P1 - 8 P-1 + P-2)
+// / 12h, r'' = (-P2 + 16 P1 - 30 P0 + 16 P-1 - P-2) / 12h^2): tangent is
+// unit r', pointing the way the parameter increases; normal the part of
+// r'' orthogonal to it, made unit; binormal tangent x normal; curvature
+// |r' x r''| / |r'|^3. circleBase takes three samples and the circle
+// through them: tangent the unit central chord, curvature the circle's
+// inverse radius, normal the part of the direction to its centre
+// orthogonal to the tangent. Either base is orthonormal by construction,
+// so a circle of radius 1/curvature about point + normal / curvature
+// passes through the middle sample.
 //
-// Degenerate: coincident samples (a null chord), three samples on a line
-// up to rounding (kStraightTolerance: a locally straight curve, or one
-// that turns straight back on itself) and any non-finite input leave the
-// base undefined. defined is then false and the vectors are not to be used.
+// Degenerate: coincident samples (no tangent), samples on a line up to
+// rounding (a turn per step below kStraightTolerance: a locally straight
+// curve, or one that turns straight back on itself) and any non-finite
+// input leave the base undefined. defined is then false and the vectors
+// are not to be used.
 struct FrenetBase {
     bool defined = false;
     Vec point;
@@ -36,7 +39,8 @@ struct FrenetBase {
     double curvature = 0.0;
 };
 
-FrenetBase frenetBase(const Vec& ahead, const Vec& at, const Vec& behind);
+FrenetBase frenetBase(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind, const Vec& behind2);
+FrenetBase circleBase(const Vec& ahead, const Vec& at, const Vec& behind);
 
 // The osculating circle of the given radius: its centre lies on the
 // principal normal, its axis is radius * (normal x tangent), so the axis'

@@ -7,9 +7,20 @@
 
 using qglviewer::Vec;
 
+geometry::FrenetBase JViewer::baseAt(double t)
+{
+    const double h = double(geometry::kStep);
+    return geometry::frenetBase(curvePoint(t + 2.0 * h), curvePoint(t + h), curvePoint(t), curvePoint(t - h),
+                                curvePoint(t - 2.0 * h));
+}
+
 void JViewer::drawFrenetAndCircle(const Vec& ahead, const Vec& at, const Vec& behind)
 {
-    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind);
+    // The two samples a step further out on either side make the estimate
+    // true to fourth order (see geometry/frenet.h).
+    const double h = double(geometry::kStep);
+    const geometry::FrenetBase base = geometry::frenetBase(curvePoint(double(alpha) + 2.0 * h), ahead, at, behind,
+                                                           curvePoint(double(alpha) - 2.0 * h));
 
     // Where the base is not defined (a locally straight curve, coincident
     // samples) there is nothing meaningful to draw: no arrow, no circle.

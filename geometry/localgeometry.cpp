@@ -50,9 +50,9 @@ TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& 
                                 const Vec& behind2)
 {
     TorsionEstimate estimate;
-    const FrenetBase forward = frenetBase(ahead2, ahead, at);
-    const FrenetBase middle = frenetBase(ahead, at, behind);
-    const FrenetBase backward = frenetBase(at, behind, behind2);
+    const FrenetBase forward = circleBase(ahead2, ahead, at);
+    const FrenetBase middle = circleBase(ahead, at, behind);
+    const FrenetBase backward = circleBase(at, behind, behind2);
     // The arc between the two triples' middle points, along the circle
     // through the middle triple: the chord alone is short by a relative
     // (curvature x chord)^2 / 24, which at 10 turns is most of the error.
@@ -76,7 +76,7 @@ LocalGeometry localGeometry(const std::function<Vec(double)>& curve, const JetFu
     const Vec at = curve(t);
     const Vec ahead = curve(t + h);
     const Vec ahead2 = curve(t + 2.0 * h);
-    local.estimate = frenetBase(ahead, at, behind);
+    local.estimate = frenetBase(ahead2, ahead, at, behind, behind2);
     local.torsion = torsionEstimate(ahead2, ahead, at, behind, behind2);
     local.exact = exactGeometry(jet, t, scale);
     return local;

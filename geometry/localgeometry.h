@@ -52,7 +52,7 @@ TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& 
 // the plot show them.
 struct LocalGeometry {
     double t = 0.0;
-    FrenetBase estimate;       // from the samples at t - h, t, t + h
+    FrenetBase estimate;       // from the samples at t - 2h ... t + 2h
     TorsionEstimate torsion;   // from t - 2h ... t + 2h
     ExactGeometry exact;
 };

@@ -15,21 +15,22 @@ RibbonRange ribbonRange(float alpha, double length)
 
 std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange range, float step)
 {
-    // Each vertex pair stands where the chord behind and the chord ahead
-    // meet: its normal and binormal are the Frenet base estimated from
-    // those three curve points, the same estimate as at the cursor.
+    // Each vertex pair takes the Frenet base estimated from the curve
+    // points around it, the same estimate as at the cursor: a window of
+    // five samples slides along the band.
     std::vector<RibbonSample> samples;
-    Vec behind = curve(range.lo);
     float t = range.lo + step;
-    Vec at = curve(t);
+    // The parameter runs in float, as the pairs' own parameters do.
+    Vec window[5] = {curve(range.lo - step), curve(range.lo), curve(t), curve(t + step), Vec()};
     while (t < range.hi) {
-        t += step;
-        const Vec ahead = curve(t);
-        const FrenetBase base = frenetBase(ahead, at, behind);
+        const float next = t + step;
+        window[4] = curve(next + step);
+        const FrenetBase base = frenetBase(window[4], window[3], window[2], window[1], window[0]);
         if (base.defined)
-            samples.push_back({at, base.normal, base.binormal});
-        behind = at;
-        at = ahead;
+            samples.push_back({window[2], base.normal, base.binormal});
+        for (int i = 0; i < 4; ++i)
+            window[i] = window[i + 1];
+        t = next;
     }
     return samples;
 }

@@ -82,7 +82,7 @@ struct Helix {
 geometry::FrenetBase baseAt(const std::function<Vec(double)>& curve, double t)
 {
     const double h = geometry::kStep;
-    return geometry::frenetBase(curve(t + h), curve(t), curve(t - h));
+    return geometry::frenetBase(curve(t + 2 * h), curve(t + h), curve(t), curve(t - h), curve(t - 2 * h));
 }
 
 } // namespace
@@ -269,25 +269,30 @@ void GeometryTest::osculatingCircleOfACircle()
 
 void GeometryTest::frenetBaseUndefined_data()
 {
-    QTest::addColumn<Vec>("ahead");
-    QTest::addColumn<Vec>("at");
-    QTest::addColumn<Vec>("behind");
+    // Five samples, from t + 2h down to t - 2h.
+    QTest::addColumn<QVector<Vec>>("samples");
     const Helix flat{0.1, 0.0}; // no turns: the chord shifted by r, straight
-    QTest::newRow("exactly straight") << Vec(0.3, 0.2, 0.1) << Vec(0.2, 0.1, 0.0) << Vec(0.1, 0.0, -0.1);
-    QTest::newRow("straight up to rounding") << flat(0.3731 + 0.001) << flat(0.3731) << flat(0.3731 - 0.001);
-    QTest::newRow("coincident samples") << Vec(0.1, 0.1, 0.1) << Vec(0.1, 0.1, 0.1) << Vec(0.1, 0.1, 0.1);
-    QTest::newRow("null chord ahead") << Vec(0.2, 0.1, 0.0) << Vec(0.2, 0.1, 0.0) << Vec(0.1, 0.0, 0.3);
-    QTest::newRow("not finite") << Vec(NAN, 0.0, 0.0) << Vec(0.2, 0.1, 0.0) << Vec(0.1, 0.0, 0.3);
+    auto around = [](const std::function<Vec(double)>& curve, double t) {
+        const double h = geometry::kStep;
+        return QVector<Vec>{curve(t + 2 * h), curve(t + h), curve(t), curve(t - h), curve(t - 2 * h)};
+    };
+    const Vec p(0.1, 0.1, 0.1);
+    QTest::newRow("exactly straight")
+        << QVector<Vec>{Vec(0.4, 0.3, 0.2), Vec(0.3, 0.2, 0.1), Vec(0.2, 0.1, 0.0), Vec(0.1, 0.0, -0.1), Vec(0.0, -0.1, -0.2)};
+    QTest::newRow("straight up to rounding") << around(flat, 0.3731);
+    QTest::newRow("coincident samples") << QVector<Vec>{p, p, p, p, p};
+    QTest::newRow("not finite") << QVector<Vec>{Vec(0.4, 0.2, 0.0), Vec(NAN, 0.2, 0.1), Vec(0.2, 0.1, 0.0),
+                                                Vec(0.1, 0.0, 0.3), Vec(0.0, 0.0, 0.4)};
 }
 
 void GeometryTest::frenetBaseUndefined()
 {
-    QFETCH(Vec, ahead);
-    QFETCH(Vec, at);
-    QFETCH(Vec, behind);
-    const geometry::FrenetBase base = geometry::frenetBase(ahead, at, behind);
+    QFETCH(QVector<Vec>, samples);
+    const geometry::FrenetBase base = geometry::frenetBase(samples[0], samples[1], samples[2], samples[3], samples[4]);
     QVERIFY(!base.defined);
     QVERIFY(!geometry::osculatingCircle(base, 1.0f).defined);
+    // The circle through the middle three is undefined there too.
+    QVERIFY(!geometry::circleBase(samples[1], samples[2], samples[3]).defined);
 }
 
 void GeometryTest::circleStrip_data()
@@ -367,8 +372,10 @@ void GeometryTest::ribbonRangeIsClamped()
         return helix(t);
     };
     const auto samples = geometry::ribbonSamples(recording, range, geometry::kStep);
-    QVERIFY(std::abs(first - lo) < 1e-6);
-    QVERIFY(std::abs(last - lastEvaluation) < 1e-4);
+    // The estimate at each pair takes the samples two steps either side:
+    // the evaluations reach one step beyond the band's first and last.
+    QVERIFY(std::abs(first - (lo - 0.001)) < 1e-6);
+    QVERIFY(std::abs(last - (lastEvaluation + 0.001)) < 1e-4);
     QCOMPARE_VEC(samples.front().point, helix(lo + 0.001), 1e-4);
 }
 

@@ -24,8 +24,7 @@ namespace {
 // The Frenet base the viewer estimates at its cursor.
 geometry::FrenetBase cursorBase(JViewer* v)
 {
-    const double h = geometry::kStep;
-    return geometry::frenetBase(v->curvePoint(v->alpha + h), v->curvePoint(v->alpha), v->curvePoint(v->alpha - h));
+    return v->baseAt(v->alpha);
 }
 
 // The osculating circle is the only strip of 501 vertices a pass draws.
@@ -278,8 +277,7 @@ void LocalGeometryTest::ribbonShowsItsLitFaceFromEitherSide()
         int sum = 0;
         int n = 0;
         for (double t = 0.1; t < 0.95; t += 0.2) {
-            const geometry::FrenetBase base = geometry::frenetBase(viewer->curvePoint(t + h), viewer->curvePoint(t),
-                                                                   viewer->curvePoint(t - h));
+            const geometry::FrenetBase base = viewer->baseAt(t);
             const Vec inside = viewer->curvePoint(t) + 0.06 * base.normal;
             const Vec pixel = viewer->camera()->projectedCoordinatesOf(inside);
             sum += qGreen(frame.pixel(int(pixel.x), int(pixel.y)));

@@ -45,6 +45,8 @@ public:
     qglviewer::Vec spiralPoint(double t);
     qglviewer::Vec helixPoint(double t, double r, double n);
 
+    // The Frenet base estimated at t from the curve's samples around it.
+    geometry::FrenetBase baseAt(double t);
     // The selected curve's point and first three derivatives at t, exactly.
     geometry::Jet curveJet(double t);
     // The size of the scene in world units, for telling rounding from
