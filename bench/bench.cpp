@@ -6,7 +6,9 @@
 // Repaint costs are medians over many repaints of the main window's viewer
 // at its default size, each also as a ratio to an empty scene (the same
 // window and viewer whose draw() draws nothing) measured in the same run.
+#include "app/curvatureplot.h"
 #include "app/viewerinterface.h"
+#include "geometry/readout.h"
 #include "geometry/constants.h"
 #include "geometry/frenet.h"
 #include "points/selectablething.h"
@@ -202,8 +204,11 @@ int countChild(const QString& scene)
     form.show();
     if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitFor([&] { return viewer->controlPoints[0] != nullptr; }))
         return 1;
-    if (scene == QLatin1String("heaviest"))
+    if (scene.startsWith(QLatin1String("heaviest")))
         heaviestScene(form);
+    // The readout is drawn over every scene; without it, what it costs.
+    if (scene.endsWith(QLatin1String("without readout")))
+        viewer->setReadoutShown(false);
     for (int i = 0; i < 3; ++i)
         (void)viewer->grabFramebuffer();
     countedRepaints(viewer, 20);
@@ -359,6 +364,44 @@ int main(int argc, char** argv)
         sink = acc;
     });
     std::printf("  Frenet step (five samples, base, circle of 500) %8.1f\n", frenetNs);
+    const double readoutNs = nanosecondsPer(2000, [&](int n) {
+        double acc = 0.0;
+        for (int i = 0; i < n; ++i)
+            acc += geometry::readoutLines(viewer->localGeometryAt((i % 1000) * 1e-3)).size();
+        sink = acc;
+    });
+    std::printf("  readout (estimate, exact values, text) %8.1f\n", readoutNs);
+
+    // The animation's step: the cursor slider moved on by one, and the
+    // repaint that shows it, against a bare repaint of the same scene.
+    {
+        std::vector<double> step, bare;
+        for (int i = 0; i < count; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            heavyForm.Slider1->setValue((heavyForm.Slider1->value() + 1) % 201);
+            (void)heavyForm.JViewer2->grabFramebuffer();
+            step.push_back(timer.nsecsElapsed() / 1e6);
+            bare.push_back(grabMs(heavyForm.JViewer2));
+        }
+        std::printf("\nanimation step on the heaviest scene: %.3f ms, a repaint %.3f ms (%.2f)\n", median(step),
+                    median(bare), median(step) / median(bare));
+    }
+    // The plot's update for a moved control point: its 1000 samples.
+    {
+        CurvaturePlot plot(heavyForm.JViewer2);
+        plot.show();
+        QTest::qWaitForWindowExposed(&plot);
+        std::vector<double> updates;
+        for (int i = 0; i < 20; ++i) {
+            heavyForm.JViewer2->controlPoints[1]->pointFrame.setPosition(qglviewer::Vec(0.0, 0.3 + 1e-3 * i, 0.0));
+            QElapsedTimer timer;
+            timer.start();
+            plot.refresh();
+            updates.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("curvature and torsion plot, update for a moved control point: %.2f ms\n", median(updates));
+    }
 
     // A fresh process, in a folder with no state file, and in one with the
     // largest file the state file's limits accept: just under 1 MB, with

@@ -1,0 +1,217 @@
+// The numbers in the view and the cursor in motion, in the program's
+// window: the readout drawn and switched, the animation driven by real
+// keys, and the curvature and torsion plot.
+#include "support/glprobe.h"
+#include "support/input.h"
+#include "support/mainwindowfixture.h"
+#include "support/testmain.h"
+
+#include "app/curvatureplot.h"
+#include "geometry/constants.h"
+#include "points/selectablething.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGLViewer/manipulatedFrame.h>
+#include <QLabel>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+// Share of the readout's corner that differs from the background.
+double cornerCoverage(JViewer* viewer)
+{
+    const QImage frame = viewer->grabFramebuffer();
+    const double ratio = viewer->devicePixelRatioF();
+    const QColor background = viewer->backgroundColor();
+    int differ = 0, total = 0;
+    for (int y = int(10 * ratio); y < int(60 * ratio); y += 2)
+        for (int x = int(10 * ratio); x < int(200 * ratio); x += 2) {
+            ++total;
+            differ += QColor(frame.pixel(x, y)) != background ? 1 : 0;
+        }
+    return double(differ) / total;
+}
+
+} // namespace
+
+class MotionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void readoutIsDrawnAndFollowsItsSwitches();
+    void readoutGoesIntoSavedPictures();
+    void returnStartsAndStopsTheCursor();
+    void theUserTakesOverTheSlider();
+    void speedKeysChangeThePeriod();
+    void plotFollowsTheCurveAndTheCursor();
+
+private:
+    MainWindow* window = nullptr;
+    JViewer* viewer = nullptr;
+    ViewerInterface* form = nullptr;
+};
+
+void MotionTest::init()
+{
+    window = new MainWindow;
+    SHOW_MAIN_WINDOW(*window);
+    viewer = window->viewer();
+    form = window->form();
+}
+
+void MotionTest::cleanup()
+{
+    viewer->stopAnimation();
+    delete window;
+    window = nullptr;
+}
+
+void MotionTest::readoutIsDrawnAndFollowsItsSwitches()
+{
+    form->RadioButton3_2->click();
+    QVERIFY(window->readoutAction->isChecked());
+    QVERIFY(cornerCoverage(viewer) > 0.5);
+    // View > Readout hides it; so does the library's text toggle.
+    window->readoutAction->trigger();
+    QVERIFY(!viewer->readoutShown());
+    QCOMPARE(cornerCoverage(viewer), 0.0);
+    window->readoutAction->trigger();
+    QVERIFY(cornerCoverage(viewer) > 0.5);
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_Question, Qt::ShiftModifier);
+    QVERIFY(!viewer->textIsEnabled());
+    QCOMPARE(cornerCoverage(viewer), 0.0);
+    QTest::keyClick(viewer, Qt::Key_Question, Qt::ShiftModifier);
+    QVERIFY(cornerCoverage(viewer) > 0.5);
+    // The pass still leaves its state as it found it, the readout drawn.
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+}
+
+void MotionTest::readoutGoesIntoSavedPictures()
+{
+    form->RadioButton3_2->click();
+    const QImage picture = viewer->renderPicture(viewer->size() * 2, true);
+    int dark = 0;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 20; x < 400; ++x)
+            dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+    QVERIFY2(dark > 200, qPrintable(QString::number(dark))); // text, at twice the size
+    window->readoutAction->trigger();
+    const QImage bare = viewer->renderPicture(viewer->size() * 2, true);
+    QCOMPARE(QColor(bare.pixel(40, 40)), QColor(Qt::white));
+}
+
+void MotionTest::returnStartsAndStopsTheCursor()
+{
+    QSlider* cursor = form->Slider1;
+    QCOMPARE(viewer->animationPeriod(), 40);
+    QSignalSpy steps(viewer, &JViewer::animationStep);
+    QSignalSpy frames(viewer, &QGLViewer::drawFinished);
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_Return);
+    QVERIFY(viewer->animationIsStarted());
+    QVERIFY(window->animateAction->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 8, 10000);
+    QTest::keyClick(viewer, Qt::Key_Return);
+    QVERIFY(!viewer->animationIsStarted());
+    const int taken = steps.count();
+    // One slider step per period, none missed or doubled, and the view
+    // and the status line went along.
+    QCOMPARE(cursor->value(), taken);
+    QCOMPARE(double(viewer->alpha), double(float(taken * 0.005)));
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Change Alpha : ") + QString::number(viewer->alpha, 'g', 6));
+    // A frame for every step (and the one that asks for repaints beside).
+    QTRY_VERIFY(frames.count() >= taken);
+    QVERIFY2(frames.count() <= taken + 2, qPrintable(QStringLiteral("%1 frames for %2 steps").arg(frames.count()).arg(taken)));
+
+    // At t = 1 it wraps to 0.
+    cursor->setValue(cursor->maximum());
+    window->stepCursor();
+    QCOMPARE(cursor->value(), 0);
+    QCOMPARE(viewer->alpha, 0.0f);
+}
+
+void MotionTest::theUserTakesOverTheSlider()
+{
+    QSlider* cursor = form->Slider1;
+    QSignalSpy steps(viewer, &JViewer::animationStep);
+    window->animateAction->trigger();
+    QTRY_VERIFY(steps.count() >= 2);
+    // The user drags the slider's handle away; the motion goes on from there.
+    cursor->setFocus();
+    QTest::keyClick(cursor, Qt::Key_End);
+    const int before = steps.count();
+    QCOMPARE(cursor->value(), cursor->maximum());
+    QTRY_VERIFY(steps.count() >= before + 2);
+    window->animateAction->trigger();
+    QCOMPARE(cursor->value(), steps.count() - before - 1);
+}
+
+void MotionTest::speedKeysChangeThePeriod()
+{
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_BracketRight);
+    QCOMPARE(viewer->animationPeriod(), 20);
+    QTest::keyClick(viewer, Qt::Key_BracketLeft);
+    QTest::keyClick(viewer, Qt::Key_BracketLeft);
+    QCOMPARE(viewer->animationPeriod(), 80);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(viewer, Qt::Key_BracketLeft);
+    QCOMPARE(viewer->animationPeriod(), MainWindow::kSlowestPeriod);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(viewer, Qt::Key_BracketRight);
+    QCOMPARE(viewer->animationPeriod(), MainWindow::kFastestPeriod);
+    // The help lists them.
+    QVERIFY(viewer->keyboardString().contains(QStringLiteral("moves the cursor faster")));
+}
+
+void MotionTest::plotFollowsTheCurveAndTheCursor()
+{
+    CurvaturePlot* plot = window->plot();
+    QVERIFY(!plot->isVisible()); // it does not cover the view by default
+    form->RadioButton3_2->click();
+    window->plotAction->trigger();
+    QVERIFY(plot->isVisible());
+    QCOMPARE(plot->curvatureExact->count(), CurvaturePlot::kSamples + 1);
+    QCOMPARE(plot->torsionEstimate->count(), CurvaturePlot::kSamples + 1);
+    // The series against the helix' closed forms.
+    const double r = 0.1, n = 10.0;
+    const double c = 0.6 / (geometry::kTwoPi * n);
+    for (int i : {0, 250, 731, 1000}) {
+        QVERIFY(std::abs(plot->curvatureExact->at(i).y() - r / (r * r + c * c)) < 1e-9);
+        QVERIFY(std::abs(plot->torsionExact->at(i).y() + c / (r * r + c * c)) < 1e-9);
+        QVERIFY(std::abs(plot->curvatureEstimate->at(i).y() / plot->curvatureExact->at(i).y() - 1.0) < 1e-5);
+    }
+    // The marker stands at the cursor.
+    form->Slider1->setValue(120);
+    QCOMPARE(plot->curvatureMarker->count(), 1);
+    QCOMPARE(plot->curvatureMarker->at(0).x(), 0.6);
+    // A setting or a moved control point samples the curve again, once.
+    const int refreshes = plot->refreshCount();
+    form->SpinBox1->setValue(20);
+    QTRY_COMPARE(plot->refreshCount(), refreshes + 1);
+    const double c20 = 0.6 / (geometry::kTwoPi * 20.0);
+    QVERIFY(std::abs(plot->torsionExact->at(500).y() + c20 / (r * r + c20 * c20)) < 1e-9);
+    SelectableThing* point = viewer->controlPoints[1];
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::ShiftModifier, testsupport::pixelOf(viewer, point->worldPosition()));
+    QVERIFY(point->selected);
+    const QPoint from = testsupport::pixelOf(viewer, point->worldPosition());
+    testsupport::drag(viewer, Qt::RightButton, Qt::ControlModifier, from, from + QPoint(0, -40));
+    viewer->selectionFrame->stopSpinning();
+    (void)viewer->grabFramebuffer(); // the repaint that shows the moved point
+    QTRY_VERIFY(plot->refreshCount() >= refreshes + 2);
+}
+
+QUILLMARK_GUI_TEST_MAIN(MotionTest)
+#include "test_motion.moc"
