@@ -111,9 +111,11 @@ void CurvaturePlot::refresh()
     QVector<QPointF> kEstimate, kExact, tEstimate, tExact;
     curvatureAt.fill(std::nan(""), kSamples + 1);
     torsionAt.fill(std::nan(""), kSamples + 1);
+    // Sampled at the picture's own step, 1/1000.
+    const std::vector<geometry::LocalGeometry> along = viewer->geometryAlongCurve(kSamples);
     for (int i = 0; i <= kSamples; ++i) {
-        const double t = double(i) / kSamples;
-        const geometry::LocalGeometry local = viewer->localGeometryAt(t);
+        const geometry::LocalGeometry& local = along[std::size_t(i)];
+        const double t = local.t;
         if (local.exact.shape != geometry::Shape::Stop) {
             kExact << QPointF(t, local.exact.curvature);
             curvatureAt[i] = local.exact.curvature;

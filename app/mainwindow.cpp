@@ -18,6 +18,9 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QSlider>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -153,6 +156,19 @@ void MainWindow::createActions()
     plotAction->setObjectName(QStringLiteral("plotAction"));
     plotAction->setText(tr("Curvature and Torsion &Plot"));
 
+    lectureAction = checkable(make("lectureAction", tr("&Lecture View")));
+    connect(lectureAction, &QAction::triggered, this, &MainWindow::setLectureView);
+    // The cursor from the keyboard, for when the panel is hidden: each
+    // moves the slider, so the status line and the panel stay in step.
+    stepForwardAction = make("stepForwardAction", tr("Cursor Step &Forward"));
+    connect(stepForwardAction, &QAction::triggered, this, [this] { moveCursor(1); });
+    stepBackAction = make("stepBackAction", tr("Cursor Step &Back"));
+    connect(stepBackAction, &QAction::triggered, this, [this] { moveCursor(-1); });
+    jumpForwardAction = make("jumpForwardAction", tr("Cursor &Jump Forward"));
+    connect(jumpForwardAction, &QAction::triggered, this, [this] { moveCursor(10); });
+    jumpBackAction = make("jumpBackAction", tr("Cursor Jump Bac&k"));
+    connect(jumpBackAction, &QAction::triggered, this, [this] { moveCursor(-10); });
+
     axesAction = checkable(make("axesAction", tr("&Axes")));
     connect(axesAction, &QAction::triggered, viewer(), &QGLViewer::setAxisIsDrawn);
     connect(viewer(), &QGLViewer::axisIsDrawnChanged, axesAction, &QAction::setChecked);
@@ -199,6 +215,7 @@ void MainWindow::createMenus()
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
     view->addAction(fullScreenAction);
+    view->addAction(lectureAction);
     view->addAction(force2DAction);
     view->addSeparator();
     view->addAction(readoutAction);
@@ -207,6 +224,10 @@ void MainWindow::createMenus()
     view->addAction(animateAction);
     view->addAction(fasterAction);
     view->addAction(slowerAction);
+    QMenu* cursor = view->addMenu(tr("&Cursor"));
+    cursor->setObjectName(QStringLiteral("cursorMenu"));
+    for (QAction* action : {stepForwardAction, stepBackAction, jumpForwardAction, jumpBackAction})
+        cursor->addAction(action);
     view->addSeparator();
     view->addAction(axesAction);
     view->addAction(gridAction);
@@ -259,6 +280,27 @@ void MainWindow::stepCursor()
 {
     QSlider* cursor = panel->Slider1;
     cursor->setValue(cursor->value() >= cursor->maximum() ? cursor->minimum() : cursor->value() + 1);
+}
+
+void MainWindow::moveCursor(int steps)
+{
+    QSlider* cursor = panel->Slider1;
+    cursor->setValue(std::clamp(cursor->value() + steps, cursor->minimum(), cursor->maximum()));
+}
+
+void MainWindow::setLectureView(bool on)
+{
+    lectureAction->setChecked(on);
+    for (QWidget* part : {static_cast<QWidget*>(panel->GroupBox1), static_cast<QWidget*>(panel->Slider1),
+                          static_cast<QWidget*>(panel->PixmapLabel1_2)})
+        part->setVisible(!on);
+    // The view to the window's edges, the frame's margins given back after.
+    const int margin = on ? 0 : 11;
+    panel->ViewerInterfaceLayout->setContentsMargins(margin, margin, margin, margin);
+    panel->Frame3Layout->setContentsMargins(margin, margin, margin, margin);
+    viewer()->setPresentation(on ? JViewer::lecturePresentation() : JViewer::Presentation());
+    if (on)
+        viewer()->setFocus();
 }
 
 void MainWindow::setAnimationPeriod(int milliseconds)

@@ -40,6 +40,11 @@ public:
     QAction* fasterAction;
     QAction* slowerAction;
     QAction* plotAction;
+    QAction* lectureAction;
+    QAction* stepForwardAction;
+    QAction* stepBackAction;
+    QAction* jumpForwardAction;
+    QAction* jumpBackAction;
     QAction* axesAction;
     QAction* gridAction;
     QAction* curveActions[4];
@@ -60,6 +65,12 @@ public Q_SLOTS:
     // its end back to its start.
     void stepCursor();
     void setAnimationPeriod(int milliseconds);
+    // The lecture view: the 3D view takes the whole window (the panel, the
+    // cursor slider and the legend are hidden; the menu bar stays), drawn
+    // thick, with named arrows and a large readout.
+    void setLectureView(bool on);
+    // Moves the cursor slider by steps, held within its range.
+    void moveCursor(int steps);
     void showKeyboardAndMouseHelp();
     void showAbout();
 

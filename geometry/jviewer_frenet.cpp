@@ -26,12 +26,13 @@ void JViewer::drawFrenetAndCircle(const Vec& ahead, const Vec& at, const Vec& be
     // samples) there is nothing meaningful to draw: no arrow, no circle.
     if (drawVectors && base.defined) {
         glEnable(GL_LIGHTING);
-        glColor3f(1.0f, 0.2f, 0.2f);
-        drawArrow(at, at + base.tangent / 10.0, geometry::kStep, 20);
+        const Presentation& p = presentation();
+        glColor3f(p.tangentColour[0], p.tangentColour[1], p.tangentColour[2]);
+        drawArrow(at, at + base.tangent / p.arrowDivisor, p.arrowRadius, 20);
         glColor3f(0.2f, 1.0f, 0.2f);
-        drawArrow(at, at + base.normal / 10.0, geometry::kStep, 20);
+        drawArrow(at, at + base.normal / p.arrowDivisor, p.arrowRadius, 20);
         glColor3f(0.2f, 0.2f, 1.0f);
-        drawArrow(at, at + base.binormal / 10.0, geometry::kStep, 20);
+        drawArrow(at, at + base.binormal / p.arrowDivisor, p.arrowRadius, 20);
         glDisable(GL_LIGHTING);
     }
 

@@ -46,13 +46,14 @@ ExactGeometry exactGeometry(const JetFunction& jet, double t, double scale)
     return exact;
 }
 
-TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind,
-                                const Vec& behind2)
+namespace {
+
+// The torsion from the bases of three neighbouring sample triples and the
+// chord between the outer two's middle points.
+TorsionEstimate torsionFrom(const FrenetBase& forward, const FrenetBase& middle, const FrenetBase& backward,
+                            const Vec& ahead, const Vec& behind)
 {
     TorsionEstimate estimate;
-    const FrenetBase forward = circleBase(ahead2, ahead, at);
-    const FrenetBase middle = circleBase(ahead, at, behind);
-    const FrenetBase backward = circleBase(at, behind, behind2);
     // The arc between the two triples' middle points, along the circle
     // through the middle triple: the chord alone is short by a relative
     // (curvature x chord)^2 / 24, which at 10 turns is most of the error.
@@ -64,6 +65,39 @@ TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& 
     estimate.torsion = -((forward.binormal - backward.binormal) * middle.normal) / ds;
     estimate.defined = std::isfinite(estimate.torsion);
     return estimate;
+}
+
+} // namespace
+
+TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind,
+                                const Vec& behind2)
+{
+    return torsionFrom(circleBase(ahead2, ahead, at), circleBase(ahead, at, behind), circleBase(at, behind, behind2),
+                       ahead, behind);
+}
+
+std::vector<LocalGeometry> alongCurve(const std::function<Vec(double)>& curve, const JetFunction& jet, int n,
+                                      double scale)
+{
+    // Samples k = 0 .. n + 4 stand at t = (k - 2) / n: every estimate
+    // takes its five from this one run, and every triple's circle is
+    // found once for the three torsion estimates that use it.
+    std::vector<Vec> p(std::size_t(n) + 5);
+    for (std::size_t k = 0; k < p.size(); ++k)
+        p[k] = curve((double(k) - 2.0) / n);
+    std::vector<FrenetBase> circles(p.size());
+    for (std::size_t k = 1; k + 1 < p.size(); ++k)
+        circles[k] = circleBase(p[k + 1], p[k], p[k - 1]);
+    std::vector<LocalGeometry> along(std::size_t(n) + 1);
+    for (std::size_t i = 0; i < along.size(); ++i) {
+        const std::size_t k = i + 2;
+        LocalGeometry& local = along[i];
+        local.t = double(i) / n;
+        local.estimate = frenetBase(p[k + 2], p[k + 1], p[k], p[k - 1], p[k - 2]);
+        local.torsion = torsionFrom(circles[k + 1], circles[k], circles[k - 1], p[k + 1], p[k - 1]);
+        local.exact = exactGeometry(jet, local.t, scale);
+    }
+    return along;
 }
 
 LocalGeometry localGeometry(const std::function<Vec(double)>& curve, const JetFunction& jet, double t, double h,

@@ -6,6 +6,7 @@
 #include <QGLViewer/vec.h>
 
 #include <functional>
+#include <vector>
 
 // Curvature and torsion at a point of a curve: exactly, from the curve's
 // own derivatives, and estimated from the samples the picture is drawn
@@ -58,5 +59,11 @@ struct LocalGeometry {
 };
 LocalGeometry localGeometry(const std::function<Vec(double)>& curve, const JetFunction& jet, double t, double h,
                             double scale);
+
+// The local geometry at t = 0, 1/n, ..., 1, for a plot: the estimates take
+// their samples at that spacing (so 1/n is their step), from one run of
+// curve points evaluated once each.
+std::vector<LocalGeometry> alongCurve(const std::function<Vec(double)>& curve, const JetFunction& jet, int n,
+                                      double scale);
 
 } // namespace geometry

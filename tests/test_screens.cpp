@@ -225,6 +225,14 @@ void ScreensTest::viewIsDrawnAtThePixelRatio()
     glGetFloatv(GL_LINE_WIDTH, &width);
     viewer->doneCurrent();
     QCOMPARE(width, GLfloat(3.0 * ratio));
+    // So are the lecture view's, twice as thick at any ratio.
+    window->setLectureView(true);
+    (void)viewer->grabFramebuffer();
+    viewer->makeCurrent();
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    viewer->doneCurrent();
+    window->setLectureView(false);
+    QCOMPARE(width, GLfloat(6.0 * ratio));
 }
 
 void ScreensTest::pickingHitsThePointUnderTheCursor()

@@ -168,7 +168,8 @@ QString JViewer::helpString() const
     text += tr("<h2>Menus</h2>");
     text += tr("<b>File</b> Save Picture... writes the view to a PNG file, at up to four times its size and on a "
                "white background if you wish; Quit ends the program<br>");
-    text += tr("<b>View</b> Full Screen, Force 2D; the Readout in the view's corner (curvature, its radius and "
+    text += tr("<b>View</b> Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, "
+               "drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and "
                "torsion at the cursor, each estimated from the curve's samples beside its exact value); the "
                "Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the "
                "curve, faster or slower; the world axes and grid<br>");

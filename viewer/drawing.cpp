@@ -57,6 +57,12 @@ geometry::LocalGeometry JViewer::localGeometryAt(double t)
                                    [this](double s) { return curveJet(s); }, t, double(kStep), curveScale());
 }
 
+std::vector<geometry::LocalGeometry> JViewer::geometryAlongCurve(int n)
+{
+    return geometry::alongCurve([this](double s) { return curvePoint(s); }, [this](double s) { return curveJet(s); },
+                                n, curveScale());
+}
+
 void JViewer::setRampColor(float t)
 {
     const geometry::Rgb colour = geometry::rampColor(t);
@@ -79,7 +85,7 @@ void JViewer::draw()
     drawWithNames();
 
     glDisable(GL_LIGHTING);
-    glLineWidth(3.0f * pixelScale());
+    glLineWidth(style.lineWidth * pixelScale());
 
     // The parameter accumulates in float and the test follows the step, so
     // the strip always starts at t = 0 and ends just short of t = 1.

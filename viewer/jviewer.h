@@ -28,6 +28,19 @@ class JViewer : public QGLViewer {
     Q_OBJECT
 
 public:
+    // How the picture is drawn: the widths, sizes, colours and labels the
+    // drawing pass reads. The default is the program's own picture; the
+    // lecture view draws the same thing to be seen from the back of a hall.
+    struct Presentation {
+        float lineWidth = 3.0f;         // curve, cursor cube, circle: logical pixels
+        double arrowDivisor = 10.0;     // the Frenet arrows are the unit vectors divided by this
+        float arrowRadius = 0.001f;     // world units
+        float tangentColour[3] = {1.0f, 0.2f, 0.2f};
+        bool labels = false;            // T, N and B at the arrows' tips, and a colour key
+        double textScale = 1.0;         // the readout's and the labels' font
+    };
+    static Presentation lecturePresentation();
+
     JViewer(QWidget* parent, const char* name);
     ~JViewer() override;
 
@@ -55,6 +68,8 @@ public:
     // Curvature and torsion at t, estimated from the samples the picture is
     // drawn from (t - h ... t + h, h the sampling step) and exactly.
     geometry::LocalGeometry localGeometryAt(double t);
+    // The same at t = 0, 1/n, ..., 1, estimated with the step 1/n.
+    std::vector<geometry::LocalGeometry> geometryAlongCurve(int n);
 
     // The readout in the view's top left corner: the local geometry at the
     // cursor, estimate beside exact value. Shown while this is on and the
@@ -62,6 +77,9 @@ public:
     bool readoutShown() const { return readoutOn; }
     // The readout, painted in area, its sizes multiplied by scale.
     void paintReadout(QPainter& painter, const QRect& area, double scale);
+    // Everything painted over the pass: the readout, and the labels and
+    // key of the presentation in use.
+    void paintOverlay(QPainter& painter, const QRect& area, double scale);
 
     // The colour of the curve at t, and of the cursor cube at alpha.
     void setRampColor(float t);
@@ -103,6 +121,9 @@ public:
     // picture's scale while renderPicture() draws. Line widths are given in
     // logical pixels and multiplied by it.
     float pixelScale() const;
+
+    const Presentation& presentation() const { return style; }
+    void setPresentation(const Presentation& presentation);
 
     // How many repaints have been asked for since construction.
     int repaintRequestCount() const { return repaintRequests; }
@@ -191,6 +212,9 @@ private:
     int repaintRequests = 0;
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;
+    Presentation style;
+    // The arrows' labels and the colour key, painted over the pass.
+    void paintLabels(QPainter& painter, const QRect& area, double scale);
     QVector<double> lastCurveKey; // what the curve was drawn from last time
     float pictureScale = 0.0f;
     bool stateSaving = true;

@@ -52,9 +52,9 @@ QImage JViewer::renderPicture(const QSize& size, bool whiteBackground)
             glFinish();
             picture = target.toImage(true).convertToFormat(QImage::Format_RGB32);
             // The overlay as on screen, at the picture's scale.
-            if (readoutOn && textIsEnabled()) {
+            {
                 QPainter painter(&picture);
-                paintReadout(painter, picture.rect(), pictureScale);
+                paintOverlay(painter, picture.rect(), pictureScale);
             }
 
             pictureScale = 0.0f;

@@ -7,6 +7,9 @@
 #include <QFontDatabase>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QPainterPath>
+
+using qglviewer::Vec;
 
 void JViewer::setReadoutShown(bool on)
 {
@@ -22,11 +25,84 @@ void JViewer::animate()
     Q_EMIT animationStep();
 }
 
+JViewer::Presentation JViewer::lecturePresentation()
+{
+    Presentation lecture;
+    lecture.lineWidth = 6.0f;
+    lecture.arrowDivisor = 10.0 / 1.5;
+    lecture.arrowRadius = 0.004f;
+    lecture.tangentColour[0] = 1.0f; // orange: not to be taken for the circle's red
+    lecture.tangentColour[1] = 0.55f;
+    lecture.tangentColour[2] = 0.0f;
+    lecture.labels = true;
+    lecture.textScale = 1.7;
+    return lecture;
+}
+
+void JViewer::setPresentation(const Presentation& presentation)
+{
+    style = presentation;
+    update();
+}
+
+void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
+{
+    if (!style.labels)
+        return;
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * style.textScale * scale);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QColor tangent = QColor::fromRgbF(style.tangentColour[0], style.tangentColour[1], style.tangentColour[2]);
+    const QColor normal = QColor::fromRgbF(0.2, 1.0, 0.2);
+    const QColor binormal = QColor::fromRgbF(0.2, 0.2, 1.0);
+    auto outlined = [&](const QPointF& at, const QString& text, const QColor& colour) {
+        // A dark edge keeps pale letters legible on grey and on white.
+        QPainterPath path;
+        path.addText(at, font, text);
+        painter.setPen(QPen(QColor(20, 20, 30), 2.5 * scale));
+        painter.setBrush(colour);
+        painter.drawPath(path);
+    };
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (drawVectors) {
+        const geometry::FrenetBase base = baseAt(double(alpha));
+        if (base.defined) {
+            const double toPicture = double(area.height()) / height();
+            const struct {
+                Vec direction;
+                const char* name;
+                QColor colour;
+            } arrows[] = {{base.tangent, "T", tangent}, {base.normal, "N", normal}, {base.binormal, "B", binormal}};
+            for (const auto& arrow : arrows) {
+                const Vec tip = camera()->projectedCoordinatesOf(base.point + arrow.direction / style.arrowDivisor * 1.15);
+                const QPointF at(area.center().x() + (tip.x - width() / 2.0) * toPicture, tip.y * toPicture);
+                const QString text = QString::fromLatin1(arrow.name);
+                outlined(at - QPointF(metrics.horizontalAdvance(text) / 2.0, -metrics.ascent() / 2.0), text,
+                         arrow.colour);
+            }
+        }
+    }
+    // The key in the bottom left corner.
+    const QString entries[] = {tr("T tangent"), tr("N normal"), tr("B binormal"), tr("osculating circle")};
+    const QColor colours[] = {tangent, normal, binormal, QColor::fromRgbF(0.8, 0.2, 0.2)};
+    double y = area.bottom() - 8.0 * scale - (4 - 1) * metrics.lineSpacing();
+    for (int i = 0; i < 4; ++i) {
+        const double x = area.left() + 10.0 * scale;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours[i]);
+        painter.drawRect(QRectF(x, y - metrics.ascent() * 0.8, metrics.ascent() * 0.8, metrics.ascent() * 0.8));
+        outlined(QPointF(x + metrics.ascent(), y), entries[i], colours[i]);
+        y += metrics.lineSpacing();
+    }
+}
+
 void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
 {
     const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setPointSizeF(font.pointSizeF() * scale * style.textScale);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const double margin = 6.0 * scale;
@@ -50,10 +126,17 @@ void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
     }
 }
 
+void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
+{
+    if (readoutOn && textIsEnabled())
+        paintReadout(painter, area, scale);
+    paintLabels(painter, area, scale);
+}
+
 void JViewer::postDraw()
 {
     QGLViewer::postDraw();
-    if (!readoutOn || !textIsEnabled())
+    if (!(readoutOn && textIsEnabled()) && !style.labels)
         return;
     // The painter changes OpenGL state the next pass relies on (blending,
     // shading, matrices): it is all put back afterwards.
@@ -64,7 +147,7 @@ void JViewer::postDraw()
     glPushMatrix();
     {
         QPainter painter(this);
-        paintReadout(painter, rect(), 1.0);
+        paintOverlay(painter, rect(), 1.0);
     }
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -1,0 +1,212 @@
+// The lecture view: the picture alone in the window, drawn thick with
+// named arrows, driven from the keyboard while the panel is hidden.
+#include "support/glprobe.h"
+#include "support/input.h"
+#include "support/mainwindowfixture.h"
+#include "support/testmain.h"
+
+#include "points/selectablething.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <GL/gl.h>
+
+using qglviewer::Vec;
+
+namespace {
+
+// The largest distance from the cursor point of what the pass fills
+// (the arrows' cylinders and heads), the control points left out.
+double arrowReach(JViewer* viewer)
+{
+    const Vec at = viewer->curvePoint(viewer->alpha);
+    const glprobe::Capture capture = glprobe::capture(viewer, [viewer] { viewer->draw(); });
+    double reach = 0.0;
+    for (const glprobe::Vertex& v : capture.polygonVertices()) {
+        if ((v.position - viewer->controlPoints[0]->worldPosition()).norm() > 0.02
+            && (v.position - viewer->controlPoints[1]->worldPosition()).norm() > 0.02)
+            reach = std::max(reach, (v.position - at).norm());
+    }
+    return reach;
+}
+
+float lineWidthAfterAPass(JViewer* viewer)
+{
+    (void)viewer->grabFramebuffer();
+    viewer->makeCurrent();
+    GLfloat width = 0.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    viewer->doneCurrent();
+    return width;
+}
+
+// Dark outline pixels (the labels' edges) within radius of a pixel.
+int darkPixelsNear(const QImage& frame, const QPoint& centre, int radius)
+{
+    int dark = 0;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            if (!frame.rect().contains(x, y))
+                continue;
+            const QColor c(frame.pixel(x, y));
+            dark += c.red() < 60 && c.green() < 60 && c.blue() < 70 ? 1 : 0;
+        }
+    return dark;
+}
+
+} // namespace
+
+class LectureTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void thePictureTakesTheWindow();
+    void drawnThickerAndBackUnchanged();
+    void arrowsAreNamedAtTheirTips();
+    void keysDriveTheWidgetsWhileThePanelIsHidden_data();
+    void keysDriveTheWidgetsWhileThePanelIsHidden();
+    void savedAsItLooks();
+
+private:
+    MainWindow* window = nullptr;
+    JViewer* viewer = nullptr;
+    ViewerInterface* form = nullptr;
+};
+
+void LectureTest::init()
+{
+    window = new MainWindow;
+    SHOW_MAIN_WINDOW(*window);
+    viewer = window->viewer();
+    form = window->form();
+    form->RadioButton3_2->click();
+    form->CheckBox3->click();
+    form->Slider1->setValue(60);
+}
+
+void LectureTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void LectureTest::thePictureTakesTheWindow()
+{
+    const int before = viewer->width();
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_L);
+    QVERIFY(window->lectureAction->isChecked());
+    QVERIFY(!form->GroupBox1->isVisible() && !form->Slider1->isVisible() && !form->PixmapLabel1_2->isVisible());
+    QVERIFY(window->menuBar()->isVisible());
+    QTRY_VERIFY(viewer->width() > before + 200);
+    QVERIFY(viewer->height() >= window->centralWidget()->height() - 6);
+    QTest::keyClick(viewer, Qt::Key_L);
+    QVERIFY(form->GroupBox1->isVisible() && form->Slider1->isVisible() && form->PixmapLabel1_2->isVisible());
+    QTRY_COMPARE(viewer->width(), before);
+}
+
+void LectureTest::drawnThickerAndBackUnchanged()
+{
+    const QImage before = viewer->grabFramebuffer();
+    const double reach = arrowReach(viewer);
+    QVERIFY2(std::abs(reach - 0.1) < 0.01, qPrintable(QString::number(reach)));
+    QCOMPARE(lineWidthAfterAPass(viewer), 3.0f * float(viewer->devicePixelRatioF()));
+
+    window->lectureAction->trigger();
+    QCOMPARE(lineWidthAfterAPass(viewer), 6.0f * float(viewer->devicePixelRatioF()));
+    const double lectureReach = arrowReach(viewer);
+    QVERIFY2(std::abs(lectureReach - 0.15) < 0.015, qPrintable(QString::number(lectureReach)));
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+
+    window->lectureAction->trigger();
+    QTRY_COMPARE(viewer->size(), before.size() / viewer->devicePixelRatioF());
+    // The default picture is exactly as it was.
+    QCOMPARE(viewer->grabFramebuffer(), before);
+}
+
+void LectureTest::arrowsAreNamedAtTheirTips()
+{
+    window->setLectureView(true);
+    QTRY_VERIFY(viewer->width() > 1000);
+    const QImage frame = viewer->grabFramebuffer();
+    const geometry::FrenetBase base = viewer->baseAt(viewer->alpha);
+    QVERIFY(base.defined);
+    const double divisor = viewer->presentation().arrowDivisor;
+    const double ratio = viewer->devicePixelRatioF();
+    for (const Vec& direction : {base.tangent, base.normal, base.binormal}) {
+        const QPoint tip = testsupport::pixelOf(viewer, base.point + direction / divisor * 1.15) * ratio;
+        QVERIFY2(darkPixelsNear(frame, tip, int(14 * ratio)) > 10,
+                 qPrintable(QStringLiteral("no label at %1,%2").arg(tip.x()).arg(tip.y())));
+    }
+    // The key in the bottom left corner names the colours.
+    QVERIFY(darkPixelsNear(frame, QPoint(int(60 * ratio), frame.height() - int(40 * ratio)), int(30 * ratio)) > 50);
+    // Without the lecture view neither is there.
+    window->setLectureView(false);
+    QTRY_VERIFY(viewer->width() < 1000);
+    const QImage plain = viewer->grabFramebuffer();
+    QCOMPARE(darkPixelsNear(plain, QPoint(int(60 * ratio), plain.height() - int(40 * ratio)), int(30 * ratio)), 0);
+}
+
+void LectureTest::keysDriveTheWidgetsWhileThePanelIsHidden_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fine step forward") << int(Qt::Key_Period) << 0 << "Change Alpha : 0.305";
+    QTest::newRow("fine step back") << int(Qt::Key_Comma) << 0 << "Change Alpha : 0.295";
+    QTest::newRow("coarse step forward") << int(Qt::Key_Period) << int(Qt::ControlModifier) << "Change Alpha : 0.35";
+    QTest::newRow("coarse step back") << int(Qt::Key_Comma) << int(Qt::ControlModifier) << "Change Alpha : 0.25";
+    QTest::newRow("curve 1") << int(Qt::Key_1) << 0 << "S_ToggleCurve1";
+    QTest::newRow("curve 2") << int(Qt::Key_2) << 0 << "S_ToggleCurve2";
+    QTest::newRow("curve 3") << int(Qt::Key_3) << 0 << "S_ToggleCurve3";
+    QTest::newRow("Force 2D") << int(Qt::Key_D) << 0 << "2D mode ON";
+}
+
+void LectureTest::keysDriveTheWidgetsWhileThePanelIsHidden()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, message);
+    window->setLectureView(true);
+    QTest::keyClick(viewer, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->TextLabel1->text(), message);
+    window->setLectureView(false);
+    // The panel, back, shows what the key did.
+    if (message.startsWith(QLatin1String("Change Alpha")))
+        QCOMPARE(form->Slider1->value() * 0.005, message.section(QLatin1Char(' '), -1).toDouble());
+    if (message.startsWith(QLatin1String("S_ToggleCurve"))) {
+        QRadioButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+        QVERIFY(buttons[key - Qt::Key_1]->isChecked());
+    }
+    if (message == QLatin1String("2D mode ON"))
+        QVERIFY(form->CheckBox2->isChecked() && viewer->mode2D);
+}
+
+void LectureTest::savedAsItLooks()
+{
+    window->setLectureView(true);
+    QTRY_VERIFY(viewer->width() > 1000);
+    const QImage picture = viewer->renderPicture(viewer->size(), false);
+    // The key and the labels are in it, as on screen.
+    QVERIFY(darkPixelsNear(picture, QPoint(60, picture.height() - 40), 30) > 50);
+    // Pixel for pixel as the screen shows it, but for the texts' edges.
+    const QImage screen = viewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.size(), picture.size());
+    int differ = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            differ += picture.pixel(x, y) != screen.pixel(x, y) ? 1 : 0;
+    QVERIFY2(differ < picture.width() * picture.height() / 100, qPrintable(QString::number(differ)));
+}
+
+QUILLMARK_GUI_TEST_MAIN(LectureTest)
+#include "test_lecture.moc"
