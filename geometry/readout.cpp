@@ -20,16 +20,22 @@ QString number(double value, int digits)
     return QLocale().toString(value, 'g', digits);
 }
 
-// "name   estimate E   exact X   (difference D)"
+constexpr int kColumn = 12; // the readout is set in a fixed-width font
+
+QString cell(const QString& text)
+{
+    return text.leftJustified(kColumn - 1) + QLatin1Char(' ');
+}
+
+// One row: name, estimate, exact value, relative difference.
 QString figure(const QString& name, bool estimated, double estimate, double exact, double reference)
 {
     const QString exactText = number(exact, 6);
     if (!estimated)
-        return tr("%1  estimate \u2014   exact %2").arg(name, exactText);
+        return cell(name) + cell(QStringLiteral("\u2014")) + cell(exactText);
     const double difference = relativeDifference(estimate, exact, reference);
-    return tr("%1  estimate %2   exact %3   (difference %4)")
-        .arg(name, number(estimate, honestDigits(difference)), exactText,
-             difference > 0.0 ? number(difference, 1) : QStringLiteral("0"));
+    return cell(name) + cell(number(estimate, honestDigits(difference))) + cell(exactText)
+           + (difference > 0.0 ? number(difference, 1) : QStringLiteral("0"));
 }
 
 } // namespace
@@ -69,19 +75,24 @@ QString shapeText(Shape shape)
 QStringList readoutLines(const LocalGeometry& local)
 {
     QStringList lines;
-    lines << tr("t = %1").arg(QLocale().toString(local.t, 'f', 3));
+    const QString t = tr("t = %1").arg(QLocale().toString(local.t, 'f', 3));
     const ExactGeometry& exact = local.exact;
     if (exact.shape != Shape::Curved) {
+        lines << t;
         if (exact.shape != Shape::Stop)
-            lines << tr("\u03ba  exact %1").arg(number(exact.curvature, 6));
-        lines << shapeText(exact.shape);
+            lines << tr("\u03ba exact %1").arg(number(exact.curvature, 6));
+        // Said in two lines, so that the card stays narrow.
+        const QString why = shapeText(exact.shape);
+        const int colon = why.indexOf(QLatin1Char(':'));
+        lines << why.left(colon + 1) << why.mid(colon + 1).trimmed();
         return lines;
     }
+    lines << cell(t) + cell(tr("estimate")) + cell(tr("exact")) + tr("difference");
     const FrenetBase& estimate = local.estimate;
     const double kappa = exact.curvature;
-    lines << figure(tr("\u03ba  "), estimate.defined, estimate.curvature, kappa, kappa);
+    lines << figure(tr("\u03ba"), estimate.defined, estimate.curvature, kappa, kappa);
     lines << figure(tr("1/\u03ba"), estimate.defined, 1.0 / estimate.curvature, 1.0 / kappa, 1.0 / kappa);
-    lines << figure(tr("\u03c4  "), local.torsion.defined, local.torsion.torsion, exact.torsion, kappa);
+    lines << figure(tr("\u03c4"), local.torsion.defined, local.torsion.torsion, exact.torsion, kappa);
     return lines;
 }
 

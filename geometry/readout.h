@@ -23,9 +23,11 @@ double relativeDifference(double estimate, double exact, double reference);
 // curved point.
 QString shapeText(Shape shape);
 
-// The readout's lines: the parameter, then curvature, radius of curvature
-// and torsion (or why there is no osculating circle). Numbers follow the
-// application's locale.
+// The readout's lines, a table for a fixed-width font: the parameter with
+// the columns' heads (estimate, exact, difference), then a row each for
+// curvature, radius of curvature and torsion; or, where there is no
+// osculating circle, the parameter, the exact curvature and why, in words.
+// Numbers follow the application's locale.
 QStringList readoutLines(const LocalGeometry& local);
 
 } // namespace geometry

@@ -293,9 +293,10 @@ void CurvatureTest::shapesWithoutACircle()
         return;
     }
     // The view says why, in words, and nothing is left empty.
-    QCOMPARE(lines.last(), geometry::shapeText(geometry::Shape(shape)));
+    const QString why = lines.mid(lines.size() - 2).join(QLatin1Char(' '));
+    QCOMPARE(why, geometry::shapeText(geometry::Shape(shape)));
     const char* words[] = {"", "an inflection point", "a straight stretch", "the curve stops"};
-    QVERIFY2(lines.last().contains(QLatin1String(words[shape])), qPrintable(lines.last()));
+    QVERIFY2(why.contains(QLatin1String(words[shape])), qPrintable(why));
 }
 
 void CurvatureTest::honestDigits_data()
@@ -325,14 +326,23 @@ void CurvatureTest::readoutText()
     const geometry::LocalGeometry local = geometry::localGeometry(f.curve, f.jet, 0.0, kH, scaleOf(kA, kB, 0.1));
     const QStringList lines = geometry::readoutLines(local);
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QStringLiteral("t = 0.000"));
+    // A table: the parameter and the heads, then name, estimate, exact
+    // value and difference on each row.
+    auto cells = [](const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+    QCOMPARE(cells(lines[0]), (QStringList{"t", "=", "0.000", "estimate", "exact", "difference"}));
+    const QStringList kappa = cells(lines[1]);
+    QCOMPARE(kappa.size(), 4);
+    QCOMPARE(kappa[0], QStringLiteral("\u03ba"));
     // Exact to six digits; the estimate to as many as its difference allows.
-    QVERIFY2(lines[1].contains(QStringLiteral("exact 9.90963")), qPrintable(lines[1]));
-    QVERIFY2(lines[3].contains(QStringLiteral("exact -0.9463 ")), qPrintable(lines[3]));
+    QCOMPARE(kappa[2], QStringLiteral("9.90963"));
     const double difference = geometry::relativeDifference(local.estimate.curvature, local.exact.curvature,
                                                            local.exact.curvature);
-    const QString estimate = QString::number(local.estimate.curvature, 'g', geometry::honestDigits(difference));
-    QVERIFY2(lines[1].contains(QStringLiteral("estimate ") + estimate + QLatin1Char(' ')), qPrintable(lines[1]));
+    QCOMPARE(kappa[1], QString::number(local.estimate.curvature, 'g', geometry::honestDigits(difference)));
+    QCOMPARE(kappa[3], QString::number(difference, 'g', 1));
+    const QStringList tau = cells(lines[3]);
+    QCOMPARE(tau[0], QStringLiteral("\u03c4"));
+    QCOMPARE(tau[2], QStringLiteral("-0.9463"));
+    QCOMPARE(tau[1].left(5), QStringLiteral("-0.94"));
     QVERIFY(lines[2].startsWith(QStringLiteral("1/\u03ba")));
     QVERIFY(lines[3].startsWith(QStringLiteral("\u03c4")));
 }

@@ -6,6 +6,7 @@
 #include <QGLViewer/qglviewer.h>
 #include <QImage>
 #include <QPair>
+#include <QStringList>
 #include <QString>
 #include <QVector>
 
@@ -213,6 +214,13 @@ private:
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;
     Presentation style;
+    // The readout's card, as last painted, and what it was painted for.
+    QImage readoutCard(const QStringList& lines, double scale, double ratio, int widest) const;
+    QImage cardPixels;
+    QStringList cardLines;
+    double cardRatio = 0.0;
+    double cardScale = 0.0;
+    int cardWidth = 0;
     // The arrows' labels and the colour key, painted over the pass.
     void paintLabels(QPainter& painter, const QRect& area, double scale);
     QVector<double> lastCurveKey; // what the curve was drawn from last time

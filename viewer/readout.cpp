@@ -1,5 +1,6 @@
 // The readout drawn over the view: curvature, radius of curvature and
 // torsion at the cursor, estimate beside exact value.
+#define GL_GLEXT_PROTOTYPES 1
 #include "viewer/jviewer.h"
 
 #include "geometry/readout.h"
@@ -51,7 +52,7 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
         return;
     QFont font = this->font();
     font.setBold(true);
-    font.setPointSizeF(QFontInfo(font).pointSizeF() * style.textScale * scale);
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * 1.25 * style.textScale * scale);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QColor tangent = QColor::fromRgbF(style.tangentColour[0], style.tangentColour[1], style.tangentColour[2]);
@@ -61,7 +62,7 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
         // A dark edge keeps pale letters legible on grey and on white.
         QPainterPath path;
         path.addText(at, font, text);
-        painter.setPen(QPen(QColor(20, 20, 30), 2.5 * scale));
+        painter.setPen(QPen(QColor(20, 20, 30), 1.5 * scale));
         painter.setBrush(colour);
         painter.drawPath(path);
     };
@@ -98,32 +99,44 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
     }
 }
 
-void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
+QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest) const
 {
-    const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(font.pointSizeF() * scale * style.textScale);
-    painter.setFont(font);
     const QFontMetricsF metrics(font);
     const double margin = 6.0 * scale;
     double width = 0.0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
-    width = std::min(width, area.width() - 4.0 * margin);
-    const QRectF box(area.left() + margin, area.top() + margin, width + 2.0 * margin,
-                     lines.size() * metrics.lineSpacing() + 2.0 * margin);
-    // Dark text on a pale, nearly opaque card: legible over the grey
-    // background, over the curve and on white.
-    painter.setRenderHint(QPainter::Antialiasing);
+    width = std::min(width, widest - 4.0 * margin);
+    const QSizeF size(width + 2.0 * margin + scale, lines.size() * metrics.lineSpacing() + 2.0 * margin + scale);
+    QImage card((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    card.setDevicePixelRatio(ratio);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setFont(font);
+    // Dark text on an opaque pale card with a thin edge: legible over the
+    // grey background, over the curve and on white, and copied to the view
+    // without blending.
     painter.setPen(QPen(QColor(90, 90, 100), scale));
-    painter.setBrush(QColor(255, 255, 255, 225));
-    painter.drawRoundedRect(box, 4.0 * scale, 4.0 * scale);
+    painter.setBrush(QColor(250, 250, 245));
+    const QRectF box(scale / 2.0, scale / 2.0, width + 2.0 * margin, lines.size() * metrics.lineSpacing() + 2.0 * margin);
+    painter.drawRect(box);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(QColor(20, 20, 30));
     double y = box.top() + margin + metrics.ascent();
     for (const QString& line : lines) {
         painter.drawText(QPointF(box.left() + margin, y), metrics.elidedText(line, Qt::ElideRight, width));
         y += metrics.lineSpacing();
     }
+    return card;
+}
+
+void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
+{
+    const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
+    const QImage card = readoutCard(lines, scale, 1.0, area.width());
+    painter.drawImage(QPointF(area.left() + 5.0 * scale, area.top() + 5.0 * scale), card);
 }
 
 void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
@@ -136,7 +149,31 @@ void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
 void JViewer::postDraw()
 {
     QGLViewer::postDraw();
-    if (!(readoutOn && textIsEnabled()) && !style.labels)
+    if (readoutOn && textIsEnabled()) {
+        // The card is painted again only when its text changes; each frame
+        // only copies its pixels, which costs the pass next to nothing.
+        const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
+        const double ratio = devicePixelRatioF();
+        if (lines != cardLines || ratio != cardRatio || style.textScale != cardScale || width() != cardWidth) {
+            cardLines = lines;
+            cardRatio = ratio;
+            cardScale = style.textScale;
+            cardWidth = width();
+            cardPixels = readoutCard(lines, 1.0, ratio, width()).mirrored().convertToFormat(QImage::Format_RGBA8888);
+        }
+        const int margin = int(std::lround(5.0 * ratio));
+        const int framebufferHeight = int(std::lround(height() * ratio));
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glWindowPos2i(margin, std::max(0, framebufferHeight - margin - cardPixels.height()));
+        glDrawPixels(cardPixels.width(), cardPixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, cardPixels.constBits());
+        glPopAttrib();
+    }
+    if (!style.labels)
         return;
     // The painter changes OpenGL state the next pass relies on (blending,
     // shading, matrices): it is all put back afterwards.
@@ -147,7 +184,7 @@ void JViewer::postDraw()
     glPushMatrix();
     {
         QPainter painter(this);
-        paintOverlay(painter, rect(), 1.0);
+        paintLabels(painter, rect(), 1.0);
     }
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
