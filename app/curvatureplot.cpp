@@ -116,7 +116,7 @@ void CurvaturePlot::refresh()
     for (int i = 0; i <= kSamples; ++i) {
         const geometry::LocalGeometry& local = along[std::size_t(i)];
         const double t = local.t;
-        if (local.exact.shape != geometry::Shape::Stop) {
+        if (local.exact.shape != geometry::Shape::Stop && local.exact.shape != geometry::Shape::Undefined) {
             kExact << QPointF(t, local.exact.curvature);
             curvatureAt[i] = local.exact.curvature;
         }

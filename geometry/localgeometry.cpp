@@ -24,7 +24,11 @@ ExactGeometry exactGeometry(const JetFunction& jet, double t, double scale)
     ExactGeometry exact;
     const Jet j = jet(t);
     const double speed = j.d1.norm();
-    if (!(speed > kRounding * scale) || !std::isfinite(speed))
+    if (!isFinite(j.point) || !isFinite(j.d1) || !isFinite(j.d2) || !isFinite(j.d3)) {
+        exact.shape = Shape::Undefined;
+        return exact;
+    }
+    if (!(speed > kRounding * scale))
         return exact; // Stop
     exact.tangent = j.d1 / speed;
     exact.curvature = curvatureOf(j);

@@ -21,6 +21,7 @@ enum class Shape {
     Inflection, // the curvature vanishes at this t only
     Straight,   // the curvature is zero all around: a straight stretch
     Stop,       // the speed is zero: the curve stands still
+    Undefined,  // the curve has no point here (an own formula outside its domain)
 };
 
 struct ExactGeometry {

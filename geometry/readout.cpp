@@ -20,7 +20,7 @@ QString number(double value, int digits)
     return QLocale().toString(value, 'g', digits);
 }
 
-constexpr int kColumn = 12; // the readout is set in a fixed-width font
+constexpr int kColumn = 10; // the readout is set in a fixed-width font
 
 QString cell(const QString& text)
 {
@@ -66,6 +66,8 @@ QString shapeText(Shape shape)
         return tr("No osculating circle here: a straight stretch, where the curvature is zero all along.");
     case Shape::Stop:
         return tr("No osculating circle here: the curve stops (its speed is zero), so it has no tangent either.");
+    case Shape::Undefined:
+        return tr("No osculating circle here: the curve is not defined at this t.");
     case Shape::Curved:
         break;
     }
@@ -79,7 +81,7 @@ QStringList readoutLines(const LocalGeometry& local)
     const ExactGeometry& exact = local.exact;
     if (exact.shape != Shape::Curved) {
         lines << t;
-        if (exact.shape != Shape::Stop)
+        if (exact.shape == Shape::Inflection || exact.shape == Shape::Straight)
             lines << tr("\u03ba exact %1").arg(number(exact.curvature, 6));
         // Said in two lines, so that the card stays narrow.
         const QString why = shapeText(exact.shape);

@@ -94,6 +94,14 @@ void MotionTest::readoutIsDrawnAndFollowsItsSwitches()
     QCOMPARE(cornerCoverage(viewer), 0.0);
     QTest::keyClick(viewer, Qt::Key_Question, Qt::ShiftModifier);
     QVERIFY(cornerCoverage(viewer) > 0.5);
+    // It follows the cursor and the curve, never left showing what was.
+    auto corner = [this] { return viewer->grabFramebuffer().copy(0, 0, 300, 90); };
+    const QImage here = corner();
+    form->Slider1->setValue(form->Slider1->value() + 7);
+    const QImage moved = corner();
+    QVERIFY(moved != here);
+    form->SpinBox1->setValue(3);
+    QVERIFY(corner() != moved);
     // The pass still leaves its state as it found it, the readout drawn.
     QCOMPARE(glprobe::checkPass(viewer), QString());
 }

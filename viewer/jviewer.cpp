@@ -36,6 +36,11 @@ JViewer::JViewer(QWidget* parent, const char* name)
 
 JViewer::~JViewer()
 {
+    if (readoutTexture != 0 && context() != nullptr) {
+        makeCurrent();
+        glDeleteTextures(1, &readoutTexture);
+        doneCurrent();
+    }
     // The library and the frames only refer to these: take the references
     // back before releasing them.
     if (manipulatedFrame() == selectionFrame)

@@ -216,11 +216,11 @@ private:
     Presentation style;
     // The readout's card, as last painted, and what it was painted for.
     QImage readoutCard(const QStringList& lines, double scale, double ratio, int widest) const;
-    QImage cardPixels;
+    void drawReadoutCard();
     QStringList cardLines;
-    double cardRatio = 0.0;
-    double cardScale = 0.0;
-    int cardWidth = 0;
+    QVector<double> cardKey; // the curve, the cursor, the pixel ratio, the font scale, the width
+    QSize cardSize;
+    unsigned readoutTexture = 0;
     // The arrows' labels and the colour key, painted over the pass.
     void paintLabels(QPainter& painter, const QRect& area, double scale);
     QVector<double> lastCurveKey; // what the curve was drawn from last time

@@ -1,6 +1,5 @@
 // The readout drawn over the view: curvature, radius of curvature and
 // torsion at the cursor, estimate beside exact value.
-#define GL_GLEXT_PROTOTYPES 1
 #include "viewer/jviewer.h"
 
 #include "geometry/readout.h"
@@ -104,7 +103,7 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(font.pointSizeF() * scale * style.textScale);
     const QFontMetricsF metrics(font);
-    const double margin = 6.0 * scale;
+    const double margin = 4.0 * scale;
     double width = 0.0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
@@ -146,33 +145,77 @@ void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
     paintLabels(painter, area, scale);
 }
 
+void JViewer::drawReadoutCard()
+{
+    // The text is worked out again only when what it shows has changed,
+    // the card painted again only when its text has, and each frame draws
+    // the card's texture as one quad: the readout costs the pass next to
+    // nothing.
+    const double ratio = devicePixelRatioF();
+    const QVector<double> key = lastCurveKey + QVector<double>{double(alpha), ratio, style.textScale, double(width())};
+    if (key != cardKey || readoutTexture == 0) {
+        const bool resized = cardKey.mid(cardKey.size() - 3) != key.mid(key.size() - 3);
+        cardKey = key;
+        const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
+        if (lines != cardLines || resized || readoutTexture == 0) {
+            cardLines = lines;
+            const QImage card =
+                readoutCard(lines, 1.0, ratio, width()).mirrored().convertToFormat(QImage::Format_RGBA8888);
+            cardSize = card.size();
+            if (readoutTexture == 0)
+                glGenTextures(1, &readoutTexture);
+            glBindTexture(GL_TEXTURE_2D, readoutTexture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width(), card.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         card.constBits());
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+    }
+    const double framebufferWidth = width() * ratio;
+    const double framebufferHeight = height() * ratio;
+    const double margin = std::round(5.0 * ratio);
+    const double top = framebufferHeight - margin;
+    const double bottom = top - cardSize.height();
+    const double right = margin + cardSize.width();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, readoutTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, framebufferWidth, 0.0, framebufferHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glTexCoord2d(0.0, 0.0);
+    glVertex2d(margin, bottom);
+    glTexCoord2d(1.0, 0.0);
+    glVertex2d(right, bottom);
+    glTexCoord2d(1.0, 1.0);
+    glVertex2d(right, top);
+    glTexCoord2d(0.0, 1.0);
+    glVertex2d(margin, top);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopAttrib();
+}
+
 void JViewer::postDraw()
 {
     QGLViewer::postDraw();
-    if (readoutOn && textIsEnabled()) {
-        // The card is painted again only when its text changes; each frame
-        // only copies its pixels, which costs the pass next to nothing.
-        const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
-        const double ratio = devicePixelRatioF();
-        if (lines != cardLines || ratio != cardRatio || style.textScale != cardScale || width() != cardWidth) {
-            cardLines = lines;
-            cardRatio = ratio;
-            cardScale = style.textScale;
-            cardWidth = width();
-            cardPixels = readoutCard(lines, 1.0, ratio, width()).mirrored().convertToFormat(QImage::Format_RGBA8888);
-        }
-        const int margin = int(std::lround(5.0 * ratio));
-        const int framebufferHeight = int(std::lround(height() * ratio));
-        glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glWindowPos2i(margin, std::max(0, framebufferHeight - margin - cardPixels.height()));
-        glDrawPixels(cardPixels.width(), cardPixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, cardPixels.constBits());
-        glPopAttrib();
-    }
+    if (readoutOn && textIsEnabled())
+        drawReadoutCard();
     if (!style.labels)
         return;
     // The painter changes OpenGL state the next pass relies on (blending,

@@ -1,0 +1,194 @@
+// Own curves without a display: a formula's exact curvature and torsion
+// against known curves, and the formulas that are refused, each with the
+// field and position of its fault.
+#include "geometry/constants.h"
+#include "geometry/curves.h"
+#include "geometry/formulacurve.h"
+#include "geometry/localgeometry.h"
+#include "geometry/readout.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using geometry::FormulaCurve;
+using geometry::FormulaSpec;
+using geometry::Vec;
+
+Q_DECLARE_METATYPE(FormulaSpec)
+
+namespace {
+
+const Vec kA(0.0, -0.3, 0.0);
+const Vec kB(0.0, 0.3, 0.0);
+constexpr double kPi = 3.14159265358979323846;
+
+FormulaSpec spec(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1")
+{
+    return {QString::fromUtf8(x), QString::fromUtf8(y), QString::fromUtf8(z), QString::fromUtf8(from),
+            QString::fromUtf8(to)};
+}
+
+geometry::ExactGeometry exactAt(const FormulaCurve& curve, double u, const Vec& a = kA, const Vec& b = kB)
+{
+    return geometry::exactGeometry([&](double s) { return curve.jet(s, a, b); }, u, 1.0);
+}
+
+} // namespace
+
+class FormulasTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exactValuesOfKnownCurves_data();
+    void exactValuesOfKnownCurves();
+    void theHelixAsAFormulaIsTheHelix();
+    void aStraightLineHasNoCircle();
+    void theControlPointsShapeTheCurve();
+    void locallyUndefinedIsSaidSo();
+    void refusals_data();
+    void refusals();
+};
+
+void FormulasTest::exactValuesOfKnownCurves_data()
+{
+    QTest::addColumn<FormulaSpec>("curve");
+    QTest::addColumn<double>("u");
+    QTest::addColumn<double>("kappa");
+    QTest::addColumn<double>("tau");
+    // A circle of radius 0.3.
+    for (double u : {0.0, 0.4, 0.9})
+        QTest::newRow(qPrintable(QStringLiteral("circle at %1").arg(u)))
+            << spec("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi") << u << 1.0 / 0.3 << 0.0;
+    // A right-handed helix of radius r and rise c per radian.
+    const double r = 0.2, c = 0.05;
+    for (double u : {0.1, 0.7})
+        QTest::newRow(qPrintable(QStringLiteral("helix at %1").arg(u)))
+            << spec("0.2*cos(t)", "0.2*sin(t)", "0.05*t", "0", "4*pi") << u << r / (r * r + c * c)
+            << c / (r * r + c * c);
+    // The twisted cubic (t, t^2, t^3) on [-1, 1].
+    for (double u : {0.1, 0.5, 0.8}) {
+        const double t = -1.0 + 2.0 * u;
+        const double q = 9 * t * t * t * t + 9 * t * t + 1;
+        QTest::newRow(qPrintable(QStringLiteral("twisted cubic at t = %1").arg(t)))
+            << spec("t", "t^2", "t^3", "-1", "1") << u << 2.0 * std::sqrt(q) / std::pow(1 + 4 * t * t + 9 * t * t * t * t, 1.5)
+            << 3.0 / q;
+    }
+    // Viviani's curve.
+    for (double u : {0.2, 0.6}) {
+        const double t = -2 * kPi + 4 * kPi * u;
+        QTest::newRow(qPrintable(QStringLiteral("viviani at t = %1").arg(t)))
+            << spec("1 + cos(t)", "sin(t)", "2*sin(t/2)", "-2*pi", "2*pi") << u
+            << std::sqrt(13 + 3 * std::cos(t)) / std::pow(3 + std::cos(t), 1.5) << 6 * std::cos(t / 2) / (13 + 3 * std::cos(t));
+    }
+}
+
+void FormulasTest::exactValuesOfKnownCurves()
+{
+    QFETCH(FormulaSpec, curve);
+    QFETCH(double, u);
+    QFETCH(double, kappa);
+    QFETCH(double, tau);
+    geometry::FormulaFault fault;
+    const auto compiled = FormulaCurve::compile(curve, kA, kB, &fault);
+    QVERIFY2(compiled != nullptr, qPrintable(fault.text()));
+    const geometry::ExactGeometry exact = exactAt(*compiled, u);
+    QCOMPARE(int(exact.shape), int(geometry::Shape::Curved));
+    QVERIFY2(std::abs(exact.curvature - kappa) < 1e-10 * kappa, qPrintable(QString::number(exact.curvature)));
+    QVERIFY2(std::abs(exact.torsion - tau) < 1e-10 * std::max(1.0, std::abs(tau)), qPrintable(QString::number(exact.torsion)));
+}
+
+void FormulasTest::theHelixAsAFormulaIsTheHelix()
+{
+    // The built-in helix, typed: the same points, the same exact values.
+    const auto typed = FormulaCurve::compile(
+        spec("Ax + t*(Bx-Ax) + 0.1*cos(2*pi*10*t)", "Ay + t*(By-Ay)", "Az + t*(Bz-Az) + 0.1*sin(2*pi*10*t)"), kA, kB,
+        nullptr);
+    QVERIFY(typed != nullptr);
+    for (double u : {0.0, 0.37, 1.0}) {
+        QVERIFY((typed->point(u, kA, kB) - geometry::helix(kA, kB, u, 0.1, 10.0)).norm() < 1e-12);
+        const geometry::ExactGeometry mine = exactAt(*typed, u);
+        const geometry::ExactGeometry builtIn =
+            geometry::exactGeometry([](double s) { return geometry::helixJet(kA, kB, s, 0.1, 10.0); }, u, 1.0);
+        QVERIFY(std::abs(mine.curvature / builtIn.curvature - 1.0) < 1e-9);
+        QVERIFY(std::abs(mine.torsion / builtIn.torsion - 1.0) < 1e-9);
+    }
+}
+
+void FormulasTest::aStraightLineHasNoCircle()
+{
+    const auto line = FormulaCurve::compile(spec("0.5*t", "0.2*t - 0.1", "-0.3*t"), kA, kB, nullptr);
+    QVERIFY(line != nullptr);
+    const auto jet = [&](double s) { return line->jet(s, kA, kB); };
+    const geometry::LocalGeometry local =
+        geometry::localGeometry([&](double s) { return line->point(s, kA, kB); }, jet, 0.4, 0.001, 1.0);
+    QCOMPARE(int(local.exact.shape), int(geometry::Shape::Straight));
+    QVERIFY(geometry::readoutLines(local).join(QLatin1Char(' ')).contains(QStringLiteral("a straight stretch")));
+}
+
+void FormulasTest::theControlPointsShapeTheCurve()
+{
+    const auto curve = FormulaCurve::compile(spec("Ax + (Bx - Ax)*t", "Ay + (By - Ay)*t + 0.1*sin(pi*t)", "Az"), kA, kB,
+                                             nullptr);
+    QVERIFY(curve != nullptr);
+    const Vec a(0.2, 0.1, -0.4), b(-0.3, 0.5, 0.2);
+    // Read afresh at every evaluation: the points where they are now.
+    QVERIFY((curve->point(0.0, a, b) - a).norm() < 1e-12);
+    QVERIFY((curve->point(1.0, a, b) - Vec(b.x, b.y, a.z)).norm() < 1e-12);
+    // And the derivatives with them.
+    QVERIFY((curve->jet(0.0, a, b).d1 - Vec(b.x - a.x, b.y - a.y + 0.1 * kPi, 0.0)).norm() < 1e-12);
+}
+
+void FormulasTest::locallyUndefinedIsSaidSo()
+{
+    const auto curve = FormulaCurve::compile(spec("t", "sqrt(t - 0.5)", "0"), kA, kB, nullptr);
+    QVERIFY(curve != nullptr);
+    const Vec before = curve->point(0.3, kA, kB);
+    QVERIFY(!std::isfinite(before.y));
+    QVERIFY(std::isfinite(curve->point(0.8, kA, kB).y));
+    const auto jet = [&](double s) { return curve->jet(s, kA, kB); };
+    const geometry::LocalGeometry local =
+        geometry::localGeometry([&](double s) { return curve->point(s, kA, kB); }, jet, 0.3, 0.001, 1.0);
+    QCOMPARE(int(local.exact.shape), int(geometry::Shape::Undefined));
+    QVERIFY(!local.estimate.defined);
+    QVERIFY(geometry::readoutLines(local).join(QLatin1Char(' ')).contains(QStringLiteral("not defined")));
+}
+
+void FormulasTest::refusals_data()
+{
+    QTest::addColumn<FormulaSpec>("curve");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("syntax") << spec("t", "sin(t", "0") << "y(t)" << 5 << "parenthes";
+    QTest::newRow("unknown name") << spec("t", "t", "2*tee") << "z(t)" << 2 << "tee";
+    QTest::newRow("unknown function") << spec("gamma(t)", "t", "0") << "x(t)" << 0 << "gamma";
+    QTest::newRow("chained powers") << spec("2^3^t", "t", "0") << "x(t)" << 3 << "parentheses";
+    QTest::newRow("chained powers with a sign") << spec("t", "t^-2^2", "0") << "y(t)" << 4 << "parentheses";
+    QTest::newRow("conditional") << spec("t > 0.5 ? t : 0", "t", "0") << "x(t)" << 2 << "conditionals";
+    QTest::newRow("logic") << spec("t", "t", "t && 1") << "z(t)" << 2 << "conditionals";
+    QTest::newRow("nowhere finite") << spec("sqrt(-1 - t^2)", "t", "0") << "x(t), y(t), z(t)" << -1 << "not finite";
+    QTest::newRow("empty range") << spec("t", "t", "t", "1", "1") << "to" << -1 << "past its start";
+    QTest::newRow("backward range") << spec("t", "t", "t", "2*pi", "0") << "to" << -1 << "past its start";
+    QTest::newRow("range not a number") << spec("t", "t", "t", "0", "t") << "to" << 0 << "t";
+    QTest::newRow("too long") << spec(qPrintable(QStringLiteral("t") + QStringLiteral("+t").repeated(250)), "t", "0")
+                              << "x(t)" << 500 << "longer than 500";
+    QTest::newRow("empty") << spec("t", " ", "0") << "y(t)" << 0 << "empty";
+}
+
+void FormulasTest::refusals()
+{
+    QFETCH(FormulaSpec, curve);
+    QFETCH(QString, field);
+    QFETCH(int, position);
+    QFETCH(QString, message);
+    geometry::FormulaFault fault;
+    QVERIFY(FormulaCurve::compile(curve, kA, kB, &fault) == nullptr);
+    QCOMPARE(fault.field, field);
+    QCOMPARE(fault.position, position);
+    QVERIFY2(fault.message.contains(message, Qt::CaseInsensitive), qPrintable(fault.message));
+    QVERIFY(fault.text().startsWith(field));
+}
+
+QTEST_APPLESS_MAIN(FormulasTest)
+#include "test_formulas.moc"
