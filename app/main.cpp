@@ -63,6 +63,9 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    // Where the user's settings (the own curve) are kept.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
     QIcon icon;
     for (int size : {48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));

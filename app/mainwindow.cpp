@@ -2,12 +2,15 @@
 
 #include "app/curvatureplot.h"
 #include "app/keytable.h"
+#include "app/owncurvedialog.h"
 #include "app/panelguide.h"
 #include "app/savepicture.h"
 #include "app/viewerinterface.h"
 #include "viewer/jviewer.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -196,6 +199,33 @@ void MainWindow::createActions()
         });
     }
 
+    // The own curve: a state of its own beside the four families.
+    ownCurveAction = checkable(make("ownCurveAction", tr("&Own Curve")));
+    curveGroup->addAction(ownCurveAction);
+    connect(ownCurveAction, &QAction::triggered, this, [this] {
+        // The curve last applied, or the editor's if none was yet; the
+        // editor opens where that cannot be used.
+        if (const auto curve = viewer()->ownCurve())
+            showOwnCurve(curve);
+        else if (!ownCurveEditor()->apply())
+            ownCurveEditor()->show();
+        syncCurveActions();
+    });
+    ownCurveEditorAction = make("ownCurveEditorAction", tr("Own Curve &Editor..."));
+    connect(ownCurveEditorAction, &QAction::triggered, this, [this] {
+        ownCurveEditor()->show();
+        ownCurveEditor()->raise();
+    });
+    for (QRadioButton* button : buttons) {
+        // Picking a family again leaves the own curve: the buttons are
+        // exclusive again.
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                panel->ButtonGroup1Buttons->setExclusive(true);
+            syncCurveActions();
+        });
+    }
+
     helpAction = make("helpAction", tr("&Help"));
     connect(helpAction, &QAction::triggered, viewer(), &QGLViewer::help);
     keyboardAndMouseAction = make("keyboardAndMouseAction", tr("&Keyboard and Mouse"));
@@ -236,6 +266,9 @@ void MainWindow::createMenus()
     curve->setObjectName(QStringLiteral("curveMenu"));
     for (QAction* action : curveActions)
         curve->addAction(action);
+    curve->addAction(ownCurveAction);
+    curve->addSeparator();
+    curve->addAction(ownCurveEditorAction);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -280,6 +313,40 @@ void MainWindow::stepCursor()
 {
     QSlider* cursor = panel->Slider1;
     cursor->setValue(cursor->value() >= cursor->maximum() ? cursor->minimum() : cursor->value() + 1);
+}
+
+OwnCurveDialog* MainWindow::ownCurveEditor()
+{
+    if (ownCurveDialog == nullptr) {
+        ownCurveDialog = new OwnCurveDialog(viewer(), this);
+        connect(ownCurveDialog, &OwnCurveDialog::applied, this, &MainWindow::showOwnCurve);
+    }
+    return ownCurveDialog;
+}
+
+void MainWindow::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
+{
+    if (!curve)
+        return;
+    // The exclusive group would not let its checked button go: while the
+    // own curve shows, none of the four is checked. Unchecking reports
+    // toggled(false), which the viewer ignores.
+    panel->ButtonGroup1Buttons->setExclusive(false);
+    for (QAbstractButton* button : panel->ButtonGroup1Buttons->buttons())
+        button->setChecked(false);
+    viewer()->showOwnCurve(std::move(curve));
+    syncCurveActions();
+}
+
+void MainWindow::syncCurveActions()
+{
+    const bool own = viewer()->curveType == JViewer::kOwnCurve;
+    ownCurveAction->setChecked(own);
+    QRadioButton* buttons[4] = {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3, panel->RadioButton3_2};
+    for (int i = 0; i < 4; ++i) {
+        if (!own && buttons[i]->isChecked())
+            curveActions[i]->setChecked(true);
+    }
 }
 
 void MainWindow::moveCursor(int steps)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "geometry/formulacurve.h"
+
 #include <QMainWindow>
+
+#include <memory>
 
 class JViewer;
 class QAction;
@@ -9,6 +13,7 @@ class QScrollArea;
 class SavePictureDialog;
 class ViewerInterface;
 class CurvaturePlot;
+class OwnCurveDialog;
 
 // The program's window: the control panel form as its central widget,
 // inside a scroll area so that the form keeps its layout on any screen, and
@@ -48,6 +53,8 @@ public:
     QAction* axesAction;
     QAction* gridAction;
     QAction* curveActions[4];
+    QAction* ownCurveAction;       // the own curve shown, in step with the radio buttons
+    QAction* ownCurveEditorAction; // Own Curve...
     QAction* helpAction;
     QAction* keyboardAndMouseAction;
     QAction* aboutAction;
@@ -69,6 +76,9 @@ public Q_SLOTS:
     // cursor slider and the legend are hidden; the menu bar stays), drawn
     // thick, with named arrows and a large readout.
     void setLectureView(bool on);
+    // Shows the own curve: no radio button is checked while it is.
+    void showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve);
+    OwnCurveDialog* ownCurveEditor();
     // Moves the cursor slider by steps, held within its range.
     void moveCursor(int steps);
     void showKeyboardAndMouseHelp();
@@ -84,6 +94,8 @@ private:
     void bindKeys();
     // Puts the window back inside the available area of its screen.
     void keepOnScreen();
+    // The Curve menu's check marks as the viewer's curve is.
+    void syncCurveActions();
     QRect availableArea() const;
 
     ViewerInterface* panel;
@@ -91,4 +103,5 @@ private:
     QActionGroup* curveGroup;
     SavePictureDialog* pictureDialog = nullptr;
     CurvaturePlot* curvaturePlot;
+    OwnCurveDialog* ownCurveDialog = nullptr;
 };

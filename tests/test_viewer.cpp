@@ -135,7 +135,8 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
         QVERIFY2(meta.indexOfSignal(added) >= meta.methodOffset(), added);
     for (const char* added : {"setReadoutShown(bool)", "animate()"})
         QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 19);
+    QVERIFY(meta.indexOfSlot("showOwnCurve(std::shared_ptr<const geometry::FormulaCurve>)") >= meta.methodOffset());
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 20);
     QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
 }
 

@@ -25,6 +25,16 @@ void JViewer::chooseCurve(bool on, int type)
     changed(QStringLiteral("S_ToggleCurve%1").arg(type));
 }
 
+void JViewer::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
+{
+    if (!curve)
+        return;
+    formula = std::move(curve);
+    ++formulaVersion;
+    curveType = kOwnCurve;
+    changed(QStringLiteral("S_ShowOwnCurve"));
+}
+
 void JViewer::S_ToggleCurve1(bool on)
 {
     chooseCurve(on, 1);

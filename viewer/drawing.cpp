@@ -2,6 +2,7 @@
 
 #include "geometry/constants.h"
 #include "geometry/ramp.h"
+#include "geometry/vecmath.h"
 #include "points/glutshapes.h"
 #include "points/selectablething.h"
 
@@ -15,6 +16,10 @@ using qglviewer::Vec;
 Vec JViewer::curvePoint(double t)
 {
     switch (curveType) {
+    case kOwnCurve:
+        if (formula)
+            return formula->point(t, controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition());
+        return sineWavePoint(t);
     case 2:
         return loopPoint(t);
     case 3:
@@ -32,6 +37,10 @@ geometry::Jet JViewer::curveJet(double t)
     const Vec a = controlPoints[0]->worldPosition();
     const Vec b = controlPoints[1]->worldPosition();
     switch (curveType) {
+    case kOwnCurve:
+        if (formula)
+            return formula->jet(t, a, b);
+        return geometry::sineWaveJet(a, b, t);
     case 2:
         return geometry::loopJet(a, b, t);
     case 3:
@@ -89,21 +98,35 @@ void JViewer::draw()
 
     // The parameter accumulates in float and the test follows the step, so
     // the strip always starts at t = 0 and ends just short of t = 1.
-    glBegin(GL_LINE_STRIP);
+    // Where the curve is not finite (an own formula outside its domain)
+    // the strip breaks, and goes on where the curve does.
+    bool inStrip = false;
     float t = 0.0f;
     do {
-        setRampColor(t);
-        glVertex3dv(curvePoint(t));
+        const Vec point = curvePoint(t);
+        if (geometry::isFinite(point)) {
+            if (!inStrip)
+                glBegin(GL_LINE_STRIP);
+            inStrip = true;
+            setRampColor(t);
+            glVertex3dv(point);
+        } else if (inStrip) {
+            glEnd();
+            inStrip = false;
+        }
         t += kStep;
     } while (t < 1.0f);
-    glEnd();
+    if (inStrip)
+        glEnd();
 
     const Vec cursor = curvePoint(alpha);
-    glPushMatrix();
-    glTranslated(cursor.x, cursor.y, cursor.z);
-    setRampColor(alpha);
-    glut::wireCube(0.01);
-    glPopMatrix();
+    if (geometry::isFinite(cursor)) {
+        glPushMatrix();
+        glTranslated(cursor.x, cursor.y, cursor.z);
+        setRampColor(alpha);
+        glut::wireCube(0.01);
+        glPopMatrix();
+    }
 
     // The samples around the cursor; the one at alpha is the cube's point.
     const Vec ahead = curvePoint(double(alpha) + double(kStep));
@@ -118,7 +141,8 @@ void JViewer::draw()
     // it is on screen.
     const Vec a = controlPoints[0]->worldPosition();
     const Vec b = controlPoints[1]->worldPosition();
-    const QVector<double> key{double(curveType), helixRadius, double(helixLoops), a.x, a.y, a.z, b.x, b.y, b.z};
+    const QVector<double> key{double(curveType), helixRadius, double(helixLoops), double(formulaVersion),
+                              a.x, a.y, a.z, b.x, b.y, b.z};
     if (key != lastCurveKey) {
         lastCurveKey = key;
         QMetaObject::invokeMethod(this, &JViewer::curveChanged, Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/formulacurve.h"
 #include "geometry/jets.h"
 #include "geometry/localgeometry.h"
 
@@ -9,6 +10,8 @@
 #include <QStringList>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 class QKeyEvent;
 class QPainter;
@@ -61,6 +64,10 @@ public:
 
     // The Frenet base estimated at t from the curve's samples around it.
     geometry::FrenetBase baseAt(double t);
+    // The own curve typed by the student, shown while curveType is 5.
+    std::shared_ptr<const geometry::FormulaCurve> ownCurve() const { return formula; }
+    static constexpr int kOwnCurve = 5;
+
     // The selected curve's point and first three derivatives at t, exactly.
     geometry::Jet curveJet(double t);
     // The size of the scene in world units, for telling rounding from
@@ -161,6 +168,9 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void setReadoutShown(bool on);
+    // Shows curve in place of the families (curveType kOwnCurve), with the
+    // status message "S_ShowOwnCurve".
+    void showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve);
     void animate() override;
 
 public Q_SLOTS:
@@ -213,6 +223,8 @@ private:
     int repaintRequests = 0;
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;
+    std::shared_ptr<const geometry::FormulaCurve> formula;
+    int formulaVersion = 0; // changes with every own curve shown
     Presentation style;
     // The readout's card, as last painted, and what it was painted for.
     QImage readoutCard(const QStringList& lines, double scale, double ratio, int widest) const;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,8 @@ inline void prepareEnvironment()
     int main(int argc, char** argv)                                                               \
     {                                                                                             \
         testsupport::prepareEnvironment();                                                        \
+        /* The user's own settings are never read or written by a test. */                       \
+        QStandardPaths::setTestModeEnabled(true);                                                 \
         QApplication application(argc, argv);                                                     \
         /* Closing a window (Esc does) must not end the test program's loops. */                 \
         application.setQuitOnLastWindowClosed(false);                                             \

@@ -1,0 +1,167 @@
+#include "app/owncurvedialog.h"
+
+#include "points/selectablething.h"
+#include "viewer/jviewer.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Example {
+    const char* name;
+    geometry::FormulaSpec spec;
+};
+
+// Each sized to the scene, whose control points start 0.6 apart.
+const Example* examples()
+{
+    static const Example list[] = {
+        {QT_TRANSLATE_NOOP("OwnCurveDialog", "Twisted cubic"),
+         {QStringLiteral("0.4*t"), QStringLiteral("0.4*t^2"), QStringLiteral("0.4*t^3"), QStringLiteral("-1"),
+          QStringLiteral("1")}},
+        {QT_TRANSLATE_NOOP("OwnCurveDialog", "Viviani curve"),
+         {QStringLiteral("0.2*(1 + cos(t))"), QStringLiteral("0.2*sin(t)"), QStringLiteral("0.4*sin(t/2)"),
+          QStringLiteral("-2*pi"), QStringLiteral("2*pi")}},
+        {QT_TRANSLATE_NOOP("OwnCurveDialog", "Trefoil knot"),
+         {QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"), QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"),
+          QStringLiteral("-0.1*sin(3*t)"), QStringLiteral("0"), QStringLiteral("2*pi")}},
+        {QT_TRANSLATE_NOOP("OwnCurveDialog", "Conical helix from A to B"),
+         {QStringLiteral("Ax + (Bx - Ax)*t + 0.2*t*cos(12*pi*t)"), QStringLiteral("Ay + (By - Ay)*t"),
+          QStringLiteral("Az + (Bz - Az)*t + 0.2*t*sin(12*pi*t)"), QStringLiteral("0"), QStringLiteral("1")}},
+    };
+    return list;
+}
+constexpr int kExamples = 4;
+
+} // namespace
+
+OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
+    : QDialog(parent)
+    , viewer(viewer)
+{
+    setObjectName(QStringLiteral("ownCurveDialog"));
+    setWindowTitle(tr("Own Curve"));
+
+    this->examples = new QComboBox(this);
+    this->examples->addItem(tr("Start from an example..."));
+    for (int i = 0; i < kExamples; ++i)
+        this->examples->addItem(tr(::examples()[i].name));
+    connect(this->examples, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (index > 0)
+            setSpec(::examples()[index - 1].spec);
+    });
+
+    auto field = [this](const QString& name, const QString& tip) {
+        auto* edit = new QLineEdit(this);
+        edit->setMaxLength(geometry::FormulaCurve::kLongestFormula);
+        edit->setAccessibleName(name);
+        edit->setToolTip(tip);
+        edit->setMinimumWidth(360);
+        return edit;
+    };
+    const QString names = tr("t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, "
+                             "sqrt, abs; + - * / ^ and parentheses");
+    x = field(tr("x(t)"), names);
+    y = field(tr("y(t)"), names);
+    z = field(tr("z(t)"), names);
+    from = field(tr("t from"), tr("The start of the range of t, at the cursor's 0"));
+    to = field(tr("t to"), tr("The end of the range of t, at the cursor's 1"));
+    from->setMinimumWidth(100);
+    to->setMinimumWidth(100);
+
+    message = new QLabel(this);
+    message->setObjectName(QStringLiteral("ownCurveMessage"));
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* form = new QFormLayout;
+    form->addRow(this->examples);
+    form->addRow(tr("x(t) ="), x);
+    form->addRow(tr("y(t) ="), y);
+    form->addRow(tr("z(t) ="), z);
+    auto* range = new QHBoxLayout;
+    range->addWidget(from);
+    range->addWidget(new QLabel(tr("to"), this));
+    range->addWidget(to);
+    form->addRow(tr("t from"), range);
+    auto* help = new QLabel(tr("Known: %1.").arg(names), this);
+    help->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &OwnCurveDialog::apply);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(help);
+    layout->addWidget(message);
+    layout->addWidget(buttons);
+
+    setSpec(storedSpec());
+}
+
+geometry::FormulaSpec OwnCurveDialog::spec() const
+{
+    return {x->text(), y->text(), z->text(), from->text(), to->text()};
+}
+
+void OwnCurveDialog::setSpec(const geometry::FormulaSpec& spec)
+{
+    x->setText(spec.x);
+    y->setText(spec.y);
+    z->setText(spec.z);
+    from->setText(spec.from);
+    to->setText(spec.to);
+}
+
+std::shared_ptr<const geometry::FormulaCurve> OwnCurveDialog::compileFields()
+{
+    geometry::FormulaFault fault;
+    auto curve = geometry::FormulaCurve::compile(spec(), viewer->controlPoints[0]->worldPosition(),
+                                                 viewer->controlPoints[1]->worldPosition(), &fault);
+    message->setText(curve ? QString() : fault.text());
+    return curve;
+}
+
+bool OwnCurveDialog::apply()
+{
+    auto curve = compileFields();
+    if (!curve)
+        return false;
+    storeSpec(curve->spec());
+    Q_EMIT applied(curve);
+    return true;
+}
+
+geometry::FormulaSpec OwnCurveDialog::storedSpec()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("ownCurve"));
+    if (!settings.contains(QStringLiteral("x")))
+        return ::examples()[2].spec;
+    // Whatever is read back is only text in the fields: it is compiled and
+    // checked like a typed formula before anything is shown.
+    auto text = [&settings](const char* key, const QString& fallback) {
+        return settings.value(QLatin1String(key), fallback).toString().left(geometry::FormulaCurve::kLongestFormula);
+    };
+    return {text("x", QString()), text("y", QString()), text("z", QString()), text("from", QStringLiteral("0")),
+            text("to", QStringLiteral("1"))};
+}
+
+void OwnCurveDialog::storeSpec(const geometry::FormulaSpec& spec)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("ownCurve"));
+    settings.setValue(QStringLiteral("x"), spec.x);
+    settings.setValue(QStringLiteral("y"), spec.y);
+    settings.setValue(QStringLiteral("z"), spec.z);
+    settings.setValue(QStringLiteral("from"), spec.from);
+    settings.setValue(QStringLiteral("to"), spec.to);
+}

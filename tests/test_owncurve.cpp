@@ -1,0 +1,239 @@
+// A curve of one's own in the program's window: the editor, the radio
+// buttons and the menu around it, the curve drawn and following the
+// control points, and the formula kept across runs.
+#include "support/glprobe.h"
+#include "support/input.h"
+#include "support/mainwindowfixture.h"
+#include "support/testmain.h"
+
+#include "app/owncurvedialog.h"
+#include "points/selectablething.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGLViewer/manipulatedFrame.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+
+#include <cmath>
+
+using qglviewer::Vec;
+
+class OwnCurveTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void applyShowsTheCurveAndUnchecksTheButtons();
+    void thePolylineIsTheFormulaOverItsRange();
+    void refusedFormulasLeaveTheCurveAsItWas_data();
+    void refusedFormulasLeaveTheCurveAsItWas();
+    void radioButtonsSwitchAwayAndBack();
+    void followsTheControlPoints();
+    void breaksWhereItIsNotDefined();
+    void keptAcrossRuns();
+
+private:
+    void applyFormula(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1");
+
+    MainWindow* window = nullptr;
+    JViewer* viewer = nullptr;
+    ViewerInterface* form = nullptr;
+};
+
+void OwnCurveTest::initTestCase()
+{
+    QSettings().clear();
+}
+
+void OwnCurveTest::init()
+{
+    window = new MainWindow;
+    SHOW_MAIN_WINDOW(*window);
+    viewer = window->viewer();
+    form = window->form();
+}
+
+void OwnCurveTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void OwnCurveTest::applyFormula(const char* x, const char* y, const char* z, const char* from, const char* to)
+{
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    editor->setSpec({QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z), QString::fromLatin1(from),
+                     QString::fromLatin1(to)});
+    editor->apply();
+}
+
+void OwnCurveTest::applyShowsTheCurveAndUnchecksTheButtons()
+{
+    QStringList messages;
+    connect(viewer, &JViewer::DisplayQstring, this, [&messages](const QString& m) { messages << m; });
+    window->ownCurveEditorAction->trigger();
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    QVERIFY(editor->isVisible());
+    // The examples start from something worth seeing.
+    QCOMPARE(editor->examples->count(), 5);
+    editor->examples->setCurrentIndex(3);
+    Q_EMIT editor->examples->activated(3);
+    QVERIFY(editor->x->text().contains(QStringLiteral("sin(t)")));
+    QVERIFY(editor->apply());
+    QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
+    QCOMPARE(messages.last(), QStringLiteral("S_ShowOwnCurve"));
+    for (QAbstractButton* button : form->ButtonGroup1Buttons->buttons())
+        QVERIFY(!button->isChecked());
+    QVERIFY(window->ownCurveAction->isChecked());
+    for (QAction* action : window->curveActions)
+        QVERIFY(!action->isChecked());
+    QVERIFY(editor->message->text().isEmpty());
+    // Everything the view draws works on it: a clean pass, the curve on
+    // screen, the readout's exact values.
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+    form->Slider1->setValue(40);
+    QCOMPARE(int(viewer->localGeometryAt(viewer->alpha).exact.shape), int(geometry::Shape::Curved));
+}
+
+void OwnCurveTest::thePolylineIsTheFormulaOverItsRange()
+{
+    applyFormula("0.3*cos(t)", "0.3*sin(t)", "0.1*t", "0", "2*pi");
+    const glprobe::Capture capture = glprobe::capture(viewer, [this] { viewer->draw(); });
+    const auto strips = capture.lineStrips();
+    const std::vector<glprobe::Vertex>* curve = nullptr;
+    for (const auto& strip : strips)
+        if (strip.size() == 1001)
+            curve = &strip;
+    QVERIFY(curve != nullptr);
+    float t = 0.0f;
+    for (const glprobe::Vertex& v : *curve) {
+        const double s = 2.0 * 3.14159265358979323846 * double(t);
+        QVERIFY((v.position - Vec(0.3 * std::cos(s), 0.3 * std::sin(s), 0.1 * s)).norm() < 1e-5);
+        t += 0.001f;
+    }
+}
+
+void OwnCurveTest::refusedFormulasLeaveTheCurveAsItWas_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("syntax") << "sin(t" << "x(t), at character 6";
+    QTest::newRow("unknown name") << "sinh(t)" << "x(t), at character 1";
+    QTest::newRow("chained powers") << "t^2^3" << "x(t), at character 4: a power of a power";
+    QTest::newRow("nowhere finite") << "log(-1 - t)" << "not finite at any";
+}
+
+void OwnCurveTest::refusedFormulasLeaveTheCurveAsItWas()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, message);
+    form->RadioButton2->click();
+    const QImage before = viewer->grabFramebuffer();
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    editor->setSpec({x, QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")});
+    QVERIFY(!editor->apply());
+    QVERIFY2(editor->message->text().startsWith(message) || editor->message->text().contains(message),
+             qPrintable(editor->message->text()));
+    QCOMPARE(viewer->curveType, 2);
+    QVERIFY(form->RadioButton2->isChecked());
+    QCOMPARE(viewer->grabFramebuffer(), before);
+}
+
+void OwnCurveTest::radioButtonsSwitchAwayAndBack()
+{
+    applyFormula("0.4*t", "0.4*t^2", "0.4*t^3", "-1", "1");
+    QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
+    // A radio button returns to its family, the buttons exclusive again.
+    QTest::mouseClick(form->RadioButton3, Qt::LeftButton, Qt::NoModifier, QPoint(8, form->RadioButton3->height() / 2));
+    QCOMPARE(viewer->curveType, 3);
+    QVERIFY(form->RadioButton3->isChecked());
+    QVERIFY(form->ButtonGroup1Buttons->exclusive());
+    QVERIFY(!window->ownCurveAction->isChecked());
+    QVERIFY(window->curveActions[2]->isChecked());
+    form->RadioButton1->click();
+    QVERIFY(!form->RadioButton3->isChecked());
+    // The own curve stays in the editor, and the menu brings it back.
+    window->ownCurveAction->trigger();
+    QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
+    QCOMPARE(viewer->ownCurve()->spec().y, QStringLiteral("0.4*t^2"));
+    QVERIFY(!form->RadioButton1->isChecked());
+    window->curveActions[3]->trigger();
+    QCOMPARE(viewer->curveType, 4);
+    QVERIFY(form->RadioButton3_2->isChecked());
+}
+
+void OwnCurveTest::followsTheControlPoints()
+{
+    applyFormula("Ax + (Bx - Ax)*t", "Ay + (By - Ay)*t", "Az + (Bz - Az)*t + 0.1*sin(pi*t)");
+    SelectableThing* b = viewer->controlPoints[1];
+    QVERIFY((viewer->curvePoint(1.0) - b->worldPosition()).norm() < 1e-9);
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::ShiftModifier, testsupport::pixelOf(viewer, b->worldPosition()));
+    QVERIFY(b->selected);
+    const Vec before = b->worldPosition();
+    const QPoint from = testsupport::pixelOf(viewer, before);
+    testsupport::drag(viewer, Qt::RightButton, Qt::ControlModifier, from, from + QPoint(60, -30));
+    viewer->selectionFrame->stopSpinning();
+    (void)viewer->grabFramebuffer();
+    QVERIFY((b->worldPosition() - before).norm() > 0.01);
+    QVERIFY((viewer->curvePoint(1.0) - b->worldPosition()).norm() < 1e-9);
+}
+
+void OwnCurveTest::breaksWhereItIsNotDefined()
+{
+    // Defined below 0.3 and above 0.7 only: two runs of the strip.
+    applyFormula("t - 0.5", "sqrt((t - 0.3)*(t - 0.7))", "0");
+    const glprobe::Capture capture = glprobe::capture(viewer, [this] { viewer->draw(); });
+    QVERIFY(glprobe::allFinite(capture));
+    int long_ = 0, vertices = 0;
+    for (const auto& strip : capture.lineStrips()) {
+        if (strip.size() > 250 && strip.size() != 501) { // not the osculating circle
+            ++long_;
+            vertices += int(strip.size());
+        }
+    }
+    QCOMPARE(long_, 2);
+    QVERIFY(vertices > 590 && vertices < 610);
+    // The readout says why there is nothing at the cursor.
+    form->Slider1->setValue(100);
+    QCOMPARE(int(viewer->localGeometryAt(viewer->alpha).exact.shape), int(geometry::Shape::Undefined));
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+}
+
+void OwnCurveTest::keptAcrossRuns()
+{
+    applyFormula("0.2*cos(3*t)", "0.2*sin(2*t)", "0.1*t", "0", "2*pi");
+    delete window;
+    window = new MainWindow;
+    SHOW_MAIN_WINDOW(*window);
+    viewer = window->viewer();
+    form = window->form();
+    // The program starts on its first family, the formula in the editor.
+    QCOMPARE(viewer->curveType, 1);
+    QCOMPARE(window->ownCurveEditor()->x->text(), QStringLiteral("0.2*cos(3*t)"));
+    window->ownCurveAction->trigger();
+    QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
+    QCOMPARE(viewer->ownCurve()->spec().to, QStringLiteral("2*pi"));
+
+    // A formula read back is checked like a typed one.
+    QSettings().setValue(QStringLiteral("ownCurve/x"), QStringLiteral("2^3^t"));
+    delete window;
+    window = new MainWindow;
+    SHOW_MAIN_WINDOW(*window);
+    viewer = window->viewer();
+    window->ownCurveAction->trigger();
+    QVERIFY(viewer->curveType != JViewer::kOwnCurve);
+    QVERIFY(window->ownCurveEditor()->isVisible());
+    QVERIFY(window->ownCurveEditor()->message->text().contains(QStringLiteral("power of a power")));
+}
+
+QUILLMARK_GUI_TEST_MAIN(OwnCurveTest)
+#include "test_owncurve.moc"
