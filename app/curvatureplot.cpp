@@ -129,12 +129,14 @@ void CurvaturePlot::refresh()
         if (local.torsion.defined)
             tEstimate << QPointF(t, local.torsion.torsion);
     }
+    // The ranges first: each change of an axis lays out every series on
+    // it again.
+    fitRange(curvatureChart, curvatureAt);
+    fitRange(torsionChart, torsionAt);
     curvatureEstimate->replace(kEstimate);
     curvatureExact->replace(kExact);
     torsionEstimate->replace(tEstimate);
     torsionExact->replace(tExact);
-    fitRange(curvatureChart, curvatureAt);
-    fitRange(torsionChart, torsionAt);
     followCursor();
 }
 

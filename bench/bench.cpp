@@ -8,6 +8,7 @@
 // window and viewer whose draw() draws nothing) measured in the same run.
 #include "app/curvatureplot.h"
 #include "app/viewerinterface.h"
+#include "geometry/formulacurve.h"
 #include "geometry/readout.h"
 #include "geometry/constants.h"
 #include "geometry/frenet.h"
@@ -364,6 +365,31 @@ int main(int argc, char** argv)
         sink = acc;
     });
     std::printf("  Frenet step (five samples, base, circle of 500) %8.1f\n", frenetNs);
+    // An own curve against the same curve written in C++: the trefoil.
+    {
+        const geometry::FormulaSpec trefoil{QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
+                                            QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
+                                            QStringLiteral("0"), QStringLiteral("2*pi")};
+        const qglviewer::Vec a(0.0, -0.3, 0.0), b(0.0, 0.3, 0.0);
+        const auto typed = geometry::FormulaCurve::compile(trefoil, a, b, nullptr);
+        const double typedNs = nanosecondsPer(200000, [&](int n) {
+            double acc = 0.0;
+            for (int i = 0; i < n; ++i)
+                acc += typed->point(i * 1e-5, a, b).x;
+            sink = acc;
+        });
+        const double nativeNs = nanosecondsPer(200000, [&](int n) {
+            double acc = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double t = 6.283185307179586 * (i * 1e-5);
+                const qglviewer::Vec p(0.1 * (std::sin(t) + 2 * std::sin(2 * t)), 0.1 * (std::cos(t) - 2 * std::cos(2 * t)),
+                            -0.1 * std::sin(3 * t));
+                acc += p.x + 0.0 * (p.y + p.z);
+            }
+            sink = acc;
+        });
+        std::printf("  trefoil, typed %8.1f, in C++ %8.1f (%.2f)\n", typedNs, nativeNs, typedNs / nativeNs);
+    }
     const double readoutNs = nanosecondsPer(2000, [&](int n) {
         double acc = 0.0;
         for (int i = 0; i < n; ++i)
@@ -387,6 +413,28 @@ int main(int argc, char** argv)
         std::printf("\nanimation step on the heaviest scene: %.3f ms, a repaint %.3f ms (%.2f)\n", median(step),
                     median(bare), median(step) / median(bare));
     }
+    // The heaviest scene with the trefoil typed as the own curve, against
+    // the heaviest built-in scene, repaint by repaint.
+    {
+        ViewerInterface ownForm;
+        ownForm.show();
+        QTest::qWaitForWindowExposed(&ownForm);
+        QTest::qWaitFor([&] { return ownForm.JViewer2->controlPoints[0] != nullptr; });
+        heaviestScene(ownForm);
+        const geometry::FormulaSpec trefoil{QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
+                                            QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
+                                            QStringLiteral("0"), QStringLiteral("2*pi")};
+        ownForm.JViewer2->showOwnCurve(geometry::FormulaCurve::compile(
+            trefoil, ownForm.JViewer2->controlPoints[0]->worldPosition(),
+            ownForm.JViewer2->controlPoints[1]->worldPosition(), nullptr));
+        std::vector<double> own, builtIn;
+        for (int i = 0; i < count; ++i) {
+            own.push_back(grabMs(ownForm.JViewer2));
+            builtIn.push_back(grabMs(heavyForm.JViewer2));
+        }
+        std::printf("heaviest scene with the trefoil typed: %.3f ms, with the helix %.3f ms (%.2f)\n", median(own),
+                    median(builtIn), median(own) / median(builtIn));
+    }
     // The plot's update for a moved control point: its 1000 samples.
     {
         CurvaturePlot plot(heavyForm.JViewer2);
@@ -400,7 +448,15 @@ int main(int argc, char** argv)
             plot.refresh();
             updates.push_back(timer.nsecsElapsed() / 1e6);
         }
-        std::printf("curvature and torsion plot, update for a moved control point: %.2f ms\n", median(updates));
+        std::vector<double> sampling;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            sink = sink + heavyForm.JViewer2->geometryAlongCurve(CurvaturePlot::kSamples).size();
+            sampling.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("curvature and torsion plot, update for a moved control point: %.2f ms (sampling %.2f ms)\n",
+                    median(updates), median(sampling));
     }
 
     // A fresh process, in a folder with no state file, and in one with the

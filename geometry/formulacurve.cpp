@@ -1,6 +1,7 @@
 #include "geometry/formulacurve.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <ginac/ginac.h>
 #include <muParser.h>
@@ -179,7 +180,10 @@ QString FormulaFault::text() const
 // the variables they read.
 struct FormulaCurve::Compiled {
     Variables variables;
-    std::unique_ptr<mu::Parser> order[4][3]; // [derivative][component]
+    std::unique_ptr<mu::Parser> order[4][3]; // [derivative][component], each checked on its own
+    // The three components of each derivative as one expression "x, y, z":
+    // one run of the evaluator gives the whole vector.
+    std::unique_ptr<mu::Parser> vector[4];
 
     void set(double t, const Vec& a, const Vec& b)
     {
@@ -190,15 +194,14 @@ struct FormulaCurve::Compiled {
     }
     Vec evaluate(int derivative)
     {
-        double c[3];
-        for (int k = 0; k < 3; ++k) {
-            try {
-                c[k] = order[derivative][k]->Eval();
-            } catch (const mu::Parser::exception_type&) {
-                c[k] = std::nan("");
-            }
+        try {
+            int n = 0;
+            const double* c = vector[derivative]->Eval(n);
+            if (n == 3)
+                return Vec(c[0], c[1], c[2]);
+        } catch (const mu::Parser::exception_type&) {
         }
-        return Vec(c[0], c[1], c[2]);
+        return Vec(std::nan(""), std::nan(""), std::nan(""));
     }
 };
 
@@ -308,6 +311,20 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
                 && !(std::abs(evaluated - symbolic) <= 1e-9 * std::max({1.0, std::abs(evaluated), std::abs(symbolic)})))
                 return fail(fault(field, -1,
                                   tr("reads differently to the evaluator and the differentiator: add parentheses")));
+        }
+    }
+
+    // Each derivative's components, joined for evaluation.
+    for (int order = 0; order <= 3; ++order) {
+        QStringList parts;
+        for (int k = 0; k < 3; ++k)
+            parts << QString::fromStdString(c.order[order][k]->GetExpr()).trimmed();
+        c.vector[order] = evaluator(c.variables, parts.join(QStringLiteral(", ")));
+        try {
+            int n = 0;
+            (void)c.vector[order]->Eval(n);
+        } catch (const mu::Parser::exception_type& e) {
+            return fail(fault(QStringLiteral("x(t), y(t), z(t)"), -1, QString::fromStdString(e.GetMsg())));
         }
     }
 
