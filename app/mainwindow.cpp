@@ -479,7 +479,8 @@ void MainWindow::showAbout()
                                  "License as published by the Free Software Foundation, either version 3 of the "
                                  "License, or (at your option) any later version. It comes with no warranty. "
                                  "See the file COPYING.</p>"
-                                 "<p>Built on Qt %2, libQGLViewer %3, OpenGL (%4), GLU and freeglut.</p>")
+                                 "<p>Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, "
+                                 "muparser and GiNaC.</p>")
                                   .arg(QStringLiteral(QUILLMARK_VERSION), QString::fromLatin1(qVersion()),
                                        QStringLiteral("%1.%2.%3").arg(QGLVIEWER_VERSION >> 16).arg((QGLVIEWER_VERSION >> 8) & 0xff).arg(QGLVIEWER_VERSION & 0xff), openGL.toHtmlEscaped()),
                               QMessageBox::Close, this);

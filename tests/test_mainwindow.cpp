@@ -358,7 +358,7 @@ void MainWindowTest::aboutNamesVersionLicenceAndLibraries()
     QVERIFY(!box->isModal());
     const QString text = box->text();
     for (const char* part : {"Quillmark 1.", "GNU General Public License", "version 3", "Qt 5.", "libQGLViewer 2.8",
-                             "freeglut"})
+                             "freeglut", "muparser", "GiNaC"})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     box->close();
 }

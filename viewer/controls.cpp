@@ -183,7 +183,8 @@ QString JViewer::helpString() const
                "torsion at the cursor, each estimated from the curve's samples beside its exact value); the "
                "Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the "
                "curve, faster or slower; the world axes and grid<br>");
-    text += tr("<b>Curve</b> the four curves, as Pick curve does<br>");
+    text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
+               "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
     text += tr("<b>Help</b> this window, its Keyboard and Mouse pages, and About Quillmark<br><br>");
     if (!keyHelp.isEmpty()) {
         text += tr("<h2>Key elements</h2>");
