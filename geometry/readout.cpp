@@ -89,7 +89,7 @@ QStringList readoutLines(const LocalGeometry& local)
         lines << why.left(colon + 1) << why.mid(colon + 1).trimmed();
         return lines;
     }
-    lines << cell(t) + cell(tr("estimate")) + cell(tr("exact")) + tr("difference");
+    lines << cell(t) + cell(tr("estimate")) + cell(tr("exact")) + tr("off by");
     const FrenetBase& estimate = local.estimate;
     const double kappa = exact.curvature;
     lines << figure(tr("\u03ba"), estimate.defined, estimate.curvature, kappa, kappa);

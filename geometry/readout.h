@@ -24,7 +24,8 @@ double relativeDifference(double estimate, double exact, double reference);
 QString shapeText(Shape shape);
 
 // The readout's lines, a table for a fixed-width font: the parameter with
-// the columns' heads (estimate, exact, difference), then a row each for
+// the columns' heads (estimate, exact, how far apart: "off by", the
+// relative difference), then a row each for
 // curvature, radius of curvature and torsion; or, where there is no
 // osculating circle, the parameter, the exact curvature and why, in words.
 // Numbers follow the application's locale.

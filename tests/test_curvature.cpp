@@ -329,7 +329,7 @@ void CurvatureTest::readoutText()
     // A table: the parameter and the heads, then name, estimate, exact
     // value and difference on each row.
     auto cells = [](const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); };
-    QCOMPARE(cells(lines[0]), (QStringList{"t", "=", "0.000", "estimate", "exact", "difference"}));
+    QCOMPARE(cells(lines[0]), (QStringList{"t", "=", "0.000", "estimate", "exact", "off", "by"}));
     const QStringList kappa = cells(lines[1]);
     QCOMPARE(kappa.size(), 4);
     QCOMPARE(kappa[0], QStringLiteral("\u03ba"));

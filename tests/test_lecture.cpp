@@ -62,12 +62,11 @@ int darkPixelsNear(const QImage& frame, const QPoint& centre, int radius)
 
 } // namespace
 
-class LectureTest : public QObject {
+class LectureTest : public testsupport::MainWindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void thePictureTakesTheWindow();
     void drawnThickerAndBackUnchanged();
@@ -75,29 +74,18 @@ private Q_SLOTS:
     void keysDriveTheWidgetsWhileThePanelIsHidden_data();
     void keysDriveTheWidgetsWhileThePanelIsHidden();
     void savedAsItLooks();
-
-private:
-    MainWindow* window = nullptr;
-    JViewer* viewer = nullptr;
-    ViewerInterface* form = nullptr;
 };
 
 void LectureTest::init()
 {
-    window = new MainWindow;
-    SHOW_MAIN_WINDOW(*window);
-    viewer = window->viewer();
-    form = window->form();
+    MainWindowFixture::init();
+    if (QTest::currentTestFailed())
+        return;
     form->RadioButton3_2->click();
     form->CheckBox3->click();
     form->Slider1->setValue(60);
 }
 
-void LectureTest::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void LectureTest::thePictureTakesTheWindow()
 {

@@ -74,11 +74,10 @@ int firstRunLength(const QImage& image, int y, QRgb background)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public testsupport::MainWindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
     void cleanup();
 
     void titleMenusAndForm();
@@ -101,27 +100,14 @@ private Q_SLOTS:
     void savePictureRefusesWhatItCannotWrite_data();
     void savePictureRefusesWhatItCannotWrite();
     void interruptedPictureLeavesTheOldFile();
-
-private:
-    MainWindow* window = nullptr;
-    JViewer* viewer = nullptr;
-    ViewerInterface* form = nullptr;
 };
 
-void MainWindowTest::init()
-{
-    window = new MainWindow;
-    SHOW_MAIN_WINDOW(*window);
-    viewer = window->viewer();
-    form = window->form();
-}
 
 void MainWindowTest::cleanup()
 {
     closeHelpWindow();
     safefile::setFaultHook({});
-    delete window;
-    window = nullptr;
+    MainWindowFixture::cleanup();
 }
 
 void MainWindowTest::titleMenusAndForm()

@@ -42,11 +42,10 @@ double cornerCoverage(JViewer* viewer)
 
 } // namespace
 
-class MotionTest : public QObject {
+class MotionTest : public testsupport::MainWindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
     void cleanup();
 
     void readoutIsDrawnAndFollowsItsSwitches();
@@ -55,26 +54,13 @@ private Q_SLOTS:
     void theUserTakesOverTheSlider();
     void speedKeysChangeThePeriod();
     void plotFollowsTheCurveAndTheCursor();
-
-private:
-    MainWindow* window = nullptr;
-    JViewer* viewer = nullptr;
-    ViewerInterface* form = nullptr;
 };
 
-void MotionTest::init()
-{
-    window = new MainWindow;
-    SHOW_MAIN_WINDOW(*window);
-    viewer = window->viewer();
-    form = window->form();
-}
 
 void MotionTest::cleanup()
 {
     viewer->stopAnimation();
-    delete window;
-    window = nullptr;
+    MainWindowFixture::cleanup();
 }
 
 void MotionTest::readoutIsDrawnAndFollowsItsSwitches()

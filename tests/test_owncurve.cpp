@@ -23,13 +23,11 @@
 
 using qglviewer::Vec;
 
-class OwnCurveTest : public QObject {
+class OwnCurveTest : public testsupport::MainWindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void applyShowsTheCurveAndUnchecksTheButtons();
     void thePolylineIsTheFormulaOverItsRange();
@@ -42,10 +40,6 @@ private Q_SLOTS:
 
 private:
     void applyFormula(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1");
-
-    MainWindow* window = nullptr;
-    JViewer* viewer = nullptr;
-    ViewerInterface* form = nullptr;
 };
 
 void OwnCurveTest::initTestCase()
@@ -53,19 +47,7 @@ void OwnCurveTest::initTestCase()
     QSettings().clear();
 }
 
-void OwnCurveTest::init()
-{
-    window = new MainWindow;
-    SHOW_MAIN_WINDOW(*window);
-    viewer = window->viewer();
-    form = window->form();
-}
 
-void OwnCurveTest::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void OwnCurveTest::applyFormula(const char* x, const char* y, const char* z, const char* from, const char* to)
 {

@@ -51,12 +51,11 @@ QList<QWidget*> panelWidgets(ViewerInterface* form)
 
 } // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public testsupport::MainWindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void windowFitsTheAvailableArea();
     void noWidgetOverlapsAnotherOrIsSqueezed();
@@ -66,30 +65,19 @@ private Q_SLOTS:
     void fullScreenAndBackStaysOnScreen();
     void viewIsDrawnAtThePixelRatio();
     void pickingHitsThePointUnderTheCursor();
-
-private:
-    MainWindow* window = nullptr;
-    JViewer* viewer = nullptr;
-    ViewerInterface* form = nullptr;
 };
 
 void ScreensTest::init()
 {
-    window = new MainWindow;
-    SHOW_MAIN_WINDOW(*window);
-    viewer = window->viewer();
-    form = window->form();
+    MainWindowFixture::init();
+    if (QTest::currentTestFailed())
+        return;
     qInfo("screen %dx%d (available %dx%d) at ratio %g: window %dx%d", window->screen()->size().width(),
           window->screen()->size().height(), window->screen()->availableGeometry().width(),
           window->screen()->availableGeometry().height(), window->devicePixelRatioF(), window->width(),
           window->height());
 }
 
-void ScreensTest::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void ScreensTest::windowFitsTheAvailableArea()
 {

@@ -5,6 +5,7 @@
 #include "viewer/jviewer.h"
 
 #include <QApplication>
+#include <QObject>
 #include <QOpenGLContext>
 #include <QTest>
 
@@ -29,3 +30,36 @@ inline bool showMainWindow(MainWindow& window)
 } // namespace testsupport
 
 #define SHOW_MAIN_WINDOW(window) QVERIFY2(testsupport::showMainWindow(window), "the viewer got no OpenGL context")
+
+namespace testsupport {
+
+// A test class whose every test function gets a program window of its own,
+// shown, active and with its viewer started, and destroys it afterwards.
+// A test class may add to init() and cleanup() by defining its own and
+// calling these.
+class MainWindowFixture : public QObject {
+    Q_OBJECT
+
+protected Q_SLOTS:
+    void init()
+    {
+        window = new MainWindow;
+        SHOW_MAIN_WINDOW(*window);
+        viewer = window->viewer();
+        form = window->form();
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        viewer = nullptr;
+        form = nullptr;
+    }
+
+protected:
+    MainWindow* window = nullptr;
+    JViewer* viewer = nullptr;
+    ViewerInterface* form = nullptr;
+};
+
+} // namespace testsupport
