@@ -27,6 +27,9 @@ Entry library(QKeySequence keys, QGLViewer::KeyboardAction action, const char* d
 QVector<Entry> entries()
 {
     return {
+        menu(QKeySequence(Qt::CTRL + Qt::Key_O), "openSceneAction", "opens a scene (File > Open Scene...)"),
+        menu(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), "saveSceneAction",
+             "saves what is on screen as a scene (File > Save Scene As...)"),
         menu(QKeySequence(Qt::CTRL + Qt::Key_S), "savePictureAction",
              "saves a picture of the view (File > Save Picture...)"),
         menu(QKeySequence(Qt::CTRL + Qt::Key_Q), "quitAction", "quits the program (File > Quit)"),

@@ -19,12 +19,13 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: quillmark [toolkit options]\n"
+    "Usage: quillmark [toolkit options] [SCENE.quillmark]\n"
     "A teaching tool for the local differential geometry of space curves.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
+    "SCENE.quillmark opens a scene saved with File > Save Scene As.\n"
     "The view is restored from StateFile.xml in the current folder and saved there on exit.\n";
 
 // Why the toolkit could not open a window, or null when it can: without
@@ -77,6 +78,16 @@ int main(int argc, char** argv)
     // The size was chosen for the screen; once shown, the window manager's
     // frame is known and the window can be kept wholly on that screen.
     window.fitToScreen();
+    // A scene named on the command line (or by the desktop's file type).
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        QString why;
+        if (!window.openScene(argument, &why)) {
+            std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(argument), qPrintable(why));
+            return 1;
+        }
+    }
     const int result = application.exec();
     return result;
 }

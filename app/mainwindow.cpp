@@ -8,7 +8,16 @@
 #include "app/viewerinterface.h"
 #include "viewer/jviewer.h"
 
+#include "points/selectablething.h"
+#include "viewer/safefile.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGLViewer/camera.h>
+#include <QSpinBox>
 #include <QAction>
 #include <QButtonGroup>
 #include <QActionGroup>
@@ -117,6 +126,10 @@ void MainWindow::createActions()
         addAction(action);
         return action;
     };
+    openSceneAction = make("openSceneAction", tr("&Open Scene..."));
+    connect(openSceneAction, &QAction::triggered, this, &MainWindow::chooseSceneToOpen);
+    saveSceneAction = make("saveSceneAction", tr("Save Scene &As..."));
+    connect(saveSceneAction, &QAction::triggered, this, &MainWindow::chooseSceneToSave);
     savePictureAction = make("savePictureAction", tr("&Save Picture..."));
     connect(savePictureAction, &QAction::triggered, this, &MainWindow::savePicture);
     quitAction = make("quitAction", tr("&Quit"));
@@ -238,6 +251,9 @@ void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(openSceneAction);
+    file->addAction(saveSceneAction);
+    file->addSeparator();
     file->addAction(savePictureAction);
     file->addSeparator();
     file->addAction(quitAction);
@@ -347,6 +363,143 @@ void MainWindow::syncCurveActions()
         if (!own && buttons[i]->isChecked())
             curveActions[i]->setChecked(true);
     }
+}
+
+scene::Scene MainWindow::currentScene() const
+{
+    scene::Scene s;
+    JViewer* view = viewer();
+    s.curve = view->curveType;
+    if (s.curve == JViewer::kOwnCurve && view->ownCurve())
+        s.own = view->ownCurve()->spec();
+    for (int i = 0; i < 2; ++i)
+        s.points[i] = view->controlPoints[i]->worldPosition();
+    s.helixRadius = panel->Slider3->value();
+    s.helixTurns = panel->SpinBox1->value();
+    s.drawCircle = panel->CheckBox2_2->isChecked();
+    s.calculateRadius = panel->CheckBox7->isChecked();
+    s.drawFrenetBase = panel->CheckBox3->isChecked();
+    s.ribbonLength = panel->Slider4_2->value();
+    s.ribbonWidth = panel->Slider4->value();
+    s.trialRadius = panel->Slider2->value();
+    s.cursor = panel->Slider1->value();
+    s.force2D = panel->CheckBox2->isChecked();
+    const qglviewer::Camera* camera = view->camera();
+    s.cameraPosition = camera->position();
+    s.cameraOrientation = camera->orientation();
+    s.fieldOfView = camera->fieldOfView();
+    s.sceneRadius = camera->sceneRadius();
+    s.sceneCenter = camera->sceneCenter();
+    return s;
+}
+
+void MainWindow::applyScene(const scene::Scene& s)
+{
+    JViewer* view = viewer();
+    // The mode first: entering it squares the camera up and flattens the
+    // points, which the scene then puts where it had them.
+    if (panel->CheckBox2->isChecked() != s.force2D)
+        panel->CheckBox2->click();
+    for (int i = 0; i < 2; ++i) {
+        view->controlPoints[i]->selected = false;
+        view->controlPoints[i]->pointFrame.setPosition(s.points[i]);
+    }
+    if (s.curve == JViewer::kOwnCurve) {
+        const auto curve = geometry::FormulaCurve::compile(s.own, s.points[0], s.points[1], nullptr);
+        showOwnCurve(curve);
+        ownCurveEditor()->setSpec(s.own);
+    } else {
+        QRadioButton* buttons[4] = {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3,
+                                    panel->RadioButton3_2};
+        if (!buttons[s.curve - 1]->isChecked())
+            buttons[s.curve - 1]->click();
+    }
+    panel->Slider3->setValue(s.helixRadius);
+    panel->SpinBox1->setValue(s.helixTurns);
+    // The osculating circle's box is heard whenever it changes, the other
+    // two only when clicked.
+    panel->CheckBox2_2->setChecked(s.drawCircle);
+    if (panel->CheckBox7->isChecked() != s.calculateRadius)
+        panel->CheckBox7->click();
+    if (panel->CheckBox3->isChecked() != s.drawFrenetBase)
+        panel->CheckBox3->click();
+    panel->Slider4_2->setValue(s.ribbonLength);
+    panel->Slider4->setValue(s.ribbonWidth);
+    panel->Slider2->setValue(s.trialRadius);
+    panel->Slider1->setValue(s.cursor);
+    qglviewer::Camera* camera = view->camera();
+    camera->setSceneRadius(s.sceneRadius);
+    camera->setSceneCenter(s.sceneCenter);
+    camera->setFieldOfView(s.fieldOfView);
+    camera->setPosition(s.cameraPosition);
+    camera->setOrientation(s.cameraOrientation);
+    view->update();
+}
+
+bool MainWindow::openScene(const QString& path, QString* why)
+{
+    QFile file(path);
+    if (QFileInfo(path).size() > scene::kMaxBytes) {
+        *why = tr("the file is larger than %1 bytes").arg(scene::kMaxBytes);
+        return false;
+    }
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString().isEmpty() ? tr("it is not a file") : file.errorString();
+        return false;
+    }
+    scene::Scene s;
+    if (!scene::fromJson(file.read(scene::kMaxBytes + 1), &s, why))
+        return false;
+    if (s.curve == JViewer::kOwnCurve) {
+        geometry::FormulaFault fault;
+        if (!geometry::FormulaCurve::compile(s.own, s.points[0], s.points[1], &fault)) {
+            *why = tr("its own curve cannot be used: %1").arg(fault.text());
+            return false;
+        }
+    }
+    applyScene(s);
+    return true;
+}
+
+bool MainWindow::saveScene(const QString& path, QString* why) const
+{
+    return safefile::write(path, scene::toJson(currentScene()), why);
+}
+
+namespace {
+
+void tell(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Close, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+} // namespace
+
+void MainWindow::chooseSceneToOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Scene"), QString(),
+                                                      tr("Quillmark scenes (*.quillmark);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!openScene(path, &why))
+        tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
+void MainWindow::chooseSceneToSave()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Scene"), QStringLiteral("scene.quillmark"),
+                                                tr("Quillmark scenes (*.quillmark)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".quillmark");
+    QString why;
+    if (!saveScene(path, &why))
+        tell(this, tr("Save Scene"), tr("%1 cannot be saved: %2.").arg(QDir::toNativeSeparators(path), why));
 }
 
 void MainWindow::moveCursor(int steps)

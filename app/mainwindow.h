@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/formulacurve.h"
+#include "scene/scene.h"
 
 #include <QMainWindow>
 
@@ -36,6 +37,8 @@ public:
     // screen's available area; then keeps it on that screen.
     void fitToScreen();
 
+    QAction* openSceneAction;
+    QAction* saveSceneAction;
     QAction* savePictureAction;
     QAction* quitAction;
     QAction* fullScreenAction;
@@ -79,6 +82,18 @@ public Q_SLOTS:
     // Shows the own curve: no radio button is checked while it is.
     void showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve);
     OwnCurveDialog* ownCurveEditor();
+
+    // The scene on screen, and a scene put on screen through the widgets'
+    // normal paths, so the panel, the status line and the view agree.
+    scene::Scene currentScene() const;
+    void applyScene(const scene::Scene& scene);
+    // Reads and shows a .quillmark file; false, with why, when it cannot be
+    // used, the scene on screen then kept as it is.
+    bool openScene(const QString& path, QString* why);
+    // Writes the scene on screen, atomically; false, with why, on failure.
+    bool saveScene(const QString& path, QString* why) const;
+    void chooseSceneToOpen();
+    void chooseSceneToSave();
     // Moves the cursor slider by steps, held within its range.
     void moveCursor(int steps);
     void showKeyboardAndMouseHelp();

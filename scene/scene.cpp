@@ -1,0 +1,266 @@
+#include "scene/scene.h"
+
+#include <QCoreApplication>
+#include <QGLViewer/camera.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace scene {
+
+namespace {
+
+const char* const kCurves[5] = {"sine wave", "loop", "spiral", "helix", "own"};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Scene", text);
+}
+
+QJsonArray vec(const qglviewer::Vec& v)
+{
+    return {v.x, v.y, v.z};
+}
+
+// Reading with every fault said once: the first one ends the reading.
+class Reader {
+public:
+    explicit Reader(QString* why)
+        : why(why)
+    {
+    }
+
+    bool failed() const { return !fault.isEmpty(); }
+
+    QJsonValue field(const QJsonObject& object, const char* name)
+    {
+        if (failed())
+            return {};
+        if (!object.contains(QLatin1String(name))) {
+            fail(tr("the field \"%1\" is missing").arg(QLatin1String(name)));
+            return {};
+        }
+        return object.value(QLatin1String(name));
+    }
+
+    QJsonObject object(const QJsonObject& parent, const char* name)
+    {
+        const QJsonValue v = field(parent, name);
+        if (!failed() && !v.isObject())
+            fail(tr("\"%1\" must be an object").arg(QLatin1String(name)));
+        return v.toObject();
+    }
+
+    double number(const QJsonObject& object, const char* name, double lo, double hi)
+    {
+        const QJsonValue v = field(object, name);
+        if (failed())
+            return 0.0;
+        const double x = v.toDouble(std::nan(""));
+        if (!v.isDouble() || !std::isfinite(x) || x < lo || x > hi)
+            fail(tr("\"%1\" must be a number from %2 to %3").arg(QLatin1String(name)).arg(lo).arg(hi));
+        return x;
+    }
+
+    int whole(const QJsonObject& object, const char* name, int lo, int hi)
+    {
+        const double x = number(object, name, lo, hi);
+        if (!failed() && x != std::floor(x))
+            fail(tr("\"%1\" must be a whole number").arg(QLatin1String(name)));
+        return int(x);
+    }
+
+    bool boolean(const QJsonObject& object, const char* name)
+    {
+        const QJsonValue v = field(object, name);
+        if (!failed() && !v.isBool())
+            fail(tr("\"%1\" must be true or false").arg(QLatin1String(name)));
+        return v.toBool();
+    }
+
+    QString text(const QJsonObject& object, const char* name)
+    {
+        const QJsonValue v = field(object, name);
+        if (!failed() && !v.isString())
+            fail(tr("\"%1\" must be text").arg(QLatin1String(name)));
+        return v.toString();
+    }
+
+    qglviewer::Vec vector(const QJsonValue& v, const QString& name, double bound)
+    {
+        if (failed())
+            return {};
+        const QJsonArray a = v.toArray();
+        if (!v.isArray() || a.size() != 3) {
+            fail(tr("\"%1\" must be three numbers").arg(name));
+            return {};
+        }
+        double c[3];
+        for (int i = 0; i < 3; ++i) {
+            c[i] = a[i].toDouble(std::nan(""));
+            if (!a[i].isDouble() || !std::isfinite(c[i]) || std::abs(c[i]) > bound) {
+                fail(tr("\"%1\" must be three numbers from %2 to %3").arg(name).arg(-bound).arg(bound));
+                return {};
+            }
+        }
+        return {c[0], c[1], c[2]};
+    }
+
+    void fail(const QString& message)
+    {
+        if (failed())
+            return;
+        fault = message;
+        if (why != nullptr)
+            *why = message;
+    }
+
+private:
+    QString* why;
+    QString fault;
+};
+
+} // namespace
+
+QByteArray toJson(const Scene& s)
+{
+    QJsonObject panel{{"helixRadius", s.helixRadius},         {"helixTurns", s.helixTurns},
+                      {"drawCircle", s.drawCircle},           {"calculateRadius", s.calculateRadius},
+                      {"drawFrenetBase", s.drawFrenetBase},   {"ribbonLength", s.ribbonLength},
+                      {"ribbonWidth", s.ribbonWidth},         {"trialRadius", s.trialRadius},
+                      {"cursor", s.cursor}};
+    const qglviewer::Quaternion& q = s.cameraOrientation;
+    QJsonObject camera{{"position", vec(s.cameraPosition)},
+                       {"orientation", QJsonArray{q[0], q[1], q[2], q[3]}},
+                       {"fieldOfView", s.fieldOfView},
+                       {"sceneRadius", s.sceneRadius},
+                       {"sceneCenter", vec(s.sceneCenter)}};
+    QJsonObject root{{"format", "quillmark scene"},
+                     {"version", kVersion},
+                     {"curve", QLatin1String(kCurves[s.curve - 1])},
+                     {"controlPoints", QJsonArray{vec(s.points[0]), vec(s.points[1])}},
+                     {"panel", panel},
+                     {"force2D", s.force2D},
+                     {"camera", camera}};
+    if (s.curve == 5)
+        root.insert(QStringLiteral("ownCurve"), QJsonObject{{"x", s.own.x},
+                                                             {"y", s.own.y},
+                                                             {"z", s.own.z},
+                                                             {"from", s.own.from},
+                                                             {"to", s.own.to}});
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool fromJson(const QByteArray& bytes, Scene* out, QString* why)
+{
+    Reader read(why);
+    if (bytes.size() > kMaxBytes) {
+        read.fail(tr("the file is larger than %1 bytes").arg(kMaxBytes));
+        return false;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        read.fail(tr("it is not a scene: %1 at character %2").arg(error.errorString()).arg(error.offset + 1));
+        return false;
+    }
+    if (!document.isObject()) {
+        read.fail(tr("it is not a scene: the document is not an object"));
+        return false;
+    }
+    const QJsonObject root = document.object();
+    if (read.text(root, "format") != QLatin1String("quillmark scene")) {
+        read.fail(tr("it is not a scene of this program"));
+        return false;
+    }
+    const int version = read.whole(root, "version", 0, 1000000);
+    if (!read.failed() && version != kVersion)
+        read.fail(tr("it is a scene of version %1, which this program does not know (it reads version %2)")
+                      .arg(version)
+                      .arg(kVersion));
+
+    Scene s;
+    const QString curve = read.text(root, "curve");
+    s.curve = 0;
+    for (int i = 0; i < 5; ++i)
+        if (curve == QLatin1String(kCurves[i]))
+            s.curve = i + 1;
+    if (!read.failed() && s.curve == 0)
+        read.fail(tr("\"curve\" must be one of: sine wave, loop, spiral, helix, own"));
+    if (s.curve == 5) {
+        const QJsonObject own = read.object(root, "ownCurve");
+        s.own = {read.text(own, "x"), read.text(own, "y"), read.text(own, "z"), read.text(own, "from"),
+                 read.text(own, "to")};
+    }
+    const QJsonValue points = read.field(root, "controlPoints");
+    if (!read.failed() && (!points.isArray() || points.toArray().size() != 2))
+        read.fail(tr("\"controlPoints\" must be two points"));
+    for (int i = 0; i < 2 && !read.failed(); ++i)
+        s.points[i] = read.vector(points.toArray()[i], QStringLiteral("controlPoints"), 1e3);
+
+    const QJsonObject panel = read.object(root, "panel");
+    s.helixRadius = read.whole(panel, "helixRadius", 0, 20);
+    s.helixTurns = read.whole(panel, "helixTurns", 0, 99);
+    s.drawCircle = read.boolean(panel, "drawCircle");
+    s.calculateRadius = read.boolean(panel, "calculateRadius");
+    s.drawFrenetBase = read.boolean(panel, "drawFrenetBase");
+    s.ribbonLength = read.whole(panel, "ribbonLength", 0, 20);
+    s.ribbonWidth = read.whole(panel, "ribbonWidth", 0, 20);
+    s.trialRadius = read.whole(panel, "trialRadius", 0, 800);
+    s.cursor = read.whole(panel, "cursor", 0, 200);
+    s.force2D = read.boolean(root, "force2D");
+
+    // The camera, by the checks the state file's camera passes.
+    const QJsonObject camera = read.object(root, "camera");
+    s.fieldOfView = read.number(camera, "fieldOfView", 0.001, 3.0);
+    s.sceneRadius = read.number(camera, "sceneRadius", 1e-3, 1e3);
+    s.sceneCenter = read.vector(read.field(camera, "sceneCenter"), QStringLiteral("sceneCenter"), 1e3);
+    s.cameraPosition = read.vector(read.field(camera, "position"), QStringLiteral("position"), 1e6);
+    const QJsonValue orientation = read.field(camera, "orientation");
+    if (!read.failed()) {
+        const QJsonArray q = orientation.toArray();
+        double c[4] = {0, 0, 0, 0};
+        double norm = 0.0;
+        for (int i = 0; i < 4 && q.size() == 4; ++i) {
+            c[i] = q[i].toDouble(std::nan(""));
+            norm += c[i] * c[i];
+        }
+        if (!orientation.isArray() || q.size() != 4 || !std::isfinite(norm) || !(norm > 1e-12))
+            read.fail(tr("\"orientation\" must be four numbers, not all zero"));
+        s.cameraOrientation = qglviewer::Quaternion(c[0], c[1], c[2], c[3]);
+        s.cameraOrientation.normalize();
+    }
+    if (!read.failed() && (s.cameraPosition - s.sceneCenter).norm() > 1e3 * s.sceneRadius)
+        read.fail(tr("the camera stands too far from the scene"));
+    if (!read.failed()) {
+        // The control points must be in front of the camera and about in
+        // view (the window's shape is not known here: a margin allows for it).
+        qglviewer::Camera probe;
+        probe.setScreenWidthAndHeight(900, 600);
+        probe.setFieldOfView(s.fieldOfView);
+        probe.setSceneRadius(s.sceneRadius);
+        probe.setSceneCenter(s.sceneCenter);
+        probe.setPosition(s.cameraPosition);
+        probe.setOrientation(s.cameraOrientation);
+        if (s.force2D)
+            probe.setType(qglviewer::Camera::ORTHOGRAPHIC);
+        probe.computeProjectionMatrix();
+        probe.computeModelViewMatrix();
+        for (const qglviewer::Vec& point : s.points) {
+            const qglviewer::Vec pixel = probe.projectedCoordinatesOf(point);
+            if (!(pixel.z > 0.0 && pixel.z < 1.0 && pixel.x >= -900.0 && pixel.x <= 1800.0 && pixel.y >= -600.0
+                  && pixel.y <= 1200.0)) {
+                read.fail(tr("the camera does not show the control points"));
+                break;
+            }
+        }
+    }
+    if (read.failed())
+        return false;
+    *out = s;
+    return true;
+}
+
+} // namespace scene

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "geometry/formulacurve.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <QGLViewer/quaternion.h>
+#include <QGLViewer/vec.h>
+
+// A scene: what is on screen, as a small, versioned, human-readable JSON
+// document (a .quillmark file): the curve (an own curve's formulas and
+// range too), both control points, every panel setting as its widget's
+// value, the cursor, 2D mode and the camera. Numbers are written and read
+// in the C locale whatever the user's, by the toolkit's JSON support.
+namespace scene {
+
+constexpr int kVersion = 1;
+constexpr qint64 kMaxBytes = 1024 * 1024;
+
+struct Scene {
+    int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve
+    geometry::FormulaSpec own;
+    qglviewer::Vec points[2] = {qglviewer::Vec(0.0, -0.3, 0.0), qglviewer::Vec(0.0, 0.3, 0.0)};
+    // The panel's widgets, by their values.
+    int helixRadius = 10;  // Slider3, 0..20
+    int helixTurns = 10;   // SpinBox1, 0..99
+    bool drawCircle = true;
+    bool calculateRadius = false;
+    bool drawFrenetBase = false;
+    int ribbonLength = 0;  // Slider4_2, 0..20
+    int ribbonWidth = 0;   // Slider4, 0..20
+    int trialRadius = 0;   // Slider2, 0..800
+    int cursor = 0;        // Slider1, 0..200 (t = cursor / 200)
+    bool force2D = false;
+    // The camera.
+    qglviewer::Vec cameraPosition{0.0, 0.0, 2.61313};
+    qglviewer::Quaternion cameraOrientation;
+    double fieldOfView = 0.785398;
+    double sceneRadius = 1.0;
+    qglviewer::Vec sceneCenter;
+};
+
+QByteArray toJson(const Scene& scene);
+
+// Reads a scene; false, with why in a sentence, when anything in it cannot
+// be used: not JSON, another version, a missing field, a value out of its
+// widget's range or not finite, a camera that does not show the scene, or
+// more than kMaxBytes.
+bool fromJson(const QByteArray& bytes, Scene* scene, QString* why);
+
+} // namespace scene

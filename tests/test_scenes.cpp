@@ -1,0 +1,224 @@
+// Scenes: what is on screen saved as a .quillmark file and opened again,
+// the files that are refused as a whole, an interrupted save, and the
+// example scenes.
+#include "support/mainwindowfixture.h"
+#include "support/testmain.h"
+
+#include "app/owncurvedialog.h"
+#include "points/selectablething.h"
+#include "scene/scene.h"
+#include "viewer/safefile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGLViewer/camera.h>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+using qglviewer::Vec;
+
+namespace {
+
+// Every widget's value, the status line left out.
+QString panelState(ViewerInterface* form, JViewer* viewer)
+{
+    QStringList values;
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(form->RadioButton1), static_cast<QAbstractButton*>(form->RadioButton2),
+                               static_cast<QAbstractButton*>(form->RadioButton3), static_cast<QAbstractButton*>(form->RadioButton3_2),
+                               static_cast<QAbstractButton*>(form->CheckBox2_2), static_cast<QAbstractButton*>(form->CheckBox7),
+                               static_cast<QAbstractButton*>(form->CheckBox3), static_cast<QAbstractButton*>(form->CheckBox2)})
+        values << QString::number(b->isChecked());
+    for (QSlider* s : {form->Slider1, form->Slider2, form->Slider3, form->Slider4_2, form->Slider4})
+        values << QString::number(s->value());
+    values << QString::number(form->SpinBox1->value());
+    // And the viewer's settings they drive.
+    values << QString::number(viewer->curveType) << QString::number(viewer->alpha) << QString::number(viewer->helixRadius)
+           << QString::number(viewer->drawCircle) << QString::number(viewer->calculateRadius)
+           << QString::number(viewer->drawVectors) << QString::number(viewer->mode2D);
+    return values.join(QLatin1Char(' '));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ScenesTest : public testsupport::MainWindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data();
+    void roundTrip();
+    void refusals_data();
+    void refusals();
+    void interruptedSaveKeepsTheOldFile();
+    void examplesOpen_data();
+    void examplesOpen();
+};
+
+void ScenesTest::roundTrip_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<bool>("force2D");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<int>("cursor");
+    for (int curve = 1; curve <= 5; ++curve)
+        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100;
+    QTest::newRow("2D, points moved") << 1 << true << true << 0;
+    QTest::newRow("helix, points moved, cursor at 1") << 4 << false << true << 200;
+    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0;
+}
+
+void ScenesTest::roundTrip()
+{
+    QFETCH(int, curve);
+    QFETCH(bool, force2D);
+    QFETCH(bool, moved);
+    QFETCH(int, cursor);
+    // A scene set up by hand, through the widgets.
+    if (moved) {
+        viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.1, -0.25, 0.05));
+        viewer->controlPoints[1]->pointFrame.setPosition(Vec(-0.15, 0.35, -0.1));
+    }
+    QRadioButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2};
+    if (curve <= 4) {
+        buttons[curve - 1]->click();
+    } else {
+        window->ownCurveEditor()->setSpec({QStringLiteral("0.3*cos(t)"), QStringLiteral("0.3*sin(2*t)"),
+                                           QStringLiteral("0.1*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+        QVERIFY(window->ownCurveEditor()->apply());
+    }
+    if (force2D)
+        form->CheckBox2->click();
+    form->SpinBox1->setValue(7);
+    form->Slider3->setValue(14);
+    form->CheckBox3->click();
+    form->CheckBox7->click();
+    form->Slider4_2->setValue(5);
+    form->Slider4->setValue(9);
+    form->Slider2->setValue(321);
+    form->Slider1->setValue(cursor);
+    if (!force2D)
+        viewer->camera()->setPosition(Vec(0.2, 0.1, 2.4));
+    const QString state = panelState(form, viewer);
+    const QImage picture = viewer->grabFramebuffer();
+    QString why;
+    QVERIFY2(window->saveScene(QStringLiteral("round.quillmark"), &why), qPrintable(why));
+
+    // A fresh window opens it and shows the same.
+    cleanup();
+    init();
+    QVERIFY2(window->openScene(QStringLiteral("round.quillmark"), &why), qPrintable(why));
+    QCOMPARE(panelState(form, viewer), state);
+    QCOMPARE(form->TextLabel1->text().isEmpty(), false);
+    QVERIFY((viewer->controlPoints[1]->worldPosition() - (moved ? Vec(-0.15, 0.35, force2D ? 0.0 : -0.1) : Vec(0, 0.3, 0))).norm() < 1e-12);
+    QCOMPARE(viewer->grabFramebuffer(), picture);
+    // Numbers are written in the C locale, whatever the user's.
+    QVERIFY(!readAll(QStringLiteral("round.quillmark")).contains("0,3"));
+}
+
+void ScenesTest::refusals_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QByteArray good = scene::toJson(scene::Scene());
+    auto spoilt = [&good](const char* from, const char* to) {
+        QByteArray b = good;
+        Q_ASSERT(b.contains(from));
+        return b.replace(from, to);
+    };
+    QTest::newRow("syntax") << good.left(good.size() / 2) << "it is not a scene";
+    QTest::newRow("not an object") << QByteArray("[1, 2]") << "not an object";
+    QTest::newRow("another program's") << spoilt("\"quillmark scene\"", "\"some scene\"") << "not a scene of this program";
+    QTest::newRow("unknown version") << spoilt("\"version\": 1", "\"version\": 7") << "version 7";
+    QTest::newRow("unknown curve") << spoilt("\"sine wave\"", "\"cardioid\"") << "\"curve\" must be one of";
+    QTest::newRow("missing field") << spoilt("\"helixTurns\": 10,", "") << "\"helixTurns\" is missing";
+    QTest::newRow("out of range") << spoilt("\"cursor\": 0", "\"cursor\": 201") << "\"cursor\" must be a number from 0 to 200";
+    QTest::newRow("not whole") << spoilt("\"helixTurns\": 10", "\"helixTurns\": 10.5") << "whole number";
+    // JSON has no infinity: the parser itself refuses it.
+    QTest::newRow("not finite") << spoilt("\"fieldOfView\": 0.785398", "\"fieldOfView\": 1e999") << "illegal number";
+    QTest::newRow("field of view too wide") << spoilt("\"fieldOfView\": 0.785398", "\"fieldOfView\": 3.14159265")
+                                            << "\"fieldOfView\"";
+    QTest::newRow("camera looking away") << spoilt("\"orientation\": [\n            0,\n            0,\n            0,\n            1\n        ]",
+                                                   "\"orientation\": [0, 1, 0, 0]")
+                                         << "does not show the control points";
+    QTest::newRow("camera far away") << spoilt("2.61313", "90000") << "too far";
+    QTest::newRow("zero orientation") << spoilt("\"orientation\": [\n            0,\n            0,\n            0,\n            1\n        ]",
+                                                "\"orientation\": [0, 0, 0, 0]")
+                                      << "not all zero";
+    QTest::newRow("own curve refused") << spoilt("\"sine wave\"", "\"own\", \"ownCurve\": {\"x\": \"2^3^t\", \"y\": \"t\", "
+                                                                  "\"z\": \"0\", \"from\": \"0\", \"to\": \"1\"}")
+                                       << "power of a power";
+    QTest::newRow("over 1 MB") << good + QByteArray(scene::kMaxBytes, ' ') << "larger than";
+}
+
+void ScenesTest::refusals()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    {
+        QFile file(QStringLiteral("bad.quillmark"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    form->RadioButton3_2->click();
+    form->Slider1->setValue(77);
+    const QString state = panelState(form, viewer);
+    const QImage picture = viewer->grabFramebuffer();
+    QString why;
+    QVERIFY(!window->openScene(QStringLiteral("bad.quillmark"), &why));
+    QVERIFY2(why.contains(message), qPrintable(why));
+    // Refused as a whole: the scene on screen is as it was.
+    QCOMPARE(panelState(form, viewer), state);
+    QCOMPARE(viewer->grabFramebuffer(), picture);
+}
+
+void ScenesTest::interruptedSaveKeepsTheOldFile()
+{
+    QString why;
+    QVERIFY(window->saveScene(QStringLiteral("kept.quillmark"), &why));
+    const QByteArray old = readAll(QStringLiteral("kept.quillmark"));
+    form->RadioButton2->click();
+    safefile::setFaultHook([](const QString&) { return false; });
+    QVERIFY(!window->saveScene(QStringLiteral("kept.quillmark"), &why));
+    safefile::setFaultHook({});
+    QVERIFY(why.contains(QStringLiteral("interrupted")));
+    QCOMPARE(readAll(QStringLiteral("kept.quillmark")), old);
+    // Nor does it write through a link.
+    QVERIFY(QFile::link(QStringLiteral("kept.quillmark"), QStringLiteral("link.quillmark")));
+    QVERIFY(!window->saveScene(QStringLiteral("link.quillmark"), &why));
+    QCOMPARE(readAll(QStringLiteral("kept.quillmark")), old);
+}
+
+void ScenesTest::examplesOpen_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("curve");
+    const QDir examples(QStringLiteral(QUILLMARK_EXAMPLES));
+    QTest::newRow("helix") << examples.filePath(QStringLiteral("helix-constant-torsion.quillmark")) << 4;
+    QTest::newRow("sine wave") << examples.filePath(QStringLiteral("sine-wave-inflection.quillmark")) << 1;
+    QTest::newRow("loop") << examples.filePath(QStringLiteral("loop-turning.quillmark")) << 2;
+    QTest::newRow("spiral") << examples.filePath(QStringLiteral("spiral-winding-out.quillmark")) << 3;
+}
+
+void ScenesTest::examplesOpen()
+{
+    QFETCH(QString, path);
+    QFETCH(int, curve);
+    QString why;
+    QVERIFY2(window->openScene(path, &why), qPrintable(why));
+    QCOMPARE(viewer->curveType, curve);
+    QVERIFY(testsupport::showMainWindow(*window));
+    const QImage frame = viewer->grabFramebuffer();
+    QVERIFY(!frame.isNull());
+    QCOMPARE(int(viewer->localGeometryAt(viewer->alpha).exact.shape), int(geometry::Shape::Curved));
+}
+
+QUILLMARK_GUI_TEST_MAIN(ScenesTest)
+#include "test_scenes.moc"
