@@ -1,10 +1,12 @@
 #include "app/exitsignals.h"
 #include "app/mainwindow.h"
 #include "app/pictures.h"
+#include "app/render.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
 
 #include <xcb/xcb.h>
 
@@ -22,8 +24,14 @@ const char kUsage[] =
     "Usage: quillmark [toolkit options] [SCENE.quillmark]\n"
     "A teaching tool for the local differential geometry of space curves.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
+    "       quillmark --render OUT.png [--size WxH] [--white] SCENE.quillmark\n"
+    "\n"
+    "  --render OUT.png  draw the scene to a PNG picture and exit, without a window\n"
+    "                    (no display needed; StateFile.xml is neither read nor written)\n"
+    "  --size WxH        the picture's size in pixels (1200x800 unless given)\n"
+    "  --white           on a white background\n"
+    "  --help            show this text and exit\n"
+    "  --version         show the version and exit\n"
     "\n"
     "SCENE.quillmark opens a scene saved with File > Save Scene As.\n"
     "The view is restored from StateFile.xml in the current folder and saved there on exit.\n";
@@ -57,6 +65,32 @@ int main(int argc, char** argv)
             std::printf("quillmark %s\n", QUILLMARK_VERSION);
             return 0;
         }
+    }
+    // A picture from the command line needs no display: it draws on a
+    // private virtual one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (render::requested(arguments)) {
+        render::Request request;
+        QString why;
+        if (!render::parse(arguments, &request, &why)) {
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(why));
+            return 2;
+        }
+        if (!render::startServer(&why)) {
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(why));
+            return 1;
+        }
+        int result = 1;
+        {
+            int none = 1;
+            char name[] = "quillmark";
+            char* noArguments[] = {name, nullptr};
+            QApplication application(none, noArguments);
+            result = render::run(request);
+        }
+        return result;
     }
     if (const char* why = missingDisplay()) {
         std::fprintf(stderr, "quillmark: a display is needed to show the window (%s)\n", why);

@@ -75,7 +75,9 @@ void JViewer::changed(const QString& message)
 void JViewer::init()
 {
     setBackgroundColor(QColor(210, 210, 210));
-    setStateFileName(QStringLiteral("StateFile.xml"));
+    // Without a state file (pictures rendered from the command line) the
+    // library neither reads nor writes one.
+    setStateFileName(stateFileUsed ? QStringLiteral("StateFile.xml") : QString());
     restoreStateFromFile();
 
     frameConstraint2D = makeConstraint(AxisPlaneConstraint::PLANE, AxisPlaneConstraint::PLANE);

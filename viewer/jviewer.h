@@ -116,6 +116,9 @@ public:
     void saveStateToFile() override;
     // Whether saveStateToFile() writes at all (on by default).
     void setStateSaving(bool on) { stateSaving = on; }
+    // Whether the viewer reads and writes StateFile.xml at all; set before
+    // the viewer is first shown (on by default).
+    void setStateFileUsed(bool on) { stateFileUsed = on; }
 
     // A picture of the view of size pixels, drawn by the screen's own pass
     // into an off-screen buffer, on white if asked. Lines keep their width
@@ -238,6 +241,7 @@ private:
     QVector<double> lastCurveKey; // what the curve was drawn from last time
     float pictureScale = 0.0f;
     bool stateSaving = true;
+    bool stateFileUsed = true;
     bool stateFileToKeep = false; // the file read at start was rejected or repaired
     QString stateFileDamage;      // where the file read at start broke off // non-zero while renderPicture() draws
 };

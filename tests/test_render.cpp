@@ -1,0 +1,155 @@
+// quillmark --render, run as a teacher would from a script: with no X
+// server and DISPLAY unset, the picture of the size asked for, white when
+// asked, the curve's colours where the camera shows it; each fault of the
+// command line with its own status and one line saying why.
+#include "geometry/curves.h"
+#include "geometry/ramp.h"
+#include "scene/scene.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGLViewer/camera.h>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString error;
+};
+
+Run quillmark(const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(QUILLMARK_BINARY), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    QString error;
+    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("quillmark:")))
+            error += line;
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, error};
+}
+
+QString example(const char* name)
+{
+    return QDir(QStringLiteral(QUILLMARK_EXAMPLES)).filePath(QLatin1String(name));
+}
+
+} // namespace
+
+class RenderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drawsTheSceneWithoutADisplay();
+    void takesItsDefaultSize();
+    void faults_data();
+    void faults();
+
+private:
+    QTemporaryDir folder;
+};
+
+void RenderTest::drawsTheSceneWithoutADisplay()
+{
+    const QString scenePath = example("sine-wave-inflection.quillmark");
+    const Run run = quillmark({"--render", "wave.png", "--size", "480x320", "--white", scenePath}, folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.error));
+    QVERIFY(run.error.isEmpty());
+    QImage picture;
+    QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("wave.png")), "PNG"));
+    QCOMPARE(picture.size(), QSize(480, 320));
+    QCOMPARE(QColor(picture.pixel(479, 319)), QColor(Qt::white));
+    // The curve's colours where the scene's camera puts its points.
+    QFile file(scenePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    scene::Scene s;
+    QString why;
+    QVERIFY2(scene::fromJson(file.readAll(), &s, &why), qPrintable(why));
+    qglviewer::Camera camera;
+    camera.setScreenWidthAndHeight(480, 320);
+    camera.setType(s.force2D ? qglviewer::Camera::ORTHOGRAPHIC : qglviewer::Camera::PERSPECTIVE);
+    camera.setSceneRadius(s.sceneRadius);
+    camera.setSceneCenter(s.sceneCenter);
+    camera.setFieldOfView(s.fieldOfView);
+    camera.setPosition(s.cameraPosition);
+    camera.setOrientation(s.cameraOrientation);
+    camera.computeProjectionMatrix();
+    camera.computeModelViewMatrix();
+    int matched = 0, total = 0;
+    for (double t = 0.05; t < 0.95; t += 0.1) {
+        if (std::abs(t - 0.25) < 0.03 || std::abs(t - 0.5) < 0.03 || std::abs(t - 0.75) < 0.03)
+            continue; // the ramp's white marks
+        const qglviewer::Vec p = camera.projectedCoordinatesOf(geometry::sineWave(s.points[0], s.points[1], t));
+        const geometry::Rgb ramp = geometry::rampColor(float(t));
+        const QColor expected = QColor::fromRgbF(ramp.r, ramp.g, ramp.b);
+        bool found = false;
+        for (int dx = -3; dx <= 3 && !found; ++dx)
+            for (int dy = -3; dy <= 3 && !found; ++dy) {
+                const QColor c(picture.pixel(std::clamp(int(p.x) + dx, 0, 479), std::clamp(int(p.y) + dy, 0, 319)));
+                found = std::abs(c.red() - expected.red()) < 30 && std::abs(c.green() - expected.green()) < 30
+                        && std::abs(c.blue() - expected.blue()) < 30;
+            }
+        ++total;
+        matched += found ? 1 : 0;
+    }
+    QVERIFY2(matched >= total - 1, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(total)));
+    // Neither read nor written: the state file.
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("StateFile.xml"))));
+}
+
+void RenderTest::takesItsDefaultSize()
+{
+    const Run run = quillmark({"--render", "loop", example("loop-turning.quillmark")}, folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.error));
+    QImage picture;
+    QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("loop.png"))));
+    QCOMPARE(picture.size(), QSize(1200, 800));
+    QVERIFY(QColor(picture.pixel(1199, 799)) != QColor(Qt::white)); // the view's own grey
+}
+
+void RenderTest::faults_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString good = example("helix-constant-torsion.quillmark");
+    QTest::newRow("no picture named") << QStringList{"--render"} << 2 << "needs a value";
+    QTest::newRow("no scene") << QStringList{"--render", "a.png"} << 2 << "exactly one scene";
+    QTest::newRow("two scenes") << QStringList{"--render", "a.png", good, good} << 2 << "exactly one scene";
+    QTest::newRow("size not WxH") << QStringList{"--render", "a.png", "--size", "big", good} << 2 << "--size takes";
+    QTest::newRow("size zero") << QStringList{"--render", "a.png", "--size", "0x10", good} << 2 << "--size takes";
+    QTest::newRow("size too large") << QStringList{"--render", "a.png", "--size", "20000x10", good} << 2 << "--size takes";
+    QTest::newRow("unknown option") << QStringList{"--render", "a.png", "--colour", good} << 2 << "unknown option";
+    QTest::newRow("no such scene") << QStringList{"--render", "a.png", "missing.quillmark"} << 1 << "cannot be opened";
+    QTest::newRow("not a scene") << QStringList{"--render", "a.png", QStringLiteral(QUILLMARK_EXAMPLES "/../README.md")}
+                                 << 1 << "cannot be opened";
+    QTest::newRow("picture not writable") << QStringList{"--render", "/proc/version.png", good} << 1
+                                          << "cannot be written";
+    QTest::newRow("unknown picture format") << QStringList{"--render", "a.xyz", good} << 1 << "cannot be written";
+}
+
+void RenderTest::faults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const Run run = quillmark(arguments, folder.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.error.contains(message), qPrintable(run.error));
+    QCOMPARE(run.error.count(QStringLiteral("quillmark:")), 1);
+}
+
+QTEST_GUILESS_MAIN(RenderTest)
+#include "test_render.moc"
