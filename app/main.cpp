@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/pictures.h"
 #include "app/render.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
             char name[] = "quillmark";
             char* noArguments[] = {name, nullptr};
             QApplication application(none, noArguments);
+            translations::install(application);
             result = render::run(request);
         }
         return result;
@@ -101,6 +103,7 @@ int main(int argc, char** argv)
     // Where the user's settings (the own curve) are kept.
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
+    translations::install(application);
     QIcon icon;
     for (int size : {48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));

@@ -22,7 +22,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Panel", text);
+    return QCoreApplication::translate("panelguide", text);
 }
 
 void say(QWidget* widget, const QString& name, const QString& tip)

@@ -172,8 +172,8 @@ std::string printed(const GiNaC::ex& e)
 QString FormulaFault::text() const
 {
     if (position >= 0)
-        return tr("%1, at character %2: %3").arg(field).arg(position + 1).arg(message);
-    return tr("%1: %2").arg(field, message);
+        return QCoreApplication::translate("FormulaFault", "%1, at character %2: %3").arg(field).arg(position + 1).arg(message);
+    return QCoreApplication::translate("FormulaFault", "%1: %2").arg(field, message);
 }
 
 // The evaluators of the three components and of their derivatives, and

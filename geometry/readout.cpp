@@ -12,7 +12,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Readout", text);
+    return QCoreApplication::translate("geometry", text);
 }
 
 QString number(double value, int digits)

@@ -16,7 +16,7 @@ const char* const kCurves[5] = {"sine wave", "loop", "spiral", "helix", "own"};
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Scene", text);
+    return QCoreApplication::translate("scene", text);
 }
 
 QJsonArray vec(const qglviewer::Vec& v)
@@ -27,6 +27,8 @@ QJsonArray vec(const qglviewer::Vec& v)
 // Reading with every fault said once: the first one ends the reading.
 class Reader {
 public:
+    static QString tr(const char* text) { return QCoreApplication::translate("scene::Reader", text); }
+
     explicit Reader(QString* why)
         : why(why)
     {

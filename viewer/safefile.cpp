@@ -21,7 +21,7 @@ std::function<bool(const QString&)>& faultHook()
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("SafeFile", text);
+    return QCoreApplication::translate("safefile", text);
 }
 
 } // namespace

@@ -1,0 +1,1100 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de">
+<context>
+    <name>CurvaturePlot</name>
+    <message>
+        <source>cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Curvature and Torsion</source>
+        <translation>Krümmung und Torsion</translation>
+    </message>
+    <message>
+        <source>Curvature κ(t)</source>
+        <translation>Krümmung κ(t)</translation>
+    </message>
+    <message>
+        <source>κ estimate</source>
+        <translation>κ geschätzt</translation>
+    </message>
+    <message>
+        <source>κ exact</source>
+        <translation>κ exakt</translation>
+    </message>
+    <message>
+        <source>Torsion τ(t)</source>
+        <translation>Torsion τ(t)</translation>
+    </message>
+    <message>
+        <source>τ estimate</source>
+        <translation>τ geschätzt</translation>
+    </message>
+    <message>
+        <source>τ exact</source>
+        <translation>τ exakt</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaCurve</name>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>is not a finite number</source>
+        <translation>ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>the end of the range must lie past its start</source>
+        <translation>das Ende des Bereichs muss hinter seinem Anfang liegen</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>comparisons and conditionals ("%1") cannot be differentiated</source>
+        <translation>Vergleiche und Bedingungen („%1“) lassen sich nicht ableiten</translation>
+    </message>
+    <message>
+        <source>a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2</source>
+        <translation>eine Potenz einer Potenz braucht Klammern: schreiben Sie (2^3)^2 oder 2^(3^2), nicht 2^3^2</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated (%1)</source>
+        <translation>lässt sich nicht ableiten (%1)</translation>
+    </message>
+    <message>
+        <source>its derivative %1 cannot be evaluated (%2)</source>
+        <translation>ihre Ableitung %1 lässt sich nicht auswerten (%2)</translation>
+    </message>
+    <message>
+        <source>reads differently to the evaluator and the differentiator: add parentheses</source>
+        <translation>wird vom Auswerter und vom Ableiter verschieden gelesen: setzen Sie Klammern</translation>
+    </message>
+    <message>
+        <source>the curve is not finite at any of the 1001 points of the range</source>
+        <translation>die Kurve ist an keinem der 1001 Punkte des Bereichs endlich</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFault</name>
+    <message>
+        <source>%1, at character %2: %3</source>
+        <translation>%1, bei Zeichen %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>JViewer</name>
+    <message>
+        <source>Key(s)</source>
+        <translation>Taste(n)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;General mouse manipulation&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Allgemeine Bedienung mit der Maus&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;hold mouse right&lt;/b&gt; translates view point&lt;br&gt;</source>
+        <translation>&lt;b&gt;rechte Maustaste gedrückt&lt;/b&gt; verschiebt den Blickpunkt&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;hold mouse left&lt;/b&gt; rotates view point around world center (disabled in 2D mode)&lt;br&gt;</source>
+        <translation>&lt;b&gt;linke Maustaste gedrückt&lt;/b&gt; dreht den Blickpunkt um den Weltmittelpunkt (im 2D-Modus abgeschaltet)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Shift + left click&lt;/b&gt; on a control point (one of the two small red spheres at the ends of the curve) selects or unselects it; a selected point turns pink&lt;br&gt;</source>
+        <translation>&lt;b&gt;Umschalt + Linksklick&lt;/b&gt; auf einen Kontrollpunkt (eine der beiden kleinen roten Kugeln an den Enden der Kurve) wählt ihn aus oder ab; ein ausgewählter Punkt wird rosa&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Multiple selections are allowed&lt;br&gt;</source>
+        <translation>Mehrere Punkte können ausgewählt sein&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Shift + click in empty space unselects all&lt;br&gt;</source>
+        <translation>Umschalt + Klick ins Leere hebt jede Auswahl auf&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl key + hold mouse right&lt;/b&gt; translates selection; the curve follows its control points&lt;br&gt;</source>
+        <translation>&lt;b&gt;Strg + rechte Maustaste gedrückt&lt;/b&gt; verschiebt die Auswahl; die Kurve folgt ihren Kontrollpunkten&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl key + hold mouse left&lt;/b&gt; rotates selection around selection center (disabled in 2D mode)&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Strg + linke Maustaste gedrückt&lt;/b&gt; dreht die Auswahl um ihren Mittelpunkt (im 2D-Modus abgeschaltet)&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mouse wheel up&lt;/b&gt; zooms in&lt;br&gt;</source>
+        <translation>&lt;b&gt;Mausrad nach oben&lt;/b&gt; vergrößert&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mouse wheel down&lt;/b&gt; zooms out&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Mausrad nach unten&lt;/b&gt; verkleinert&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Interface elements&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Bedienelemente&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pick Curve&lt;/b&gt; picks a curve&lt;br&gt;</source>
+        <translation>&lt;b&gt;Kurve wählen&lt;/b&gt; wählt eine Kurve&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The 3D helix curve may be parameterised to visualise the influence of these parameters (radius, number of loops) on osculating circle and torsion.&lt;br&gt;</source>
+        <translation>Die räumliche Schraubenlinie lässt sich einstellen, um den Einfluss ihrer Parameter (Radius, Zahl der Windungen) auf Schmiegkreis und Torsion zu zeigen.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Osc Circle and Frenet&lt;/b&gt; Toggle the display of the osculating circle and Frenet base.&lt;br&gt;</source>
+        <translation>&lt;b&gt;Schmiegkreis und Frenet&lt;/b&gt; schaltet die Anzeige des Schmiegkreises und des begleitenden Dreibeins ein und aus.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Calculate Radius uses the calculated value to build the osculating circle, rather than the value controlled by the vertical slider (moving it up makes the circle smaller)&lt;br&gt;</source>
+        <translation>Radius berechnen nimmt für den Schmiegkreis den berechneten Wert statt des Werts am senkrechten Schieberegler (nach oben wird der Kreis kleiner)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torsion&lt;/b&gt; sets the ribbon drawn along the curve around the cursor: it lies in the osculating plane, so its twist shows the curve torsion. It is hidden while its length or its width is zero.&lt;br&gt;</source>
+        <translation>&lt;b&gt;Torsion&lt;/b&gt; stellt das Band ein, das um den Cursor entlang der Kurve gezeichnet wird: es liegt in der Schmiegebene, seine Verdrehung zeigt also die Torsion der Kurve. Solange seine Länge oder Breite null ist, bleibt es verborgen.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Increase the length and width of this ribbon to visualise it.&lt;br&gt;</source>
+        <translation>Vergrößern Sie Länge und Breite des Bandes, um es zu sehen.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Force 2D&lt;/b&gt; projects all points on the Z=0 plane&lt;br&gt;</source>
+        <translation>&lt;b&gt;2D erzwingen&lt;/b&gt; projiziert alle Punkte auf die Ebene Z=0&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; makes camera orthographic&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; macht die Kamera orthographisch&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; forbids camera rotations&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; verbietet Drehungen der Kamera&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; forbids manipulated frame rotations&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; verbietet Drehungen der Auswahl&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; :)&lt;br&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; :)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The slider under the view&lt;/b&gt; moves the cursor, the small cube on the curve, from t = 0 at its left end to t = 1 at its right end; the Frenet base, the osculating circle and the ribbon are drawn there&lt;br&gt;</source>
+        <translation>&lt;b&gt;Der Schieberegler unter der Ansicht&lt;/b&gt; bewegt den Cursor, den kleinen Würfel auf der Kurve, von t = 0 am linken Ende bis t = 1 am rechten; dort werden das begleitende Dreibein, der Schmiegkreis und das Band gezeichnet&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve's colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Die Farbskala&lt;/b&gt; darunter: ihr mittleres Band zeigt die Farbe der Kurve entlang t, mit weißen Marken bei t = 1/4, 1/2 und 3/4&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Menus&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Menüs&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File&lt;/b&gt; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
+        <translation>&lt;b&gt;Datei&lt;/b&gt; Bild speichern... schreibt die Ansicht in eine PNG-Datei, bis zur vierfachen Größe und auf Wunsch auf weißem Grund; Beenden beendet das Programm&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and torsion at the cursor, each estimated from the curve's samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ansicht&lt;/b&gt; Vollbild; die Vorlesungsansicht, die dem Bild das ganze Fenster (oder den ganzen Bildschirm) gibt, dick gezeichnet, mit den Frenet-Pfeilen T, N und B beschriftet und mit den Tasten unten bedient; 2D erzwingen; die Anzeige in der Ecke der Ansicht (Krümmung, Krümmungsradius und Torsion am Cursor, jeweils aus den Punkten der Kurve geschätzt neben dem exakten Wert); das Diagramm von Krümmung und Torsion entlang der ganzen Kurve; Cursor animieren, das den Cursor schneller oder langsamer entlang der Kurve bewegt; die Weltachsen und das Gitter&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz&lt;br&gt;</source>
+        <translation>&lt;b&gt;Kurve&lt;/b&gt; die vier Kurven wie unter Kurve wählen; Eigene Kurve, eine Kurve, die Sie als drei Formeln x(t), y(t), z(t) in ihren Editor eingeben und die die Koordinaten der Kontrollpunkte Ax ... Bz benutzen darf&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; this window, its Keyboard and Mouse pages, and About Quillmark&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; dieses Fenster, seine Seiten zu Tastatur und Maus, und Über Quillmark&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Key elements&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Tasten&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Quillmark was written by its developers for students of curves and their teachers.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Quillmark wurde von seinen Entwicklern für Studierende der Kurventheorie und ihre Lehrenden geschrieben.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>T tangent</source>
+        <translation>T Tangente</translation>
+    </message>
+    <message>
+        <source>N normal</source>
+        <translation>N Normale</translation>
+    </message>
+    <message>
+        <source>B binormal</source>
+        <translation>B Binormale</translation>
+    </message>
+    <message>
+        <source>osculating circle</source>
+        <translation>Schmiegkreis</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Open Scene...</source>
+        <translation>Szene ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Save Scene &amp;As...</source>
+        <translation>Szene speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Force &amp;2D</source>
+        <translation>&amp;2D erzwingen</translation>
+    </message>
+    <message>
+        <source>&amp;Readout</source>
+        <translation>&amp;Anzeige der Werte</translation>
+    </message>
+    <message>
+        <source>A&amp;nimate Cursor</source>
+        <translation>Cursor a&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>Animate &amp;Faster</source>
+        <translation>&amp;Schneller animieren</translation>
+    </message>
+    <message>
+        <source>Animate &amp;Slower</source>
+        <translation>Langsamer an&amp;imieren</translation>
+    </message>
+    <message>
+        <source>Curvature and Torsion &amp;Plot</source>
+        <translation>&amp;Diagramm von Krümmung und Torsion</translation>
+    </message>
+    <message>
+        <source>&amp;Lecture View</source>
+        <translation>Vor&amp;lesungsansicht</translation>
+    </message>
+    <message>
+        <source>Cursor Step &amp;Forward</source>
+        <translation>Cursor einen Schritt &amp;vor</translation>
+    </message>
+    <message>
+        <source>Cursor Step &amp;Back</source>
+        <translation>Cursor einen Schritt &amp;zurück</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Jump Forward</source>
+        <translation>Cursor zehn Schritte v&amp;or</translation>
+    </message>
+    <message>
+        <source>Cursor Jump Bac&amp;k</source>
+        <translation>Cursor zehn Schritte zur&amp;ück</translation>
+    </message>
+    <message>
+        <source>&amp;Axes</source>
+        <translation>&amp;Achsen</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Gitter</translation>
+    </message>
+    <message>
+        <source>&amp;Own Curve</source>
+        <translation>&amp;Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>Own Curve &amp;Editor...</source>
+        <translation>Editor für eigene &amp;Kurven...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard and Mouse</source>
+        <translation>&amp;Tastatur und Maus</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmark</source>
+        <translation>&amp;Über Quillmark</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Cursor</source>
+        <translation>&amp;Cursor</translation>
+    </message>
+    <message>
+        <source>&amp;Curve</source>
+        <translation>&amp;Kurve</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>its own curve cannot be used: %1</source>
+        <translation>ihre eigene Kurve ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Szene öffnen</translation>
+    </message>
+    <message>
+        <source>Quillmark scenes (*.quillmark);;All files (*)</source>
+        <translation>Quillmark-Szenen (*.quillmark);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Save Scene</source>
+        <translation>Szene speichern</translation>
+    </message>
+    <message>
+        <source>Quillmark scenes (*.quillmark)</source>
+        <translation>Quillmark-Szenen (*.quillmark)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2.</source>
+        <translation>%1 lässt sich nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>About Quillmark</source>
+        <translation>Über Quillmark</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;A teaching tool for the local differential geometry of space curves: the Frenet base, the osculating circle and the torsion, where a cursor stands on a curve shaped by two control points.&lt;/p&gt;&lt;p&gt;Copyright © its developers. Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty. See the file COPYING.&lt;/p&gt;&lt;p&gt;Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser and GiNaC.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Ein Lehrmittel für die lokale Differentialgeometrie von Raumkurven: das begleitende Dreibein, der Schmiegkreis und die Torsion dort, wo ein Cursor auf einer von zwei Kontrollpunkten geformten Kurve steht.&lt;/p&gt;&lt;p&gt;Copyright © seine Entwickler. Quillmark ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es kommt ohne jede Garantie. Siehe die Datei COPYING.&lt;/p&gt;&lt;p&gt;Gebaut auf Qt %2 mit Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser und GiNaC.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OwnCurveDialog</name>
+    <message>
+        <source>Twisted cubic</source>
+        <translation>Verdrehte Kubik</translation>
+    </message>
+    <message>
+        <source>Viviani curve</source>
+        <translation>Vivianische Kurve</translation>
+    </message>
+    <message>
+        <source>Trefoil knot</source>
+        <translation>Kleeblattknoten</translation>
+    </message>
+    <message>
+        <source>Conical helix from A to B</source>
+        <translation>Kegelschraube von A nach B</translation>
+    </message>
+    <message>
+        <source>Own Curve</source>
+        <translation>Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>Start from an example...</source>
+        <translation>Mit einem Beispiel beginnen...</translation>
+    </message>
+    <message>
+        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>t; Ax, Ay, Az, Bx, By, Bz (die Kontrollpunkte); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ und Klammern</translation>
+    </message>
+    <message>
+        <source>x(t)</source>
+        <translation>x(t)</translation>
+    </message>
+    <message>
+        <source>y(t)</source>
+        <translation>y(t)</translation>
+    </message>
+    <message>
+        <source>z(t)</source>
+        <translation>z(t)</translation>
+    </message>
+    <message>
+        <source>t from</source>
+        <translation>t von</translation>
+    </message>
+    <message>
+        <source>The start of the range of t, at the cursor's 0</source>
+        <translation>Der Anfang des Bereichs von t, bei der 0 des Cursors</translation>
+    </message>
+    <message>
+        <source>t to</source>
+        <translation>t bis</translation>
+    </message>
+    <message>
+        <source>The end of the range of t, at the cursor's 1</source>
+        <translation>Das Ende des Bereichs von t, bei der 1 des Cursors</translation>
+    </message>
+    <message>
+        <source>x(t) =</source>
+        <translation>x(t) =</translation>
+    </message>
+    <message>
+        <source>y(t) =</source>
+        <translation>y(t) =</translation>
+    </message>
+    <message>
+        <source>z(t) =</source>
+        <translation>z(t) =</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Known: %1.</source>
+        <translation>Bekannt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SavePicture</name>
+    <message>
+        <source>pictures cannot be written as .%1</source>
+        <translation>Bilder lassen sich nicht als .%1 schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>SavePictureDialog</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Bildbreite</translation>
+    </message>
+    <message>
+        <source>Picture height</source>
+        <translation>Bildhöhe</translation>
+    </message>
+    <message>
+        <source>White background</source>
+        <translation>Weißer Hintergrund</translation>
+    </message>
+    <message>
+        <source>Draw the picture on white instead of the view's grey, for printing</source>
+        <translation>Das Bild zum Drucken auf Weiß statt auf dem Grau der Ansicht zeichnen</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>at most %1 × %2 pixels</source>
+        <translation>höchstens %1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
+        <translation>PNG-Bilder (*.png);;JPEG-Bilder (*.jpg *.jpeg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Give the picture a file name.</source>
+        <translation>Geben Sie dem Bild einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture to %1: %2.</source>
+        <translation>Das Bild lässt sich nicht in %1 speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was kept.</source>
+        <translation>Nicht gespeichert: %1 bleibt, wie es war.</translation>
+    </message>
+    <message>
+        <source>Cannot draw a picture of %1 × %2 pixels.</source>
+        <translation>Ein Bild von %1 × %2 Pixeln lässt sich nicht zeichnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerInterface</name>
+    <message>
+        <source>QGLViewer interface</source>
+        <translation>QGLViewer-Oberfläche</translation>
+    </message>
+    <message>
+        <source>:)</source>
+        <translation>:)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Pick curve</source>
+        <translation>Kurve wählen</translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation>Sinuswelle</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Helix</source>
+        <translation>Schraubenlinie</translation>
+    </message>
+    <message>
+        <source>Helix parameters :</source>
+        <translation>Schraubenlinie:</translation>
+    </message>
+    <message>
+        <source>Osc Circle &amp; Frenet</source>
+        <translation>Schmiegkreis &amp; Frenet</translation>
+    </message>
+    <message>
+        <source>Draw Osc Circle</source>
+        <translation>Schmiegkreis zeigen</translation>
+    </message>
+    <message>
+        <source>Calculate Radius</source>
+        <translation>Radius berechnen</translation>
+    </message>
+    <message>
+        <source>Draw Frenet Base</source>
+        <translation>Dreibein zeigen</translation>
+    </message>
+    <message>
+        <source>Torsion</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>Ribbon Length</source>
+        <translation>Länge des Bandes</translation>
+    </message>
+    <message>
+        <source>Ribbon Width</source>
+        <translation>Breite des Bandes</translation>
+    </message>
+    <message>
+        <source>Force 2D</source>
+        <translation>2D erzwingen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>TextLabel1</source>
+        <translation>TextLabel1</translation>
+    </message>
+</context>
+<context>
+    <name>geometry</name>
+    <message>
+        <source>No osculating circle here: an inflection point, where the curvature vanishes at this t alone.</source>
+        <translation>Hier gibt es keinen Schmiegkreis: ein Wendepunkt, an dem die Krümmung nur bei diesem t verschwindet.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a straight stretch, where the curvature is zero all along.</source>
+        <translation>Hier gibt es keinen Schmiegkreis: ein gerades Stück, auf dem die Krümmung überall null ist.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve stops (its speed is zero), so it has no tangent either.</source>
+        <translation>Hier gibt es keinen Schmiegkreis: die Kurve steht still (ihre Geschwindigkeit ist null), hat also auch keine Tangente.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve is not defined at this t.</source>
+        <translation>Hier gibt es keinen Schmiegkreis: die Kurve ist bei diesem t nicht definiert.</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>κ exact %1</source>
+        <translation>κ exakt %1</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exakt</translation>
+    </message>
+    <message>
+        <source>off by</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>κ</source>
+        <translation>κ</translation>
+    </message>
+    <message>
+        <source>1/κ</source>
+        <translation>1/κ</translation>
+    </message>
+    <message>
+        <source>τ</source>
+        <translation>τ</translation>
+    </message>
+</context>
+<context>
+    <name>keytable</name>
+    <message>
+        <source>opens a scene (File &gt; Open Scene...)</source>
+        <translation>öffnet eine Szene (Datei &gt; Szene öffnen...)</translation>
+    </message>
+    <message>
+        <source>saves what is on screen as a scene (File &gt; Save Scene As...)</source>
+        <translation>speichert, was zu sehen ist, als Szene (Datei &gt; Szene speichern unter...)</translation>
+    </message>
+    <message>
+        <source>saves a picture of the view (File &gt; Save Picture...)</source>
+        <translation>speichert ein Bild der Ansicht (Datei &gt; Bild speichern...)</translation>
+    </message>
+    <message>
+        <source>quits the program (File &gt; Quit)</source>
+        <translation>beendet das Programm (Datei &gt; Beenden)</translation>
+    </message>
+    <message>
+        <source>toggles full screen (View &gt; Full Screen)</source>
+        <translation>schaltet das Vollbild ein und aus (Ansicht &gt; Vollbild)</translation>
+    </message>
+    <message>
+        <source>starts or stops moving the cursor along the curve (View &gt; Animate Cursor)</source>
+        <translation>startet oder stoppt die Bewegung des Cursors entlang der Kurve (Ansicht &gt; Cursor animieren)</translation>
+    </message>
+    <message>
+        <source>moves the cursor faster (View &gt; Animate Faster)</source>
+        <translation>bewegt den Cursor schneller (Ansicht &gt; Schneller animieren)</translation>
+    </message>
+    <message>
+        <source>moves the cursor slower (View &gt; Animate Slower)</source>
+        <translation>bewegt den Cursor langsamer (Ansicht &gt; Langsamer animieren)</translation>
+    </message>
+    <message>
+        <source>switches the lecture view on and off: the picture alone, thick and labelled (View &gt; Lecture View)</source>
+        <translation>schaltet die Vorlesungsansicht ein und aus: nur das Bild, dick und beschriftet (Ansicht &gt; Vorlesungsansicht)</translation>
+    </message>
+    <message>
+        <source>moves the cursor one step (0.005) forward</source>
+        <translation>bewegt den Cursor einen Schritt (0,005) vor</translation>
+    </message>
+    <message>
+        <source>moves the cursor one step back</source>
+        <translation>bewegt den Cursor einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>moves the cursor ten steps (0.05) forward</source>
+        <translation>bewegt den Cursor zehn Schritte (0,05) vor</translation>
+    </message>
+    <message>
+        <source>moves the cursor ten steps back</source>
+        <translation>bewegt den Cursor zehn Schritte zurück</translation>
+    </message>
+    <message>
+        <source>shows the sine wave (Curve &gt; Sine Wave)</source>
+        <translation>zeigt die Sinuswelle (Kurve &gt; Sinuswelle)</translation>
+    </message>
+    <message>
+        <source>shows the loop (Curve &gt; Loop)</source>
+        <translation>zeigt die Schleife (Kurve &gt; Schleife)</translation>
+    </message>
+    <message>
+        <source>shows the spiral (Curve &gt; Spiral)</source>
+        <translation>zeigt die Spirale (Kurve &gt; Spirale)</translation>
+    </message>
+    <message>
+        <source>shows the helix (Curve &gt; Helix)</source>
+        <translation>zeigt die Schraubenlinie (Kurve &gt; Schraubenlinie)</translation>
+    </message>
+    <message>
+        <source>switches Force 2D on and off (View &gt; Force 2D)</source>
+        <translation>schaltet 2D erzwingen ein und aus (Ansicht &gt; 2D erzwingen)</translation>
+    </message>
+    <message>
+        <source>shows or hides the world axes (View &gt; Axes)</source>
+        <translation>zeigt oder verbirgt die Weltachsen (Ansicht &gt; Achsen)</translation>
+    </message>
+    <message>
+        <source>shows or hides the reference grid (View &gt; Grid)</source>
+        <translation>zeigt oder verbirgt das Gitter (Ansicht &gt; Gitter)</translation>
+    </message>
+    <message>
+        <source>opens this help window (Help &gt; Help)</source>
+        <translation>öffnet dieses Hilfefenster (Hilfe &gt; Hilfe)</translation>
+    </message>
+    <message>
+        <source>saves the view to StateFile.xml and quits</source>
+        <translation>speichert die Ansicht in StateFile.xml und beendet das Programm</translation>
+    </message>
+    <message>
+        <source>shows or hides the frame rate in the view</source>
+        <translation>zeigt oder verbirgt die Bildrate in der Ansicht</translation>
+    </message>
+    <message>
+        <source>shows or hides every text drawn in the view: the readout, the frame rate</source>
+        <translation>zeigt oder verbirgt alle Texte in der Ansicht: die Werte, die Bildrate</translation>
+    </message>
+    <message>
+        <source>copies a picture of the view to the clipboard</source>
+        <translation>kopiert ein Bild der Ansicht in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>switches the mouse between turning the camera around the scene and flying through it</source>
+        <translation>schaltet die Maus zwischen Drehen der Kamera um die Szene und Fliegen durch sie um</translation>
+    </message>
+    <message>
+        <source>moves the camera to the left</source>
+        <translation>bewegt die Kamera nach links</translation>
+    </message>
+    <message>
+        <source>moves the camera to the right</source>
+        <translation>bewegt die Kamera nach rechts</translation>
+    </message>
+    <message>
+        <source>moves the camera up</source>
+        <translation>bewegt die Kamera nach oben</translation>
+    </message>
+    <message>
+        <source>moves the camera down</source>
+        <translation>bewegt die Kamera nach unten</translation>
+    </message>
+    <message>
+        <source>makes the arrow keys and flying move the camera faster</source>
+        <translation>lässt Pfeiltasten und Fliegen die Kamera schneller bewegen</translation>
+    </message>
+    <message>
+        <source>makes the arrow keys and flying move the camera slower</source>
+        <translation>lässt Pfeiltasten und Fliegen die Kamera langsamer bewegen</translation>
+    </message>
+    <message>
+        <source>shows or hides the saved camera paths</source>
+        <translation>zeigt oder verbirgt die gespeicherten Kamerapfade</translation>
+    </message>
+    <message>
+        <source>F1 ... F12</source>
+        <translation>F1 ... F12</translation>
+    </message>
+    <message>
+        <source>moves the camera to the position saved under that key, or plays the camera path saved there</source>
+        <translation>bringt die Kamera an die unter dieser Taste gespeicherte Stelle oder spielt den dort gespeicherten Kamerapfad ab</translation>
+    </message>
+    <message>
+        <source>Alt+F1 ... Alt+F12</source>
+        <translation>Alt+F1 ... Alt+F12</translation>
+    </message>
+    <message>
+        <source>saves the camera position under that key, or adds it to the camera path saved there</source>
+        <translation>speichert die Kameraposition unter dieser Taste oder fügt sie dem dort gespeicherten Kamerapfad hinzu</translation>
+    </message>
+    <message>
+        <source>Alt+F1 ... Alt+F12, then the same F key</source>
+        <translation>Alt+F1 ... Alt+F12, dann dieselbe F-Taste</translation>
+    </message>
+    <message>
+        <source>deletes what is saved under that key</source>
+        <translation>löscht, was unter dieser Taste gespeichert ist</translation>
+    </message>
+</context>
+<context>
+    <name>panelguide</name>
+    <message>
+        <source>Sine wave</source>
+        <translation>Sinuswelle</translation>
+    </message>
+    <message>
+        <source>Draw a sine wave from control point A to control point B</source>
+        <translation>Eine Sinuswelle von Kontrollpunkt A zu Kontrollpunkt B zeichnen</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>Draw a loop: two small turns along the line from control point B to control point A</source>
+        <translation>Eine Schleife zeichnen: zwei kleine Windungen entlang der Strecke von Kontrollpunkt B zu Kontrollpunkt A</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Draw a spiral of two turns out from the world origin; the control points set its size and direction</source>
+        <translation>Eine Spirale von zwei Windungen aus dem Ursprung zeichnen; die Kontrollpunkte bestimmen Größe und Richtung</translation>
+    </message>
+    <message>
+        <source>Helix</source>
+        <translation>Schraubenlinie</translation>
+    </message>
+    <message>
+        <source>Draw a helix whose axis runs from control point A to control point B; set its radius and turns below</source>
+        <translation>Eine Schraubenlinie zeichnen, deren Achse von Kontrollpunkt A zu Kontrollpunkt B läuft; Radius und Windungen darunter einstellen</translation>
+    </message>
+    <message>
+        <source>Helix radius</source>
+        <translation>Radius der Schraubenlinie</translation>
+    </message>
+    <message>
+        <source>Helix radius: from 0 (left) to 0.2 (right) world units</source>
+        <translation>Radius der Schraubenlinie: von 0 (links) bis 0,2 (rechts) Welteinheiten</translation>
+    </message>
+    <message>
+        <source>Helix turns</source>
+        <translation>Windungen der Schraubenlinie</translation>
+    </message>
+    <message>
+        <source>Number of turns of the helix, from 0 to 99</source>
+        <translation>Zahl der Windungen der Schraubenlinie, von 0 bis 99</translation>
+    </message>
+    <message>
+        <source>Draw the osculating circle</source>
+        <translation>Den Schmiegkreis zeigen</translation>
+    </message>
+    <message>
+        <source>Show the osculating circle at the cursor: the circle that fits the curve best there</source>
+        <translation>Den Schmiegkreis am Cursor zeigen: den Kreis, der sich dort am besten an die Kurve schmiegt</translation>
+    </message>
+    <message>
+        <source>Calculate the radius</source>
+        <translation>Den Radius berechnen</translation>
+    </message>
+    <message>
+        <source>Take the circle's radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
+        <translation>Den Radius des Kreises aus der Krümmung nehmen (Radius = 1 / Krümmung) statt vom senkrechten Schieberegler</translation>
+    </message>
+    <message>
+        <source>Draw the Frenet base</source>
+        <translation>Das begleitende Dreibein zeigen</translation>
+    </message>
+    <message>
+        <source>Show the tangent (red), the principal normal (green) and the binormal (blue) at the cursor</source>
+        <translation>Tangente (rot), Hauptnormale (grün) und Binormale (blau) am Cursor zeigen</translation>
+    </message>
+    <message>
+        <source>Ribbon length</source>
+        <translation>Länge des Bandes</translation>
+    </message>
+    <message>
+        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t</source>
+        <translation>Länge des Bandes: wie weit es auf jeder Seite des Cursors reicht, von 0 bis 1 in t</translation>
+    </message>
+    <message>
+        <source>Ribbon width</source>
+        <translation>Breite des Bandes</translation>
+    </message>
+    <message>
+        <source>Ribbon width: from 0 to 0.1 world units</source>
+        <translation>Breite des Bandes: von 0 bis 0,1 Welteinheiten</translation>
+    </message>
+    <message>
+        <source>Force 2D</source>
+        <translation>2D erzwingen</translation>
+    </message>
+    <message>
+        <source>Flatten the control points onto the plane z = 0 and look at it from above, without rotation</source>
+        <translation>Die Kontrollpunkte auf die Ebene z = 0 legen und sie ohne Drehung von oben betrachten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open the help window (H)</source>
+        <translation>Das Hilfefenster öffnen (H)</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>The last change made, as the viewer reports it</source>
+        <translation>Die letzte Änderung, wie die Ansicht sie meldet</translation>
+    </message>
+    <message>
+        <source>Trial radius of the osculating circle</source>
+        <translation>Probeweiser Radius des Schmiegkreises</translation>
+    </message>
+    <message>
+        <source>Trial radius of the osculating circle, used while "Calculate Radius" is off: from 0.7 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
+        <translation>Probeweiser Radius des Schmiegkreises, solange „Radius berechnen“ aus ist: von 0,7 Welteinheiten unten bis 0 oben (nach oben wird der Kreis kleiner)</translation>
+    </message>
+    <message>
+        <source>Cursor position</source>
+        <translation>Position des Cursors</translation>
+    </message>
+    <message>
+        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of 0.005</source>
+        <translation>Cursor: die Stelle t entlang der Kurve, von 0 (links) bis 1 (rechts), in Schritten von 0,005</translation>
+    </message>
+    <message>
+        <source>Colour key</source>
+        <translation>Farbskala</translation>
+    </message>
+    <message>
+        <source>Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
+        <translation>Farbskala. Das mittlere Band zeigt die Farbe der Kurve entlang t, von Dunkelblau bei t = 0 (links) bis Blassgelb bei t = 1 (rechts), mit weißen Marken bei t = 1/4, 1/2 und 3/4. Das obere und das untere Band sind Begleitskalen (Grün bis Magenta, Rot bis Cyan) mit denselben Marken.</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>Quillmark: curvature and torsion of space curves</source>
+        <translation>Quillmark: Krümmung und Torsion von Raumkurven</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>The curve, its control points and the cursor. Shift + click a control point to select it, Ctrl + drag to move the selection</source>
+        <translation>Die Kurve, ihre Kontrollpunkte und der Cursor. Umschalt + Klick wählt einen Kontrollpunkt aus, Strg + Ziehen bewegt die Auswahl</translation>
+    </message>
+</context>
+<context>
+    <name>safefile</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the write was interrupted</source>
+        <translation>das Schreiben wurde unterbrochen</translation>
+    </message>
+</context>
+<context>
+    <name>scene</name>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is not a scene: %1 at character %2</source>
+        <translation>es ist keine Szene: %1 bei Zeichen %2</translation>
+    </message>
+    <message>
+        <source>it is not a scene: the document is not an object</source>
+        <translation>es ist keine Szene: das Dokument ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>it is not a scene of this program</source>
+        <translation>es ist keine Szene dieses Programms</translation>
+    </message>
+    <message>
+        <source>it is a scene of version %1, which this program does not know (it reads version %2)</source>
+        <translation>es ist eine Szene der Version %1, die dieses Programm nicht kennt (es liest Version %2)</translation>
+    </message>
+    <message>
+        <source>"curve" must be one of: sine wave, loop, spiral, helix, own</source>
+        <translation>„curve“ muss eines davon sein: sine wave, loop, spiral, helix, own</translation>
+    </message>
+    <message>
+        <source>"controlPoints" must be two points</source>
+        <translation>„controlPoints“ müssen zwei Punkte sein</translation>
+    </message>
+    <message>
+        <source>"orientation" must be four numbers, not all zero</source>
+        <translation>„orientation“ müssen vier Zahlen sein, nicht alle null</translation>
+    </message>
+    <message>
+        <source>the camera stands too far from the scene</source>
+        <translation>die Kamera steht zu weit von der Szene entfernt</translation>
+    </message>
+    <message>
+        <source>the camera does not show the control points</source>
+        <translation>die Kamera zeigt die Kontrollpunkte nicht</translation>
+    </message>
+</context>
+<context>
+    <name>scene::Reader</name>
+    <message>
+        <source>the field "%1" is missing</source>
+        <translation>das Feld „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>"%1" must be an object</source>
+        <translation>„%1“ muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>"%1" must be a number from %2 to %3</source>
+        <translation>„%1“ muss eine Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>"%1" must be a whole number</source>
+        <translation>„%1“ muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>"%1" must be true or false</source>
+        <translation>„%1“ muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>"%1" must be text</source>
+        <translation>„%1“ muss Text sein</translation>
+    </message>
+    <message>
+        <source>"%1" must be three numbers</source>
+        <translation>„%1“ müssen drei Zahlen sein</translation>
+    </message>
+    <message>
+        <source>"%1" must be three numbers from %2 to %3</source>
+        <translation>„%1“ müssen drei Zahlen von %2 bis %3 sein</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1100 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es">
+<context>
+    <name>CurvaturePlot</name>
+    <message>
+        <source>cursor</source>
+        <translation>cursor</translation>
+    </message>
+    <message>
+        <source>Curvature and Torsion</source>
+        <translation>Curvatura y torsión</translation>
+    </message>
+    <message>
+        <source>Curvature κ(t)</source>
+        <translation>Curvatura κ(t)</translation>
+    </message>
+    <message>
+        <source>κ estimate</source>
+        <translation>κ estimada</translation>
+    </message>
+    <message>
+        <source>κ exact</source>
+        <translation>κ exacta</translation>
+    </message>
+    <message>
+        <source>Torsion τ(t)</source>
+        <translation>Torsión τ(t)</translation>
+    </message>
+    <message>
+        <source>τ estimate</source>
+        <translation>τ estimada</translation>
+    </message>
+    <message>
+        <source>τ exact</source>
+        <translation>τ exacta</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaCurve</name>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>is not a finite number</source>
+        <translation>no es un número finito</translation>
+    </message>
+    <message>
+        <source>the end of the range must lie past its start</source>
+        <translation>el final del intervalo debe quedar después de su inicio</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacía</translation>
+    </message>
+    <message>
+        <source>comparisons and conditionals ("%1") cannot be differentiated</source>
+        <translation>las comparaciones y condiciones («%1») no se pueden derivar</translation>
+    </message>
+    <message>
+        <source>a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2</source>
+        <translation>una potencia de una potencia necesita paréntesis: escriba (2^3)^2 o 2^(3^2), no 2^3^2</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated (%1)</source>
+        <translation>no se puede derivar (%1)</translation>
+    </message>
+    <message>
+        <source>its derivative %1 cannot be evaluated (%2)</source>
+        <translation>su derivada %1 no se puede evaluar (%2)</translation>
+    </message>
+    <message>
+        <source>reads differently to the evaluator and the differentiator: add parentheses</source>
+        <translation>el evaluador y el derivador la leen de forma distinta: añada paréntesis</translation>
+    </message>
+    <message>
+        <source>the curve is not finite at any of the 1001 points of the range</source>
+        <translation>la curva no es finita en ninguno de los 1001 puntos del intervalo</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFault</name>
+    <message>
+        <source>%1, at character %2: %3</source>
+        <translation>%1, en el carácter %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>JViewer</name>
+    <message>
+        <source>Key(s)</source>
+        <translation>Tecla(s)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;General mouse manipulation&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Manejo general con el ratón&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;hold mouse right&lt;/b&gt; translates view point&lt;br&gt;</source>
+        <translation>&lt;b&gt;botón derecho pulsado&lt;/b&gt; desplaza el punto de vista&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;hold mouse left&lt;/b&gt; rotates view point around world center (disabled in 2D mode)&lt;br&gt;</source>
+        <translation>&lt;b&gt;botón izquierdo pulsado&lt;/b&gt; gira el punto de vista alrededor del centro del mundo (desactivado en modo 2D)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Shift + left click&lt;/b&gt; on a control point (one of the two small red spheres at the ends of the curve) selects or unselects it; a selected point turns pink&lt;br&gt;</source>
+        <translation>&lt;b&gt;Mayús + clic izquierdo&lt;/b&gt; sobre un punto de control (una de las dos pequeñas esferas rojas en los extremos de la curva) lo selecciona o lo deselecciona; un punto seleccionado se vuelve rosa&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Multiple selections are allowed&lt;br&gt;</source>
+        <translation>Se pueden seleccionar varios puntos&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Shift + click in empty space unselects all&lt;br&gt;</source>
+        <translation>Mayús + clic en el vacío deselecciona todo&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl key + hold mouse right&lt;/b&gt; translates selection; the curve follows its control points&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ctrl + botón derecho pulsado&lt;/b&gt; desplaza la selección; la curva sigue a sus puntos de control&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl key + hold mouse left&lt;/b&gt; rotates selection around selection center (disabled in 2D mode)&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ctrl + botón izquierdo pulsado&lt;/b&gt; gira la selección alrededor de su centro (desactivado en modo 2D)&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mouse wheel up&lt;/b&gt; zooms in&lt;br&gt;</source>
+        <translation>&lt;b&gt;Rueda hacia arriba&lt;/b&gt; acerca&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mouse wheel down&lt;/b&gt; zooms out&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Rueda hacia abajo&lt;/b&gt; aleja&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Interface elements&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Elementos de la interfaz&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pick Curve&lt;/b&gt; picks a curve&lt;br&gt;</source>
+        <translation>&lt;b&gt;Elegir curva&lt;/b&gt; elige una curva&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The 3D helix curve may be parameterised to visualise the influence of these parameters (radius, number of loops) on osculating circle and torsion.&lt;br&gt;</source>
+        <translation>La hélice se puede ajustar para ver la influencia de sus parámetros (radio, número de vueltas) en el círculo osculador y la torsión.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Osc Circle and Frenet&lt;/b&gt; Toggle the display of the osculating circle and Frenet base.&lt;br&gt;</source>
+        <translation>&lt;b&gt;Círculo osculador y Frenet&lt;/b&gt; muestra u oculta el círculo osculador y el triedro de Frenet.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Calculate Radius uses the calculated value to build the osculating circle, rather than the value controlled by the vertical slider (moving it up makes the circle smaller)&lt;br&gt;</source>
+        <translation>Calcular radio construye el círculo osculador con el valor calculado en lugar del valor del deslizador vertical (hacia arriba el círculo se hace más pequeño)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torsion&lt;/b&gt; sets the ribbon drawn along the curve around the cursor: it lies in the osculating plane, so its twist shows the curve torsion. It is hidden while its length or its width is zero.&lt;br&gt;</source>
+        <translation>&lt;b&gt;Torsión&lt;/b&gt; ajusta la cinta dibujada a lo largo de la curva alrededor del cursor: está en el plano osculador, así que su giro muestra la torsión de la curva. Queda oculta mientras su longitud o su anchura sea cero.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Increase the length and width of this ribbon to visualise it.&lt;br&gt;</source>
+        <translation>Aumente la longitud y la anchura de esta cinta para verla.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Force 2D&lt;/b&gt; projects all points on the Z=0 plane&lt;br&gt;</source>
+        <translation>&lt;b&gt;Forzar 2D&lt;/b&gt; proyecta todos los puntos sobre el plano Z=0&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; makes camera orthographic&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; hace ortográfica la cámara&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; forbids camera rotations&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; impide girar la cámara&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; forbids manipulated frame rotations&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; impide girar la selección&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; :)&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ayuda&lt;/b&gt; :)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The slider under the view&lt;/b&gt; moves the cursor, the small cube on the curve, from t = 0 at its left end to t = 1 at its right end; the Frenet base, the osculating circle and the ribbon are drawn there&lt;br&gt;</source>
+        <translation>&lt;b&gt;El deslizador bajo la vista&lt;/b&gt; mueve el cursor, el pequeño cubo sobre la curva, de t = 0 a la izquierda a t = 1 a la derecha; allí se dibujan el triedro de Frenet, el círculo osculador y la cinta&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve's colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;La leyenda de colores&lt;/b&gt; debajo: su banda central muestra el color de la curva a lo largo de t, con marcas blancas en t = 1/4, 1/2 y 3/4&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Menus&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Menús&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File&lt;/b&gt; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
+        <translation>&lt;b&gt;Archivo&lt;/b&gt; Guardar imagen... escribe la vista en un archivo PNG, hasta cuatro veces su tamaño y sobre fondo blanco si lo desea; Salir termina el programa&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and torsion at the cursor, each estimated from the curve's samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ver&lt;/b&gt; Pantalla completa; la Vista de clase, que da toda la ventana (o toda la pantalla) a la imagen, dibujada con trazo grueso y las flechas de Frenet nombradas T, N y B, manejada con las teclas de abajo; Forzar 2D; los Valores en la esquina de la vista (curvatura, radio de curvatura y torsión en el cursor, cada uno estimado a partir de los puntos de la curva junto a su valor exacto); la Gráfica de curvatura y torsión a lo largo de toda la curva; Animar cursor, que mueve el cursor a lo largo de la curva, más rápido o más despacio; los ejes y la cuadrícula&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz&lt;br&gt;</source>
+        <translation>&lt;b&gt;Curva&lt;/b&gt; las cuatro curvas, como Elegir curva; Curva propia, una curva que usted escribe como tres fórmulas x(t), y(t), z(t) en su editor y que puede usar las coordenadas de los puntos de control Ax ... Bz&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; this window, its Keyboard and Mouse pages, and About Quillmark&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ayuda&lt;/b&gt; esta ventana, sus páginas de Teclado y Ratón, y Acerca de Quillmark&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Key elements&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Teclas&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Quillmark was written by its developers for students of curves and their teachers.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Quillmark fue escrito por sus desarrolladores para los estudiantes de curvas y sus profesores.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>T tangent</source>
+        <translation>T tangente</translation>
+    </message>
+    <message>
+        <source>N normal</source>
+        <translation>N normal</translation>
+    </message>
+    <message>
+        <source>B binormal</source>
+        <translation>B binormal</translation>
+    </message>
+    <message>
+        <source>osculating circle</source>
+        <translation>círculo osculador</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Open Scene...</source>
+        <translation>&amp;Abrir escena...</translation>
+    </message>
+    <message>
+        <source>Save Scene &amp;As...</source>
+        <translation>Guardar escena &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Guardar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Force &amp;2D</source>
+        <translation>Forzar &amp;2D</translation>
+    </message>
+    <message>
+        <source>&amp;Readout</source>
+        <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>A&amp;nimate Cursor</source>
+        <translation>A&amp;nimar cursor</translation>
+    </message>
+    <message>
+        <source>Animate &amp;Faster</source>
+        <translation>Animar más &amp;rápido</translation>
+    </message>
+    <message>
+        <source>Animate &amp;Slower</source>
+        <translation>Animar más &amp;despacio</translation>
+    </message>
+    <message>
+        <source>Curvature and Torsion &amp;Plot</source>
+        <translation>&amp;Gráfica de curvatura y torsión</translation>
+    </message>
+    <message>
+        <source>&amp;Lecture View</source>
+        <translation>Vista de c&amp;lase</translation>
+    </message>
+    <message>
+        <source>Cursor Step &amp;Forward</source>
+        <translation>Cursor un paso a&amp;delante</translation>
+    </message>
+    <message>
+        <source>Cursor Step &amp;Back</source>
+        <translation>Cursor un paso a&amp;trás</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Jump Forward</source>
+        <translation>Cursor diez pasos adelan&amp;te</translation>
+    </message>
+    <message>
+        <source>Cursor Jump Bac&amp;k</source>
+        <translation>Cursor diez pasos atrá&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Axes</source>
+        <translation>&amp;Ejes</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Own Curve</source>
+        <translation>Curva &amp;propia</translation>
+    </message>
+    <message>
+        <source>Own Curve &amp;Editor...</source>
+        <translation>&amp;Editor de curva propia...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard and Mouse</source>
+        <translation>&amp;Teclado y ratón</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmark</source>
+        <translation>&amp;Acerca de Quillmark</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Cursor</source>
+        <translation>C&amp;ursor</translation>
+    </message>
+    <message>
+        <source>&amp;Curve</source>
+        <translation>&amp;Curva</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>el archivo tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>its own curve cannot be used: %1</source>
+        <translation>su curva propia no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Abrir escena</translation>
+    </message>
+    <message>
+        <source>Quillmark scenes (*.quillmark);;All files (*)</source>
+        <translation>Escenas de Quillmark (*.quillmark);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save Scene</source>
+        <translation>Guardar escena</translation>
+    </message>
+    <message>
+        <source>Quillmark scenes (*.quillmark)</source>
+        <translation>Escenas de Quillmark (*.quillmark)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2.</source>
+        <translation>No se puede guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>About Quillmark</source>
+        <translation>Acerca de Quillmark</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;A teaching tool for the local differential geometry of space curves: the Frenet base, the osculating circle and the torsion, where a cursor stands on a curve shaped by two control points.&lt;/p&gt;&lt;p&gt;Copyright © its developers. Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty. See the file COPYING.&lt;/p&gt;&lt;p&gt;Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser and GiNaC.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Una herramienta didáctica para la geometría diferencial local de las curvas en el espacio: el triedro de Frenet, el círculo osculador y la torsión, allí donde un cursor está sobre una curva formada por dos puntos de control.&lt;/p&gt;&lt;p&gt;Copyright © sus desarrolladores. Quillmark es software libre: puede redistribuirlo y/o modificarlo según los términos de la GNU General Public License publicada por la Free Software Foundation, ya sea la versión 3 de la licencia o (a su elección) cualquier versión posterior. Se ofrece sin ninguna garantía. Vea el archivo COPYING.&lt;/p&gt;&lt;p&gt;Construido sobre Qt %2 con Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser y GiNaC.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OwnCurveDialog</name>
+    <message>
+        <source>Twisted cubic</source>
+        <translation>Cúbica alabeada</translation>
+    </message>
+    <message>
+        <source>Viviani curve</source>
+        <translation>Curva de Viviani</translation>
+    </message>
+    <message>
+        <source>Trefoil knot</source>
+        <translation>Nudo de trébol</translation>
+    </message>
+    <message>
+        <source>Conical helix from A to B</source>
+        <translation>Hélice cónica de A a B</translation>
+    </message>
+    <message>
+        <source>Own Curve</source>
+        <translation>Curva propia</translation>
+    </message>
+    <message>
+        <source>Start from an example...</source>
+        <translation>Empezar con un ejemplo...</translation>
+    </message>
+    <message>
+        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>t; Ax, Ay, Az, Bx, By, Bz (los puntos de control); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ y paréntesis</translation>
+    </message>
+    <message>
+        <source>x(t)</source>
+        <translation>x(t)</translation>
+    </message>
+    <message>
+        <source>y(t)</source>
+        <translation>y(t)</translation>
+    </message>
+    <message>
+        <source>z(t)</source>
+        <translation>z(t)</translation>
+    </message>
+    <message>
+        <source>t from</source>
+        <translation>t desde</translation>
+    </message>
+    <message>
+        <source>The start of the range of t, at the cursor's 0</source>
+        <translation>El inicio del intervalo de t, en el 0 del cursor</translation>
+    </message>
+    <message>
+        <source>t to</source>
+        <translation>t hasta</translation>
+    </message>
+    <message>
+        <source>The end of the range of t, at the cursor's 1</source>
+        <translation>El final del intervalo de t, en el 1 del cursor</translation>
+    </message>
+    <message>
+        <source>x(t) =</source>
+        <translation>x(t) =</translation>
+    </message>
+    <message>
+        <source>y(t) =</source>
+        <translation>y(t) =</translation>
+    </message>
+    <message>
+        <source>z(t) =</source>
+        <translation>z(t) =</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Known: %1.</source>
+        <translation>Conocidos: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SavePicture</name>
+    <message>
+        <source>pictures cannot be written as .%1</source>
+        <translation>las imágenes no se pueden escribir como .%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavePictureDialog</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Anchura de la imagen</translation>
+    </message>
+    <message>
+        <source>Picture height</source>
+        <translation>Altura de la imagen</translation>
+    </message>
+    <message>
+        <source>White background</source>
+        <translation>Fondo blanco</translation>
+    </message>
+    <message>
+        <source>Draw the picture on white instead of the view's grey, for printing</source>
+        <translation>Dibujar la imagen sobre blanco en lugar del gris de la vista, para imprimirla</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>at most %1 × %2 pixels</source>
+        <translation>como mucho %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
+        <translation>Imágenes PNG (*.png);;Imágenes JPEG (*.jpg *.jpeg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Give the picture a file name.</source>
+        <translation>Dé un nombre de archivo a la imagen.</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture to %1: %2.</source>
+        <translation>No se puede guardar la imagen en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was kept.</source>
+        <translation>No se guardó: %1 se conserva.</translation>
+    </message>
+    <message>
+        <source>Cannot draw a picture of %1 × %2 pixels.</source>
+        <translation>No se puede dibujar una imagen de %1 × %2 píxeles.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerInterface</name>
+    <message>
+        <source>QGLViewer interface</source>
+        <translation>Interfaz QGLViewer</translation>
+    </message>
+    <message>
+        <source>:)</source>
+        <translation>:)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Pick curve</source>
+        <translation>Elegir curva</translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation>Onda senoidal</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Espiral</translation>
+    </message>
+    <message>
+        <source>Helix</source>
+        <translation>Hélice</translation>
+    </message>
+    <message>
+        <source>Helix parameters :</source>
+        <translation>Parámetros de la hélice:</translation>
+    </message>
+    <message>
+        <source>Osc Circle &amp; Frenet</source>
+        <translation>Círc. osculador &amp; Frenet</translation>
+    </message>
+    <message>
+        <source>Draw Osc Circle</source>
+        <translation>Círculo osculador</translation>
+    </message>
+    <message>
+        <source>Calculate Radius</source>
+        <translation>Calcular radio</translation>
+    </message>
+    <message>
+        <source>Draw Frenet Base</source>
+        <translation>Triedro de Frenet</translation>
+    </message>
+    <message>
+        <source>Torsion</source>
+        <translation>Torsión</translation>
+    </message>
+    <message>
+        <source>Ribbon Length</source>
+        <translation>Longitud de la cinta</translation>
+    </message>
+    <message>
+        <source>Ribbon Width</source>
+        <translation>Anchura de la cinta</translation>
+    </message>
+    <message>
+        <source>Force 2D</source>
+        <translation>Forzar 2D</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>TextLabel1</source>
+        <translation>TextLabel1</translation>
+    </message>
+</context>
+<context>
+    <name>geometry</name>
+    <message>
+        <source>No osculating circle here: an inflection point, where the curvature vanishes at this t alone.</source>
+        <translation>Aquí no hay círculo osculador: un punto de inflexión, donde la curvatura se anula solo en este t.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a straight stretch, where the curvature is zero all along.</source>
+        <translation>Aquí no hay círculo osculador: un tramo recto, donde la curvatura es cero en todo él.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve stops (its speed is zero), so it has no tangent either.</source>
+        <translation>Aquí no hay círculo osculador: la curva se detiene (su velocidad es cero), así que tampoco tiene tangente.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve is not defined at this t.</source>
+        <translation>Aquí no hay círculo osculador: la curva no está definida en este t.</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>κ exact %1</source>
+        <translation>κ exacta %1</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimada</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exacta</translation>
+    </message>
+    <message>
+        <source>off by</source>
+        <translation>desvío</translation>
+    </message>
+    <message>
+        <source>κ</source>
+        <translation>κ</translation>
+    </message>
+    <message>
+        <source>1/κ</source>
+        <translation>1/κ</translation>
+    </message>
+    <message>
+        <source>τ</source>
+        <translation>τ</translation>
+    </message>
+</context>
+<context>
+    <name>keytable</name>
+    <message>
+        <source>opens a scene (File &gt; Open Scene...)</source>
+        <translation>abre una escena (Archivo &gt; Abrir escena...)</translation>
+    </message>
+    <message>
+        <source>saves what is on screen as a scene (File &gt; Save Scene As...)</source>
+        <translation>guarda lo que está en pantalla como escena (Archivo &gt; Guardar escena como...)</translation>
+    </message>
+    <message>
+        <source>saves a picture of the view (File &gt; Save Picture...)</source>
+        <translation>guarda una imagen de la vista (Archivo &gt; Guardar imagen...)</translation>
+    </message>
+    <message>
+        <source>quits the program (File &gt; Quit)</source>
+        <translation>sale del programa (Archivo &gt; Salir)</translation>
+    </message>
+    <message>
+        <source>toggles full screen (View &gt; Full Screen)</source>
+        <translation>entra y sale de la pantalla completa (Ver &gt; Pantalla completa)</translation>
+    </message>
+    <message>
+        <source>starts or stops moving the cursor along the curve (View &gt; Animate Cursor)</source>
+        <translation>inicia o detiene el movimiento del cursor a lo largo de la curva (Ver &gt; Animar cursor)</translation>
+    </message>
+    <message>
+        <source>moves the cursor faster (View &gt; Animate Faster)</source>
+        <translation>mueve el cursor más rápido (Ver &gt; Animar más rápido)</translation>
+    </message>
+    <message>
+        <source>moves the cursor slower (View &gt; Animate Slower)</source>
+        <translation>mueve el cursor más despacio (Ver &gt; Animar más despacio)</translation>
+    </message>
+    <message>
+        <source>switches the lecture view on and off: the picture alone, thick and labelled (View &gt; Lecture View)</source>
+        <translation>activa o desactiva la vista de clase: solo la imagen, gruesa y rotulada (Ver &gt; Vista de clase)</translation>
+    </message>
+    <message>
+        <source>moves the cursor one step (0.005) forward</source>
+        <translation>avanza el cursor un paso (0,005)</translation>
+    </message>
+    <message>
+        <source>moves the cursor one step back</source>
+        <translation>retrocede el cursor un paso</translation>
+    </message>
+    <message>
+        <source>moves the cursor ten steps (0.05) forward</source>
+        <translation>avanza el cursor diez pasos (0,05)</translation>
+    </message>
+    <message>
+        <source>moves the cursor ten steps back</source>
+        <translation>retrocede el cursor diez pasos</translation>
+    </message>
+    <message>
+        <source>shows the sine wave (Curve &gt; Sine Wave)</source>
+        <translation>muestra la onda senoidal (Curva &gt; Onda senoidal)</translation>
+    </message>
+    <message>
+        <source>shows the loop (Curve &gt; Loop)</source>
+        <translation>muestra el lazo (Curva &gt; Lazo)</translation>
+    </message>
+    <message>
+        <source>shows the spiral (Curve &gt; Spiral)</source>
+        <translation>muestra la espiral (Curva &gt; Espiral)</translation>
+    </message>
+    <message>
+        <source>shows the helix (Curve &gt; Helix)</source>
+        <translation>muestra la hélice (Curva &gt; Hélice)</translation>
+    </message>
+    <message>
+        <source>switches Force 2D on and off (View &gt; Force 2D)</source>
+        <translation>activa o desactiva Forzar 2D (Ver &gt; Forzar 2D)</translation>
+    </message>
+    <message>
+        <source>shows or hides the world axes (View &gt; Axes)</source>
+        <translation>muestra u oculta los ejes (Ver &gt; Ejes)</translation>
+    </message>
+    <message>
+        <source>shows or hides the reference grid (View &gt; Grid)</source>
+        <translation>muestra u oculta la cuadrícula (Ver &gt; Cuadrícula)</translation>
+    </message>
+    <message>
+        <source>opens this help window (Help &gt; Help)</source>
+        <translation>abre esta ventana de ayuda (Ayuda &gt; Ayuda)</translation>
+    </message>
+    <message>
+        <source>saves the view to StateFile.xml and quits</source>
+        <translation>guarda la vista en StateFile.xml y sale</translation>
+    </message>
+    <message>
+        <source>shows or hides the frame rate in the view</source>
+        <translation>muestra u oculta la frecuencia de imágenes en la vista</translation>
+    </message>
+    <message>
+        <source>shows or hides every text drawn in the view: the readout, the frame rate</source>
+        <translation>muestra u oculta todo texto de la vista: los valores, la frecuencia de imágenes</translation>
+    </message>
+    <message>
+        <source>copies a picture of the view to the clipboard</source>
+        <translation>copia una imagen de la vista al portapapeles</translation>
+    </message>
+    <message>
+        <source>switches the mouse between turning the camera around the scene and flying through it</source>
+        <translation>cambia el ratón entre girar la cámara alrededor de la escena y volar a través de ella</translation>
+    </message>
+    <message>
+        <source>moves the camera to the left</source>
+        <translation>mueve la cámara a la izquierda</translation>
+    </message>
+    <message>
+        <source>moves the camera to the right</source>
+        <translation>mueve la cámara a la derecha</translation>
+    </message>
+    <message>
+        <source>moves the camera up</source>
+        <translation>mueve la cámara hacia arriba</translation>
+    </message>
+    <message>
+        <source>moves the camera down</source>
+        <translation>mueve la cámara hacia abajo</translation>
+    </message>
+    <message>
+        <source>makes the arrow keys and flying move the camera faster</source>
+        <translation>hace que las flechas y el vuelo muevan la cámara más rápido</translation>
+    </message>
+    <message>
+        <source>makes the arrow keys and flying move the camera slower</source>
+        <translation>hace que las flechas y el vuelo muevan la cámara más despacio</translation>
+    </message>
+    <message>
+        <source>shows or hides the saved camera paths</source>
+        <translation>muestra u oculta los recorridos de cámara guardados</translation>
+    </message>
+    <message>
+        <source>F1 ... F12</source>
+        <translation>F1 ... F12</translation>
+    </message>
+    <message>
+        <source>moves the camera to the position saved under that key, or plays the camera path saved there</source>
+        <translation>lleva la cámara a la posición guardada en esa tecla, o reproduce el recorrido guardado allí</translation>
+    </message>
+    <message>
+        <source>Alt+F1 ... Alt+F12</source>
+        <translation>Alt+F1 ... Alt+F12</translation>
+    </message>
+    <message>
+        <source>saves the camera position under that key, or adds it to the camera path saved there</source>
+        <translation>guarda la posición de la cámara en esa tecla, o la añade al recorrido guardado allí</translation>
+    </message>
+    <message>
+        <source>Alt+F1 ... Alt+F12, then the same F key</source>
+        <translation>Alt+F1 ... Alt+F12, y luego la misma tecla F</translation>
+    </message>
+    <message>
+        <source>deletes what is saved under that key</source>
+        <translation>borra lo guardado en esa tecla</translation>
+    </message>
+</context>
+<context>
+    <name>panelguide</name>
+    <message>
+        <source>Sine wave</source>
+        <translation>Onda senoidal</translation>
+    </message>
+    <message>
+        <source>Draw a sine wave from control point A to control point B</source>
+        <translation>Dibujar una onda senoidal del punto de control A al punto de control B</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Draw a loop: two small turns along the line from control point B to control point A</source>
+        <translation>Dibujar un lazo: dos pequeñas vueltas a lo largo del segmento del punto de control B al punto de control A</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Espiral</translation>
+    </message>
+    <message>
+        <source>Draw a spiral of two turns out from the world origin; the control points set its size and direction</source>
+        <translation>Dibujar una espiral de dos vueltas desde el origen; los puntos de control fijan su tamaño y su dirección</translation>
+    </message>
+    <message>
+        <source>Helix</source>
+        <translation>Hélice</translation>
+    </message>
+    <message>
+        <source>Draw a helix whose axis runs from control point A to control point B; set its radius and turns below</source>
+        <translation>Dibujar una hélice cuyo eje va del punto de control A al punto de control B; ajuste su radio y sus vueltas debajo</translation>
+    </message>
+    <message>
+        <source>Helix radius</source>
+        <translation>Radio de la hélice</translation>
+    </message>
+    <message>
+        <source>Helix radius: from 0 (left) to 0.2 (right) world units</source>
+        <translation>Radio de la hélice: de 0 (izquierda) a 0,2 (derecha) unidades</translation>
+    </message>
+    <message>
+        <source>Helix turns</source>
+        <translation>Vueltas de la hélice</translation>
+    </message>
+    <message>
+        <source>Number of turns of the helix, from 0 to 99</source>
+        <translation>Número de vueltas de la hélice, de 0 a 99</translation>
+    </message>
+    <message>
+        <source>Draw the osculating circle</source>
+        <translation>Dibujar el círculo osculador</translation>
+    </message>
+    <message>
+        <source>Show the osculating circle at the cursor: the circle that fits the curve best there</source>
+        <translation>Mostrar el círculo osculador en el cursor: el círculo que mejor se ajusta allí a la curva</translation>
+    </message>
+    <message>
+        <source>Calculate the radius</source>
+        <translation>Calcular el radio</translation>
+    </message>
+    <message>
+        <source>Take the circle's radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
+        <translation>Tomar el radio del círculo de la curvatura (radio = 1 / curvatura) en lugar del deslizador vertical</translation>
+    </message>
+    <message>
+        <source>Draw the Frenet base</source>
+        <translation>Dibujar el triedro de Frenet</translation>
+    </message>
+    <message>
+        <source>Show the tangent (red), the principal normal (green) and the binormal (blue) at the cursor</source>
+        <translation>Mostrar la tangente (rojo), la normal principal (verde) y la binormal (azul) en el cursor</translation>
+    </message>
+    <message>
+        <source>Ribbon length</source>
+        <translation>Longitud de la cinta</translation>
+    </message>
+    <message>
+        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t</source>
+        <translation>Longitud de la cinta: hasta dónde llega a cada lado del cursor, de 0 a 1 en t</translation>
+    </message>
+    <message>
+        <source>Ribbon width</source>
+        <translation>Anchura de la cinta</translation>
+    </message>
+    <message>
+        <source>Ribbon width: from 0 to 0.1 world units</source>
+        <translation>Anchura de la cinta: de 0 a 0,1 unidades</translation>
+    </message>
+    <message>
+        <source>Force 2D</source>
+        <translation>Forzar 2D</translation>
+    </message>
+    <message>
+        <source>Flatten the control points onto the plane z = 0 and look at it from above, without rotation</source>
+        <translation>Aplanar los puntos de control sobre el plano z = 0 y mirarlo desde arriba, sin giros</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open the help window (H)</source>
+        <translation>Abrir la ventana de ayuda (H)</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>The last change made, as the viewer reports it</source>
+        <translation>El último cambio, tal como lo indica la vista</translation>
+    </message>
+    <message>
+        <source>Trial radius of the osculating circle</source>
+        <translation>Radio de prueba del círculo osculador</translation>
+    </message>
+    <message>
+        <source>Trial radius of the osculating circle, used while "Calculate Radius" is off: from 0.7 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
+        <translation>Radio de prueba del círculo osculador, usado mientras «Calcular radio» está desactivado: de 0,7 unidades abajo a 0 arriba (hacia arriba el círculo se hace más pequeño)</translation>
+    </message>
+    <message>
+        <source>Cursor position</source>
+        <translation>Posición del cursor</translation>
+    </message>
+    <message>
+        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of 0.005</source>
+        <translation>Cursor: la posición t a lo largo de la curva, de 0 (izquierda) a 1 (derecha), en pasos de 0,005</translation>
+    </message>
+    <message>
+        <source>Colour key</source>
+        <translation>Leyenda de colores</translation>
+    </message>
+    <message>
+        <source>Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
+        <translation>Leyenda de colores. La banda central muestra el color de la curva a lo largo de t, del azul oscuro en t = 0 (izquierda) al amarillo pálido en t = 1 (derecha), con marcas blancas en t = 1/4, 1/2 y 3/4. Las bandas superior e inferior son escalas acompañantes (de verde a magenta, de rojo a cian) con las mismas marcas.</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>Quillmark: curvature and torsion of space curves</source>
+        <translation>Quillmark: curvatura y torsión de curvas en el espacio</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>The curve, its control points and the cursor. Shift + click a control point to select it, Ctrl + drag to move the selection</source>
+        <translation>La curva, sus puntos de control y el cursor. Mayús + clic selecciona un punto de control, Ctrl + arrastrar mueve la selección</translation>
+    </message>
+</context>
+<context>
+    <name>safefile</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the write was interrupted</source>
+        <translation>la escritura se interrumpió</translation>
+    </message>
+</context>
+<context>
+    <name>scene</name>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>el archivo tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is not a scene: %1 at character %2</source>
+        <translation>no es una escena: %1 en el carácter %2</translation>
+    </message>
+    <message>
+        <source>it is not a scene: the document is not an object</source>
+        <translation>no es una escena: el documento no es un objeto</translation>
+    </message>
+    <message>
+        <source>it is not a scene of this program</source>
+        <translation>no es una escena de este programa</translation>
+    </message>
+    <message>
+        <source>it is a scene of version %1, which this program does not know (it reads version %2)</source>
+        <translation>es una escena de la versión %1, que este programa no conoce (lee la versión %2)</translation>
+    </message>
+    <message>
+        <source>"curve" must be one of: sine wave, loop, spiral, helix, own</source>
+        <translation>«curve» debe ser uno de: sine wave, loop, spiral, helix, own</translation>
+    </message>
+    <message>
+        <source>"controlPoints" must be two points</source>
+        <translation>«controlPoints» debe tener dos puntos</translation>
+    </message>
+    <message>
+        <source>"orientation" must be four numbers, not all zero</source>
+        <translation>«orientation» debe ser cuatro números, no todos cero</translation>
+    </message>
+    <message>
+        <source>the camera stands too far from the scene</source>
+        <translation>la cámara está demasiado lejos de la escena</translation>
+    </message>
+    <message>
+        <source>the camera does not show the control points</source>
+        <translation>la cámara no muestra los puntos de control</translation>
+    </message>
+</context>
+<context>
+    <name>scene::Reader</name>
+    <message>
+        <source>the field "%1" is missing</source>
+        <translation>falta el campo «%1»</translation>
+    </message>
+    <message>
+        <source>"%1" must be an object</source>
+        <translation>«%1» debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>"%1" must be a number from %2 to %3</source>
+        <translation>«%1» debe ser un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>"%1" must be a whole number</source>
+        <translation>«%1» debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>"%1" must be true or false</source>
+        <translation>«%1» debe ser true o false</translation>
+    </message>
+    <message>
+        <source>"%1" must be text</source>
+        <translation>«%1» debe ser texto</translation>
+    </message>
+    <message>
+        <source>"%1" must be three numbers</source>
+        <translation>«%1» debe ser tres números</translation>
+    </message>
+    <message>
+        <source>"%1" must be three numbers from %2 to %3</source>
+        <translation>«%1» debe ser tres números de %2 a %3</translation>
+    </message>
+</context>
+</TS>

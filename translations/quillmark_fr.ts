@@ -1,0 +1,1100 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr">
+<context>
+    <name>CurvaturePlot</name>
+    <message>
+        <source>cursor</source>
+        <translation>curseur</translation>
+    </message>
+    <message>
+        <source>Curvature and Torsion</source>
+        <translation>Courbure et torsion</translation>
+    </message>
+    <message>
+        <source>Curvature κ(t)</source>
+        <translation>Courbure κ(t)</translation>
+    </message>
+    <message>
+        <source>κ estimate</source>
+        <translation>κ estimée</translation>
+    </message>
+    <message>
+        <source>κ exact</source>
+        <translation>κ exacte</translation>
+    </message>
+    <message>
+        <source>Torsion τ(t)</source>
+        <translation>Torsion τ(t)</translation>
+    </message>
+    <message>
+        <source>τ estimate</source>
+        <translation>τ estimée</translation>
+    </message>
+    <message>
+        <source>τ exact</source>
+        <translation>τ exacte</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaCurve</name>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>is not a finite number</source>
+        <translation>n'est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>the end of the range must lie past its start</source>
+        <translation>la fin de l'intervalle doit venir après son début</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>comparisons and conditionals ("%1") cannot be differentiated</source>
+        <translation>les comparaisons et les conditions (« %1 ») ne se dérivent pas</translation>
+    </message>
+    <message>
+        <source>a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2</source>
+        <translation>une puissance d'une puissance demande des parenthèses : écrivez (2^3)^2 ou 2^(3^2), et non 2^3^2</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated (%1)</source>
+        <translation>ne se dérive pas (%1)</translation>
+    </message>
+    <message>
+        <source>its derivative %1 cannot be evaluated (%2)</source>
+        <translation>sa dérivée %1 ne peut être évaluée (%2)</translation>
+    </message>
+    <message>
+        <source>reads differently to the evaluator and the differentiator: add parentheses</source>
+        <translation>l'évaluateur et le dérivateur la lisent différemment : ajoutez des parenthèses</translation>
+    </message>
+    <message>
+        <source>the curve is not finite at any of the 1001 points of the range</source>
+        <translation>la courbe n'est finie en aucun des 1001 points de l'intervalle</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFault</name>
+    <message>
+        <source>%1, at character %2: %3</source>
+        <translation>%1, au caractère %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>JViewer</name>
+    <message>
+        <source>Key(s)</source>
+        <translation>Touche(s)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;General mouse manipulation&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Utilisation générale de la souris&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;hold mouse right&lt;/b&gt; translates view point&lt;br&gt;</source>
+        <translation>&lt;b&gt;bouton droit maintenu&lt;/b&gt; déplace le point de vue&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;hold mouse left&lt;/b&gt; rotates view point around world center (disabled in 2D mode)&lt;br&gt;</source>
+        <translation>&lt;b&gt;bouton gauche maintenu&lt;/b&gt; fait tourner le point de vue autour du centre du monde (désactivé en mode 2D)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Shift + left click&lt;/b&gt; on a control point (one of the two small red spheres at the ends of the curve) selects or unselects it; a selected point turns pink&lt;br&gt;</source>
+        <translation>&lt;b&gt;Maj + clic gauche&lt;/b&gt; sur un point de contrôle (l'une des deux petites sphères rouges aux extrémités de la courbe) le sélectionne ou le désélectionne ; un point sélectionné devient rose&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Multiple selections are allowed&lt;br&gt;</source>
+        <translation>Plusieurs points peuvent être sélectionnés&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Shift + click in empty space unselects all&lt;br&gt;</source>
+        <translation>Maj + clic dans le vide désélectionne tout&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl key + hold mouse right&lt;/b&gt; translates selection; the curve follows its control points&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ctrl + bouton droit maintenu&lt;/b&gt; déplace la sélection ; la courbe suit ses points de contrôle&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl key + hold mouse left&lt;/b&gt; rotates selection around selection center (disabled in 2D mode)&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ctrl + bouton gauche maintenu&lt;/b&gt; fait tourner la sélection autour de son centre (désactivé en mode 2D)&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mouse wheel up&lt;/b&gt; zooms in&lt;br&gt;</source>
+        <translation>&lt;b&gt;Molette vers le haut&lt;/b&gt; agrandit&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mouse wheel down&lt;/b&gt; zooms out&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Molette vers le bas&lt;/b&gt; réduit&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Interface elements&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Éléments de l'interface&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pick Curve&lt;/b&gt; picks a curve&lt;br&gt;</source>
+        <translation>&lt;b&gt;Choix de la courbe&lt;/b&gt; choisit une courbe&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The 3D helix curve may be parameterised to visualise the influence of these parameters (radius, number of loops) on osculating circle and torsion.&lt;br&gt;</source>
+        <translation>L'hélice se règle pour montrer l'influence de ses paramètres (rayon, nombre de tours) sur le cercle osculateur et la torsion.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Osc Circle and Frenet&lt;/b&gt; Toggle the display of the osculating circle and Frenet base.&lt;br&gt;</source>
+        <translation>&lt;b&gt;Cercle osculateur et Frenet&lt;/b&gt; affiche ou masque le cercle osculateur et le repère de Frenet.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Calculate Radius uses the calculated value to build the osculating circle, rather than the value controlled by the vertical slider (moving it up makes the circle smaller)&lt;br&gt;</source>
+        <translation>Calculer le rayon construit le cercle osculateur avec la valeur calculée plutôt que celle du curseur vertical (vers le haut, le cercle rétrécit)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Torsion&lt;/b&gt; sets the ribbon drawn along the curve around the cursor: it lies in the osculating plane, so its twist shows the curve torsion. It is hidden while its length or its width is zero.&lt;br&gt;</source>
+        <translation>&lt;b&gt;Torsion&lt;/b&gt; règle le ruban tracé le long de la courbe autour du curseur : il se tient dans le plan osculateur, et sa vrille montre donc la torsion de la courbe. Il reste caché tant que sa longueur ou sa largeur est nulle.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Increase the length and width of this ribbon to visualise it.&lt;br&gt;</source>
+        <translation>Augmentez la longueur et la largeur de ce ruban pour le voir.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Force 2D&lt;/b&gt; projects all points on the Z=0 plane&lt;br&gt;</source>
+        <translation>&lt;b&gt;Forcer la 2D&lt;/b&gt; projette tous les points sur le plan Z=0&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; makes camera orthographic&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; rend la caméra orthographique&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; forbids camera rotations&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; interdit les rotations de la caméra&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;       &lt;/b&gt; forbids manipulated frame rotations&lt;br&gt;</source>
+        <translation>&lt;b&gt;       &lt;/b&gt; interdit les rotations de la sélection&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; :)&lt;br&gt;</source>
+        <translation>&lt;b&gt;Aide&lt;/b&gt; :)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The slider under the view&lt;/b&gt; moves the cursor, the small cube on the curve, from t = 0 at its left end to t = 1 at its right end; the Frenet base, the osculating circle and the ribbon are drawn there&lt;br&gt;</source>
+        <translation>&lt;b&gt;Le curseur sous la vue&lt;/b&gt; déplace le petit cube sur la courbe, de t = 0 à gauche à t = 1 à droite ; le repère de Frenet, le cercle osculateur et le ruban y sont tracés&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve's colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;La légende des couleurs&lt;/b&gt; en dessous : sa bande du milieu montre la couleur de la courbe selon t, avec des marques blanches à t = 1/4, 1/2 et 3/4&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Menus&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Menus&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File&lt;/b&gt; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
+        <translation>&lt;b&gt;Fichier&lt;/b&gt; Enregistrer l'image... écrit la vue dans un fichier PNG, jusqu'à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter ferme le programme&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and torsion at the cursor, each estimated from the curve's samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
+        <translation>&lt;b&gt;Affichage&lt;/b&gt; Plein écran ; la Vue de cours, qui donne toute la fenêtre (ou tout l'écran) à l'image, tracée en traits épais avec les flèches de Frenet nommées T, N et B, pilotée par les touches ci-dessous ; Forcer la 2D ; les Valeurs dans le coin de la vue (courbure, rayon de courbure et torsion au curseur, chacun estimé à partir des points de la courbe à côté de sa valeur exacte) ; le Graphique de la courbure et de la torsion le long de toute la courbe ; Animer le curseur, qui le déplace le long de la courbe, plus ou moins vite ; les axes et la grille&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz&lt;br&gt;</source>
+        <translation>&lt;b&gt;Courbe&lt;/b&gt; les quatre courbes, comme Choix de la courbe ; Courbe personnelle, une courbe que vous saisissez sous forme de trois formules x(t), y(t), z(t) dans son éditeur, et qui peut utiliser les coordonnées des points de contrôle Ax ... Bz&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; this window, its Keyboard and Mouse pages, and About Quillmark&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Aide&lt;/b&gt; cette fenêtre, ses pages Clavier et Souris, et À propos de Quillmark&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Key elements&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Touches&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Quillmark was written by its developers for students of curves and their teachers.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Quillmark a été écrit par ses développeurs pour les étudiants des courbes et leurs enseignants.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>T tangent</source>
+        <translation>T tangente</translation>
+    </message>
+    <message>
+        <source>N normal</source>
+        <translation>N normale</translation>
+    </message>
+    <message>
+        <source>B binormal</source>
+        <translation>B binormale</translation>
+    </message>
+    <message>
+        <source>osculating circle</source>
+        <translation>cercle osculateur</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Open Scene...</source>
+        <translation>&amp;Ouvrir une scène...</translation>
+    </message>
+    <message>
+        <source>Save Scene &amp;As...</source>
+        <translation>Enregistrer la scène &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Enregistrer l'&amp;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Force &amp;2D</source>
+        <translation>Forcer la &amp;2D</translation>
+    </message>
+    <message>
+        <source>&amp;Readout</source>
+        <translation>&amp;Valeurs</translation>
+    </message>
+    <message>
+        <source>A&amp;nimate Cursor</source>
+        <translation>A&amp;nimer le curseur</translation>
+    </message>
+    <message>
+        <source>Animate &amp;Faster</source>
+        <translation>Animer plus &amp;vite</translation>
+    </message>
+    <message>
+        <source>Animate &amp;Slower</source>
+        <translation>Animer plus &amp;lentement</translation>
+    </message>
+    <message>
+        <source>Curvature and Torsion &amp;Plot</source>
+        <translation>&amp;Graphique courbure et torsion</translation>
+    </message>
+    <message>
+        <source>&amp;Lecture View</source>
+        <translation>Vue de &amp;cours</translation>
+    </message>
+    <message>
+        <source>Cursor Step &amp;Forward</source>
+        <translation>Curseur d'un pas en &amp;avant</translation>
+    </message>
+    <message>
+        <source>Cursor Step &amp;Back</source>
+        <translation>Curseur d'un pas en a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Jump Forward</source>
+        <translation>Curseur de dix pas en a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Cursor Jump Bac&amp;k</source>
+        <translation>Curseur de dix pas en arri&amp;ère</translation>
+    </message>
+    <message>
+        <source>&amp;Axes</source>
+        <translation>&amp;Axes</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>&amp;Own Curve</source>
+        <translation>Courbe &amp;personnelle</translation>
+    </message>
+    <message>
+        <source>Own Curve &amp;Editor...</source>
+        <translation>&amp;Éditeur de courbe personnelle...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard and Mouse</source>
+        <translation>&amp;Clavier et souris</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmark</source>
+        <translation>À &amp;propos de Quillmark</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Cursor</source>
+        <translation>&amp;Curseur</translation>
+    </message>
+    <message>
+        <source>&amp;Curve</source>
+        <translation>C&amp;ourbe</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>le fichier dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n'est pas un fichier</translation>
+    </message>
+    <message>
+        <source>its own curve cannot be used: %1</source>
+        <translation>sa courbe personnelle est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Ouvrir une scène</translation>
+    </message>
+    <message>
+        <source>Quillmark scenes (*.quillmark);;All files (*)</source>
+        <translation>Scènes Quillmark (*.quillmark);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Save Scene</source>
+        <translation>Enregistrer la scène</translation>
+    </message>
+    <message>
+        <source>Quillmark scenes (*.quillmark)</source>
+        <translation>Scènes Quillmark (*.quillmark)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2.</source>
+        <translation>%1 ne peut pas être enregistré : %2.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>About Quillmark</source>
+        <translation>À propos de Quillmark</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;A teaching tool for the local differential geometry of space curves: the Frenet base, the osculating circle and the torsion, where a cursor stands on a curve shaped by two control points.&lt;/p&gt;&lt;p&gt;Copyright © its developers. Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty. See the file COPYING.&lt;/p&gt;&lt;p&gt;Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser and GiNaC.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Un outil d'enseignement de la géométrie différentielle locale des courbes de l'espace : le repère de Frenet, le cercle osculateur et la torsion, là où un curseur se tient sur une courbe formée par deux points de contrôle.&lt;/p&gt;&lt;p&gt;Copyright © ses développeurs. Quillmark est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie. Voir le fichier COPYING.&lt;/p&gt;&lt;p&gt;Construit sur Qt %2 avec Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser et GiNaC.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OwnCurveDialog</name>
+    <message>
+        <source>Twisted cubic</source>
+        <translation>Cubique gauche</translation>
+    </message>
+    <message>
+        <source>Viviani curve</source>
+        <translation>Courbe de Viviani</translation>
+    </message>
+    <message>
+        <source>Trefoil knot</source>
+        <translation>Nœud de trèfle</translation>
+    </message>
+    <message>
+        <source>Conical helix from A to B</source>
+        <translation>Hélice conique de A à B</translation>
+    </message>
+    <message>
+        <source>Own Curve</source>
+        <translation>Courbe personnelle</translation>
+    </message>
+    <message>
+        <source>Start from an example...</source>
+        <translation>Partir d’un exemple...</translation>
+    </message>
+    <message>
+        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>t ; Ax, Ay, Az, Bx, By, Bz (les points de contrôle) ; pi, e ; sin, cos, tan, exp, log, sqrt, abs ; + - * / ^ et les parenthèses</translation>
+    </message>
+    <message>
+        <source>x(t)</source>
+        <translation>x(t)</translation>
+    </message>
+    <message>
+        <source>y(t)</source>
+        <translation>y(t)</translation>
+    </message>
+    <message>
+        <source>z(t)</source>
+        <translation>z(t)</translation>
+    </message>
+    <message>
+        <source>t from</source>
+        <translation>t de</translation>
+    </message>
+    <message>
+        <source>The start of the range of t, at the cursor's 0</source>
+        <translation>Le début de l'intervalle de t, au 0 du curseur</translation>
+    </message>
+    <message>
+        <source>t to</source>
+        <translation>t à</translation>
+    </message>
+    <message>
+        <source>The end of the range of t, at the cursor's 1</source>
+        <translation>La fin de l'intervalle de t, au 1 du curseur</translation>
+    </message>
+    <message>
+        <source>x(t) =</source>
+        <translation>x(t) =</translation>
+    </message>
+    <message>
+        <source>y(t) =</source>
+        <translation>y(t) =</translation>
+    </message>
+    <message>
+        <source>z(t) =</source>
+        <translation>z(t) =</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Known: %1.</source>
+        <translation>Connus : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SavePicture</name>
+    <message>
+        <source>pictures cannot be written as .%1</source>
+        <translation>les images ne peuvent pas s'écrire en .%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavePictureDialog</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Largeur de l'image</translation>
+    </message>
+    <message>
+        <source>Picture height</source>
+        <translation>Hauteur de l'image</translation>
+    </message>
+    <message>
+        <source>White background</source>
+        <translation>Fond blanc</translation>
+    </message>
+    <message>
+        <source>Draw the picture on white instead of the view's grey, for printing</source>
+        <translation>Dessiner l'image sur du blanc au lieu du gris de la vue, pour l'impression</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>at most %1 × %2 pixels</source>
+        <translation>au plus %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
+        <translation>Images PNG (*.png);;Images JPEG (*.jpg *.jpeg);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Give the picture a file name.</source>
+        <translation>Donnez un nom de fichier à l'image.</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture to %1: %2.</source>
+        <translation>Impossible d'enregistrer l'image dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was kept.</source>
+        <translation>Non enregistré : %1 est conservé.</translation>
+    </message>
+    <message>
+        <source>Cannot draw a picture of %1 × %2 pixels.</source>
+        <translation>Impossible de dessiner une image de %1 × %2 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerInterface</name>
+    <message>
+        <source>QGLViewer interface</source>
+        <translation>Interface QGLViewer</translation>
+    </message>
+    <message>
+        <source>:)</source>
+        <translation>:)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Pick curve</source>
+        <translation>Choix de la courbe</translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation>Sinusoïde</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Helix</source>
+        <translation>Hélice</translation>
+    </message>
+    <message>
+        <source>Helix parameters :</source>
+        <translation>Paramètres de l'hélice :</translation>
+    </message>
+    <message>
+        <source>Osc Circle &amp; Frenet</source>
+        <translation>Cercle osc. &amp; Frenet</translation>
+    </message>
+    <message>
+        <source>Draw Osc Circle</source>
+        <translation>Cercle osculateur</translation>
+    </message>
+    <message>
+        <source>Calculate Radius</source>
+        <translation>Calculer le rayon</translation>
+    </message>
+    <message>
+        <source>Draw Frenet Base</source>
+        <translation>Repère de Frenet</translation>
+    </message>
+    <message>
+        <source>Torsion</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>Ribbon Length</source>
+        <translation>Longueur du ruban</translation>
+    </message>
+    <message>
+        <source>Ribbon Width</source>
+        <translation>Largeur du ruban</translation>
+    </message>
+    <message>
+        <source>Force 2D</source>
+        <translation>Forcer la 2D</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>TextLabel1</source>
+        <translation>TextLabel1</translation>
+    </message>
+</context>
+<context>
+    <name>geometry</name>
+    <message>
+        <source>No osculating circle here: an inflection point, where the curvature vanishes at this t alone.</source>
+        <translation>Pas de cercle osculateur ici : un point d'inflexion, où la courbure s'annule en ce seul t.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a straight stretch, where the curvature is zero all along.</source>
+        <translation>Pas de cercle osculateur ici : un tronçon droit, où la courbure est nulle tout du long.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve stops (its speed is zero), so it has no tangent either.</source>
+        <translation>Pas de cercle osculateur ici : la courbe s'arrête (sa vitesse est nulle), elle n'a donc pas de tangente non plus.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve is not defined at this t.</source>
+        <translation>Pas de cercle osculateur ici : la courbe n'est pas définie en ce t.</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>κ exact %1</source>
+        <translation>κ exacte %1</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimée</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exacte</translation>
+    </message>
+    <message>
+        <source>off by</source>
+        <translation>écart</translation>
+    </message>
+    <message>
+        <source>κ</source>
+        <translation>κ</translation>
+    </message>
+    <message>
+        <source>1/κ</source>
+        <translation>1/κ</translation>
+    </message>
+    <message>
+        <source>τ</source>
+        <translation>τ</translation>
+    </message>
+</context>
+<context>
+    <name>keytable</name>
+    <message>
+        <source>opens a scene (File &gt; Open Scene...)</source>
+        <translation>ouvre une scène (Fichier &gt; Ouvrir une scène...)</translation>
+    </message>
+    <message>
+        <source>saves what is on screen as a scene (File &gt; Save Scene As...)</source>
+        <translation>enregistre ce qui est à l'écran comme scène (Fichier &gt; Enregistrer la scène sous...)</translation>
+    </message>
+    <message>
+        <source>saves a picture of the view (File &gt; Save Picture...)</source>
+        <translation>enregistre une image de la vue (Fichier &gt; Enregistrer l'image...)</translation>
+    </message>
+    <message>
+        <source>quits the program (File &gt; Quit)</source>
+        <translation>quitte le programme (Fichier &gt; Quitter)</translation>
+    </message>
+    <message>
+        <source>toggles full screen (View &gt; Full Screen)</source>
+        <translation>passe en plein écran et en revient (Affichage &gt; Plein écran)</translation>
+    </message>
+    <message>
+        <source>starts or stops moving the cursor along the curve (View &gt; Animate Cursor)</source>
+        <translation>lance ou arrête le déplacement du curseur le long de la courbe (Affichage &gt; Animer le curseur)</translation>
+    </message>
+    <message>
+        <source>moves the cursor faster (View &gt; Animate Faster)</source>
+        <translation>déplace le curseur plus vite (Affichage &gt; Animer plus vite)</translation>
+    </message>
+    <message>
+        <source>moves the cursor slower (View &gt; Animate Slower)</source>
+        <translation>déplace le curseur plus lentement (Affichage &gt; Animer plus lentement)</translation>
+    </message>
+    <message>
+        <source>switches the lecture view on and off: the picture alone, thick and labelled (View &gt; Lecture View)</source>
+        <translation>active ou désactive la vue de cours : l'image seule, épaisse et annotée (Affichage &gt; Vue de cours)</translation>
+    </message>
+    <message>
+        <source>moves the cursor one step (0.005) forward</source>
+        <translation>avance le curseur d'un pas (0,005)</translation>
+    </message>
+    <message>
+        <source>moves the cursor one step back</source>
+        <translation>recule le curseur d'un pas</translation>
+    </message>
+    <message>
+        <source>moves the cursor ten steps (0.05) forward</source>
+        <translation>avance le curseur de dix pas (0,05)</translation>
+    </message>
+    <message>
+        <source>moves the cursor ten steps back</source>
+        <translation>recule le curseur de dix pas</translation>
+    </message>
+    <message>
+        <source>shows the sine wave (Curve &gt; Sine Wave)</source>
+        <translation>montre la sinusoïde (Courbe &gt; Sinusoïde)</translation>
+    </message>
+    <message>
+        <source>shows the loop (Curve &gt; Loop)</source>
+        <translation>montre la boucle (Courbe &gt; Boucle)</translation>
+    </message>
+    <message>
+        <source>shows the spiral (Curve &gt; Spiral)</source>
+        <translation>montre la spirale (Courbe &gt; Spirale)</translation>
+    </message>
+    <message>
+        <source>shows the helix (Curve &gt; Helix)</source>
+        <translation>montre l'hélice (Courbe &gt; Hélice)</translation>
+    </message>
+    <message>
+        <source>switches Force 2D on and off (View &gt; Force 2D)</source>
+        <translation>active ou désactive Forcer la 2D (Affichage &gt; Forcer la 2D)</translation>
+    </message>
+    <message>
+        <source>shows or hides the world axes (View &gt; Axes)</source>
+        <translation>affiche ou masque les axes (Affichage &gt; Axes)</translation>
+    </message>
+    <message>
+        <source>shows or hides the reference grid (View &gt; Grid)</source>
+        <translation>affiche ou masque la grille (Affichage &gt; Grille)</translation>
+    </message>
+    <message>
+        <source>opens this help window (Help &gt; Help)</source>
+        <translation>ouvre cette fenêtre d'aide (Aide &gt; Aide)</translation>
+    </message>
+    <message>
+        <source>saves the view to StateFile.xml and quits</source>
+        <translation>enregistre la vue dans StateFile.xml et quitte</translation>
+    </message>
+    <message>
+        <source>shows or hides the frame rate in the view</source>
+        <translation>affiche ou masque la fréquence d'images dans la vue</translation>
+    </message>
+    <message>
+        <source>shows or hides every text drawn in the view: the readout, the frame rate</source>
+        <translation>affiche ou masque tout texte de la vue : les valeurs, la fréquence d'images</translation>
+    </message>
+    <message>
+        <source>copies a picture of the view to the clipboard</source>
+        <translation>copie une image de la vue dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>switches the mouse between turning the camera around the scene and flying through it</source>
+        <translation>fait passer la souris de la rotation de la caméra autour de la scène au vol à travers elle, et inversement</translation>
+    </message>
+    <message>
+        <source>moves the camera to the left</source>
+        <translation>déplace la caméra vers la gauche</translation>
+    </message>
+    <message>
+        <source>moves the camera to the right</source>
+        <translation>déplace la caméra vers la droite</translation>
+    </message>
+    <message>
+        <source>moves the camera up</source>
+        <translation>déplace la caméra vers le haut</translation>
+    </message>
+    <message>
+        <source>moves the camera down</source>
+        <translation>déplace la caméra vers le bas</translation>
+    </message>
+    <message>
+        <source>makes the arrow keys and flying move the camera faster</source>
+        <translation>fait bouger la caméra plus vite avec les flèches et en vol</translation>
+    </message>
+    <message>
+        <source>makes the arrow keys and flying move the camera slower</source>
+        <translation>fait bouger la caméra plus lentement avec les flèches et en vol</translation>
+    </message>
+    <message>
+        <source>shows or hides the saved camera paths</source>
+        <translation>affiche ou masque les trajets de caméra enregistrés</translation>
+    </message>
+    <message>
+        <source>F1 ... F12</source>
+        <translation>F1 ... F12</translation>
+    </message>
+    <message>
+        <source>moves the camera to the position saved under that key, or plays the camera path saved there</source>
+        <translation>ramène la caméra à la position enregistrée sous cette touche, ou joue le trajet qui y est enregistré</translation>
+    </message>
+    <message>
+        <source>Alt+F1 ... Alt+F12</source>
+        <translation>Alt+F1 ... Alt+F12</translation>
+    </message>
+    <message>
+        <source>saves the camera position under that key, or adds it to the camera path saved there</source>
+        <translation>enregistre la position de la caméra sous cette touche, ou l'ajoute au trajet qui y est enregistré</translation>
+    </message>
+    <message>
+        <source>Alt+F1 ... Alt+F12, then the same F key</source>
+        <translation>Alt+F1 ... Alt+F12, puis la même touche F</translation>
+    </message>
+    <message>
+        <source>deletes what is saved under that key</source>
+        <translation>efface ce qui est enregistré sous cette touche</translation>
+    </message>
+</context>
+<context>
+    <name>panelguide</name>
+    <message>
+        <source>Sine wave</source>
+        <translation>Sinusoïde</translation>
+    </message>
+    <message>
+        <source>Draw a sine wave from control point A to control point B</source>
+        <translation>Tracer une sinusoïde du point de contrôle A au point de contrôle B</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <source>Draw a loop: two small turns along the line from control point B to control point A</source>
+        <translation>Tracer une boucle : deux petits tours le long du segment du point de contrôle B au point de contrôle A</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Draw a spiral of two turns out from the world origin; the control points set its size and direction</source>
+        <translation>Tracer une spirale de deux tours partant de l'origine ; les points de contrôle fixent sa taille et sa direction</translation>
+    </message>
+    <message>
+        <source>Helix</source>
+        <translation>Hélice</translation>
+    </message>
+    <message>
+        <source>Draw a helix whose axis runs from control point A to control point B; set its radius and turns below</source>
+        <translation>Tracer une hélice dont l'axe va du point de contrôle A au point de contrôle B ; réglez son rayon et ses tours en dessous</translation>
+    </message>
+    <message>
+        <source>Helix radius</source>
+        <translation>Rayon de l'hélice</translation>
+    </message>
+    <message>
+        <source>Helix radius: from 0 (left) to 0.2 (right) world units</source>
+        <translation>Rayon de l'hélice : de 0 (à gauche) à 0,2 (à droite) unités</translation>
+    </message>
+    <message>
+        <source>Helix turns</source>
+        <translation>Tours de l'hélice</translation>
+    </message>
+    <message>
+        <source>Number of turns of the helix, from 0 to 99</source>
+        <translation>Nombre de tours de l'hélice, de 0 à 99</translation>
+    </message>
+    <message>
+        <source>Draw the osculating circle</source>
+        <translation>Tracer le cercle osculateur</translation>
+    </message>
+    <message>
+        <source>Show the osculating circle at the cursor: the circle that fits the curve best there</source>
+        <translation>Montrer le cercle osculateur au curseur : le cercle qui épouse le mieux la courbe à cet endroit</translation>
+    </message>
+    <message>
+        <source>Calculate the radius</source>
+        <translation>Calculer le rayon</translation>
+    </message>
+    <message>
+        <source>Take the circle's radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
+        <translation>Prendre le rayon du cercle à partir de la courbure (rayon = 1 / courbure) au lieu du curseur vertical</translation>
+    </message>
+    <message>
+        <source>Draw the Frenet base</source>
+        <translation>Tracer le repère de Frenet</translation>
+    </message>
+    <message>
+        <source>Show the tangent (red), the principal normal (green) and the binormal (blue) at the cursor</source>
+        <translation>Montrer la tangente (rouge), la normale principale (vert) et la binormale (bleu) au curseur</translation>
+    </message>
+    <message>
+        <source>Ribbon length</source>
+        <translation>Longueur du ruban</translation>
+    </message>
+    <message>
+        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t</source>
+        <translation>Longueur du ruban : jusqu'où il s'étend de chaque côté du curseur, de 0 à 1 en t</translation>
+    </message>
+    <message>
+        <source>Ribbon width</source>
+        <translation>Largeur du ruban</translation>
+    </message>
+    <message>
+        <source>Ribbon width: from 0 to 0.1 world units</source>
+        <translation>Largeur du ruban : de 0 à 0,1 unité</translation>
+    </message>
+    <message>
+        <source>Force 2D</source>
+        <translation>Forcer la 2D</translation>
+    </message>
+    <message>
+        <source>Flatten the control points onto the plane z = 0 and look at it from above, without rotation</source>
+        <translation>Aplatir les points de contrôle sur le plan z = 0 et le regarder d'en haut, sans rotation</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open the help window (H)</source>
+        <translation>Ouvrir la fenêtre d'aide (H)</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d'état</translation>
+    </message>
+    <message>
+        <source>The last change made, as the viewer reports it</source>
+        <translation>Le dernier changement, tel que la vue le signale</translation>
+    </message>
+    <message>
+        <source>Trial radius of the osculating circle</source>
+        <translation>Rayon d'essai du cercle osculateur</translation>
+    </message>
+    <message>
+        <source>Trial radius of the osculating circle, used while "Calculate Radius" is off: from 0.7 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
+        <translation>Rayon d'essai du cercle osculateur, utilisé tant que « Calculer le rayon » est désactivé : de 0,7 unité en bas à 0 en haut (vers le haut, le cercle rétrécit)</translation>
+    </message>
+    <message>
+        <source>Cursor position</source>
+        <translation>Position du curseur</translation>
+    </message>
+    <message>
+        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of 0.005</source>
+        <translation>Curseur : la position t le long de la courbe, de 0 (à gauche) à 1 (à droite), par pas de 0,005</translation>
+    </message>
+    <message>
+        <source>Colour key</source>
+        <translation>Légende des couleurs</translation>
+    </message>
+    <message>
+        <source>Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
+        <translation>Légende des couleurs. La bande du milieu montre la couleur de la courbe selon t, du bleu foncé à t = 0 (à gauche) au jaune pâle à t = 1 (à droite), avec des marques blanches à t = 1/4, 1/2 et 3/4. Les bandes du haut et du bas sont des échelles d'accompagnement (du vert au magenta, du rouge au cyan) avec les mêmes marques.</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>Quillmark: curvature and torsion of space curves</source>
+        <translation>Quillmark : courbure et torsion des courbes de l'espace</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>The curve, its control points and the cursor. Shift + click a control point to select it, Ctrl + drag to move the selection</source>
+        <translation>La courbe, ses points de contrôle et le curseur. Maj + clic sélectionne un point de contrôle, Ctrl + glisser déplace la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>safefile</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c'est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c'est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the write was interrupted</source>
+        <translation>l'écriture a été interrompue</translation>
+    </message>
+</context>
+<context>
+    <name>scene</name>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>le fichier dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it is not a scene: %1 at character %2</source>
+        <translation>ce n'est pas une scène : %1 au caractère %2</translation>
+    </message>
+    <message>
+        <source>it is not a scene: the document is not an object</source>
+        <translation>ce n'est pas une scène : le document n'est pas un objet</translation>
+    </message>
+    <message>
+        <source>it is not a scene of this program</source>
+        <translation>ce n'est pas une scène de ce programme</translation>
+    </message>
+    <message>
+        <source>it is a scene of version %1, which this program does not know (it reads version %2)</source>
+        <translation>c'est une scène de version %1, que ce programme ne connaît pas (il lit la version %2)</translation>
+    </message>
+    <message>
+        <source>"curve" must be one of: sine wave, loop, spiral, helix, own</source>
+        <translation>« curve » doit valoir : sine wave, loop, spiral, helix ou own</translation>
+    </message>
+    <message>
+        <source>"controlPoints" must be two points</source>
+        <translation>« controlPoints » doit contenir deux points</translation>
+    </message>
+    <message>
+        <source>"orientation" must be four numbers, not all zero</source>
+        <translation>« orientation » doit être quatre nombres, pas tous nuls</translation>
+    </message>
+    <message>
+        <source>the camera stands too far from the scene</source>
+        <translation>la caméra se trouve trop loin de la scène</translation>
+    </message>
+    <message>
+        <source>the camera does not show the control points</source>
+        <translation>la caméra ne montre pas les points de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>scene::Reader</name>
+    <message>
+        <source>the field "%1" is missing</source>
+        <translation>le champ « %1 » manque</translation>
+    </message>
+    <message>
+        <source>"%1" must be an object</source>
+        <translation>« %1 » doit être un objet</translation>
+    </message>
+    <message>
+        <source>"%1" must be a number from %2 to %3</source>
+        <translation>« %1 » doit être un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>"%1" must be a whole number</source>
+        <translation>« %1 » doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>"%1" must be true or false</source>
+        <translation>« %1 » doit être true ou false</translation>
+    </message>
+    <message>
+        <source>"%1" must be text</source>
+        <translation>« %1 » doit être du texte</translation>
+    </message>
+    <message>
+        <source>"%1" must be three numbers</source>
+        <translation>« %1 » doit être trois nombres</translation>
+    </message>
+    <message>
+        <source>"%1" must be three numbers from %2 to %3</source>
+        <translation>« %1 » doit être trois nombres de %2 à %3</translation>
+    </message>
+</context>
+</TS>
