@@ -23,6 +23,8 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignRight);
+    // Axis labels in the reader's number format (0,50 in German).
+    chart->setLocalizeNumbers(true);
     exact = new QLineSeries;
     exact->setName(exactName);
     exact->setPen(QPen(QColor(30, 60, 160), 2.0));

@@ -440,7 +440,7 @@ bool MainWindow::openScene(const QString& path, QString* why)
 {
     QFile file(path);
     if (QFileInfo(path).size() > scene::kMaxBytes) {
-        *why = tr("the file is larger than %1 bytes").arg(scene::kMaxBytes);
+        *why = tr("the file is larger than %L1 bytes").arg(scene::kMaxBytes);
         return false;
     }
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {

@@ -120,7 +120,7 @@ void SavePictureDialog::takeViewSize()
     heightBox->setRange(1, std::clamp(4 * view.height(), 1, JViewer::kLargestPictureSide));
     widthBox->setValue(view.width());
     heightBox->setValue(view.height());
-    const QString limit = tr("at most %1 \u00d7 %2 pixels").arg(widthBox->maximum()).arg(heightBox->maximum());
+    const QString limit = tr("at most %L1 \u00d7 %L2 pixels").arg(widthBox->maximum()).arg(heightBox->maximum());
     widthBox->setToolTip(limit);
     heightBox->setToolTip(limit);
 }

@@ -62,7 +62,7 @@ public:
             return 0.0;
         const double x = v.toDouble(std::nan(""));
         if (!v.isDouble() || !std::isfinite(x) || x < lo || x > hi)
-            fail(tr("\"%1\" must be a number from %2 to %3").arg(QLatin1String(name)).arg(lo).arg(hi));
+            fail(tr("\"%1\" must be a number from %L2 to %L3").arg(QLatin1String(name)).arg(lo).arg(hi));
         return x;
     }
 
@@ -103,7 +103,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             c[i] = a[i].toDouble(std::nan(""));
             if (!a[i].isDouble() || !std::isfinite(c[i]) || std::abs(c[i]) > bound) {
-                fail(tr("\"%1\" must be three numbers from %2 to %3").arg(name).arg(-bound).arg(bound));
+                fail(tr("\"%1\" must be three numbers from %L2 to %L3").arg(name).arg(-bound).arg(bound));
                 return {};
             }
         }
@@ -159,7 +159,7 @@ bool fromJson(const QByteArray& bytes, Scene* out, QString* why)
 {
     Reader read(why);
     if (bytes.size() > kMaxBytes) {
-        read.fail(tr("the file is larger than %1 bytes").arg(kMaxBytes));
+        read.fail(tr("the file is larger than %L1 bytes").arg(kMaxBytes));
         return false;
     }
     QJsonParseError error{};

@@ -2,6 +2,7 @@
 // the files that are refused as a whole, an interrupted save, and the
 // example scenes.
 #include "support/mainwindowfixture.h"
+#include "support/panelstate.h"
 #include "support/testmain.h"
 
 #include "app/owncurvedialog.h"
@@ -21,25 +22,6 @@
 using qglviewer::Vec;
 
 namespace {
-
-// Every widget's value, the status line left out.
-QString panelState(ViewerInterface* form, JViewer* viewer)
-{
-    QStringList values;
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(form->RadioButton1), static_cast<QAbstractButton*>(form->RadioButton2),
-                               static_cast<QAbstractButton*>(form->RadioButton3), static_cast<QAbstractButton*>(form->RadioButton3_2),
-                               static_cast<QAbstractButton*>(form->CheckBox2_2), static_cast<QAbstractButton*>(form->CheckBox7),
-                               static_cast<QAbstractButton*>(form->CheckBox3), static_cast<QAbstractButton*>(form->CheckBox2)})
-        values << QString::number(b->isChecked());
-    for (QSlider* s : {form->Slider1, form->Slider2, form->Slider3, form->Slider4_2, form->Slider4})
-        values << QString::number(s->value());
-    values << QString::number(form->SpinBox1->value());
-    // And the viewer's settings they drive.
-    values << QString::number(viewer->curveType) << QString::number(viewer->alpha) << QString::number(viewer->helixRadius)
-           << QString::number(viewer->drawCircle) << QString::number(viewer->calculateRadius)
-           << QString::number(viewer->drawVectors) << QString::number(viewer->mode2D);
-    return values.join(QLatin1Char(' '));
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -106,7 +88,7 @@ void ScenesTest::roundTrip()
     form->Slider1->setValue(cursor);
     if (!force2D)
         viewer->camera()->setPosition(Vec(0.2, 0.1, 2.4));
-    const QString state = panelState(form, viewer);
+    const QString state = testsupport::panelState(form, viewer);
     const QImage picture = viewer->grabFramebuffer();
     QString why;
     QVERIFY2(window->saveScene(QStringLiteral("round.quillmark"), &why), qPrintable(why));
@@ -115,7 +97,7 @@ void ScenesTest::roundTrip()
     cleanup();
     init();
     QVERIFY2(window->openScene(QStringLiteral("round.quillmark"), &why), qPrintable(why));
-    QCOMPARE(panelState(form, viewer), state);
+    QCOMPARE(testsupport::panelState(form, viewer), state);
     QCOMPARE(form->TextLabel1->text().isEmpty(), false);
     QVERIFY((viewer->controlPoints[1]->worldPosition() - (moved ? Vec(-0.15, 0.35, force2D ? 0.0 : -0.1) : Vec(0, 0.3, 0))).norm() < 1e-12);
     QCOMPARE(viewer->grabFramebuffer(), picture);
@@ -169,13 +151,13 @@ void ScenesTest::refusals()
     }
     form->RadioButton3_2->click();
     form->Slider1->setValue(77);
-    const QString state = panelState(form, viewer);
+    const QString state = testsupport::panelState(form, viewer);
     const QImage picture = viewer->grabFramebuffer();
     QString why;
     QVERIFY(!window->openScene(QStringLiteral("bad.quillmark"), &why));
     QVERIFY2(why.contains(message), qPrintable(why));
     // Refused as a whole: the scene on screen is as it was.
-    QCOMPARE(panelState(form, viewer), state);
+    QCOMPARE(testsupport::panelState(form, viewer), state);
     QCOMPARE(viewer->grabFramebuffer(), picture);
 }
 

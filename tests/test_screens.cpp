@@ -7,6 +7,9 @@
 #include "support/mainwindowfixture.h"
 #include "support/testmain.h"
 
+#include "app/owncurvedialog.h"
+#include "app/savepicture.h"
+#include "app/translations.h"
 #include "points/selectablething.h"
 
 #include <QAbstractButton>
@@ -36,6 +39,51 @@ QString describe(const QWidget* widget)
         .arg(widget->height());
 }
 
+// Each text of widgets fits the widget that shows it; a wrapped label is
+// given the height its text needs.
+void checkTextsReadInFull(const QList<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets) {
+        const QFontMetrics metrics(widget->font());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A picture may give up height on a short screen.
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(describe(label) + QLatin1Char(' ') + label->text()));
+            else
+                QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(describe(label) + QLatin1Char(' ') + label->text()));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QVERIFY2(button->sizeHint().width() <= button->width(),
+                     qPrintable(describe(button) + QLatin1Char(' ') + button->text()));
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            QString title = box->title();
+            title.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QVERIFY2(metrics.horizontalAdvance(title) <= box->contentsRect().width(),
+                     qPrintable(describe(box) + QLatin1Char(' ') + title));
+        } else if (!widget->isWindow()) {
+            const QSize hint = widget->minimumSizeHint();
+            QVERIFY2(widget->width() >= hint.width() && widget->height() >= hint.height(),
+                     qPrintable(describe(widget) + QStringLiteral(" needs %1x%2").arg(hint.width()).arg(hint.height())));
+        }
+    }
+}
+
+// A dialog's visible widgets, its own internals left out.
+QList<QWidget*> dialogWidgets(QWidget* dialog)
+{
+    QList<QWidget*> widgets;
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (!widget->objectName().startsWith(QLatin1String("qt_")) && widget->isVisibleTo(dialog)
+            && widget->parentWidget() != nullptr && !widget->parentWidget()->inherits("QAbstractSpinBox")
+            && !widget->parentWidget()->inherits("QComboBox"))
+            widgets << widget;
+    }
+    return widgets;
+}
+
 // The panel's controls and texts: every visible widget of the form but the
 // containers' internals (a spin box's line edit).
 QList<QWidget*> panelWidgets(ViewerInterface* form)
@@ -55,17 +103,27 @@ class ScreensTest : public testsupport::MainWindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
 
     void windowFitsTheAvailableArea();
     void noWidgetOverlapsAnotherOrIsSqueezed();
     void everyTextReadsInFull();
     void everyStatusMessageReadsInFull();
+    void menuBarShowsEveryMenu();
+    void dialogsReadInFull();
     void everyControlCanBeReached();
     void fullScreenAndBackStaysOnScreen();
     void viewIsDrawnAtThePixelRatio();
     void pickingHitsThePointUnderTheCursor();
 };
+
+void ScreensTest::initTestCase()
+{
+    // In the language of this run's locale, as the program starts.
+    translations::install(*qApp);
+    qInfo("locale %s", qPrintable(QLocale().name()));
+}
 
 void ScreensTest::init()
 {
@@ -125,20 +183,35 @@ void ScreensTest::noWidgetOverlapsAnotherOrIsSqueezed()
 
 void ScreensTest::everyTextReadsInFull()
 {
+    QList<QWidget*> texts;
     for (QWidget* widget : panelWidgets(form)) {
-        const QFontMetrics metrics(widget->font());
-        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->text().isEmpty()) {
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                     qPrintable(describe(label) + QLatin1Char(' ') + label->text()));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            QVERIFY2(button->sizeHint().width() <= button->width(),
-                     qPrintable(describe(button) + QLatin1Char(' ') + button->text()));
-        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-            QString title = box->title();
-            title.replace(QStringLiteral("&&"), QStringLiteral("&"));
-            QVERIFY2(metrics.horizontalAdvance(title) <= box->contentsRect().width(),
-                     qPrintable(describe(box) + QLatin1Char(' ') + title));
-        }
+        if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QGroupBox*>(widget))
+            texts << widget;
+    }
+    checkTextsReadInFull(texts);
+}
+
+void ScreensTest::menuBarShowsEveryMenu()
+{
+    QMenuBar* bar = window->menuBar();
+    for (QAction* menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(menu->text()));
+    }
+}
+
+void ScreensTest::dialogsReadInFull()
+{
+    SavePictureDialog picture(viewer, window);
+    for (QDialog* dialog : {static_cast<QDialog*>(&picture), static_cast<QDialog*>(window->ownCurveEditor())}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY2(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()),
+                 qPrintable(describe(dialog)));
+        checkTextsReadInFull(dialogWidgets(dialog));
+        if (QTest::currentTestFailed())
+            return;
+        dialog->hide();
     }
 }
 

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>CurvaturePlot</name>
@@ -54,7 +55,7 @@
         <translation>ist leer</translation>
     </message>
     <message>
-        <source>comparisons and conditionals ("%1") cannot be differentiated</source>
+        <source>comparisons and conditionals (&quot;%1&quot;) cannot be differentiated</source>
         <translation>Vergleiche und Bedingungen („%1“) lassen sich nicht ableiten</translation>
     </message>
     <message>
@@ -192,7 +193,7 @@
         <translation>&lt;b&gt;Der Schieberegler unter der Ansicht&lt;/b&gt; bewegt den Cursor, den kleinen Würfel auf der Kurve, von t = 0 am linken Ende bis t = 1 am rechten; dort werden das begleitende Dreibein, der Schmiegkreis und das Band gezeichnet&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve's colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve&apos;s colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
         <translation>&lt;b&gt;Die Farbskala&lt;/b&gt; darunter: ihr mittleres Band zeigt die Farbe der Kurve entlang t, mit weißen Marken bei t = 1/4, 1/2 und 3/4&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
@@ -204,11 +205,11 @@
         <translation>&lt;b&gt;Datei&lt;/b&gt; Bild speichern... schreibt die Ansicht in eine PNG-Datei, bis zur vierfachen Größe und auf Wunsch auf weißem Grund; Beenden beendet das Programm&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and torsion at the cursor, each estimated from the curve's samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
+        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view&apos;s corner (curvature, its radius and torsion at the cursor, each estimated from the curve&apos;s samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
         <translation>&lt;b&gt;Ansicht&lt;/b&gt; Vollbild; die Vorlesungsansicht, die dem Bild das ganze Fenster (oder den ganzen Bildschirm) gibt, dick gezeichnet, mit den Frenet-Pfeilen T, N und B beschriftet und mit den Tasten unten bedient; 2D erzwingen; die Anzeige in der Ecke der Ansicht (Krümmung, Krümmungsradius und Torsion am Cursor, jeweils aus den Punkten der Kurve geschätzt neben dem exakten Wert); das Diagramm von Krümmung und Torsion entlang der ganzen Kurve; Cursor animieren, das den Cursor schneller oder langsamer entlang der Kurve bewegt; die Weltachsen und das Gitter&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz&lt;br&gt;</source>
+        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points&apos; coordinates Ax ... Bz&lt;br&gt;</source>
         <translation>&lt;b&gt;Kurve&lt;/b&gt; die vier Kurven wie unter Kurve wählen; Eigene Kurve, eine Kurve, die Sie als drei Formeln x(t), y(t), z(t) in ihren Editor eingeben und die die Koordinaten der Kontrollpunkte Ax ... Bz benutzen darf&lt;br&gt;</translation>
     </message>
     <message>
@@ -351,8 +352,8 @@
         <translation>&amp;Kurve</translation>
     </message>
     <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>die Datei ist größer als %1 Bytes</translation>
+        <source>the file is larger than %L1 bytes</source>
+        <translation>die Datei ist größer als %L1 Bytes</translation>
     </message>
     <message>
         <source>it is not a file</source>
@@ -446,7 +447,7 @@
         <translation>t von</translation>
     </message>
     <message>
-        <source>The start of the range of t, at the cursor's 0</source>
+        <source>The start of the range of t, at the cursor&apos;s 0</source>
         <translation>Der Anfang des Bereichs von t, bei der 0 des Cursors</translation>
     </message>
     <message>
@@ -454,7 +455,7 @@
         <translation>t bis</translation>
     </message>
     <message>
-        <source>The end of the range of t, at the cursor's 1</source>
+        <source>The end of the range of t, at the cursor&apos;s 1</source>
         <translation>Das Ende des Bereichs von t, bei der 1 des Cursors</translation>
     </message>
     <message>
@@ -516,7 +517,7 @@
         <translation>Weißer Hintergrund</translation>
     </message>
     <message>
-        <source>Draw the picture on white instead of the view's grey, for printing</source>
+        <source>Draw the picture on white instead of the view&apos;s grey, for printing</source>
         <translation>Das Bild zum Drucken auf Weiß statt auf dem Grau der Ansicht zeichnen</translation>
     </message>
     <message>
@@ -532,8 +533,8 @@
         <translation>%1 gibt es schon. Ersetzen?</translation>
     </message>
     <message>
-        <source>at most %1 × %2 pixels</source>
-        <translation>höchstens %1 × %2 Pixel</translation>
+        <source>at most %L1 × %L2 pixels</source>
+        <translation>höchstens %L1 × %L2 Pixel</translation>
     </message>
     <message>
         <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
@@ -884,8 +885,8 @@
         <translation>Radius der Schraubenlinie</translation>
     </message>
     <message>
-        <source>Helix radius: from 0 (left) to 0.2 (right) world units</source>
-        <translation>Radius der Schraubenlinie: von 0 (links) bis 0,2 (rechts) Welteinheiten</translation>
+        <source>Helix radius: from 0 (left) to %L1 (right) world units</source>
+        <translation>Radius der Schraubenlinie: von 0 (links) bis %L1 (rechts) Welteinheiten</translation>
     </message>
     <message>
         <source>Helix turns</source>
@@ -908,7 +909,7 @@
         <translation>Den Radius berechnen</translation>
     </message>
     <message>
-        <source>Take the circle's radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
+        <source>Take the circle&apos;s radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
         <translation>Den Radius des Kreises aus der Krümmung nehmen (Radius = 1 / Krümmung) statt vom senkrechten Schieberegler</translation>
     </message>
     <message>
@@ -932,8 +933,8 @@
         <translation>Breite des Bandes</translation>
     </message>
     <message>
-        <source>Ribbon width: from 0 to 0.1 world units</source>
-        <translation>Breite des Bandes: von 0 bis 0,1 Welteinheiten</translation>
+        <source>Ribbon width: from 0 to %L1 world units</source>
+        <translation>Breite des Bandes: von 0 bis %L1 Welteinheiten</translation>
     </message>
     <message>
         <source>Force 2D</source>
@@ -964,23 +965,23 @@
         <translation>Probeweiser Radius des Schmiegkreises</translation>
     </message>
     <message>
-        <source>Trial radius of the osculating circle, used while "Calculate Radius" is off: from 0.7 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
-        <translation>Probeweiser Radius des Schmiegkreises, solange „Radius berechnen“ aus ist: von 0,7 Welteinheiten unten bis 0 oben (nach oben wird der Kreis kleiner)</translation>
+        <source>Trial radius of the osculating circle, used while &quot;Calculate Radius&quot; is off: from %L1 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
+        <translation>Probeweiser Radius des Schmiegkreises, solange „Radius berechnen“ aus ist: von %L1 Welteinheiten unten bis 0 oben (nach oben wird der Kreis kleiner)</translation>
     </message>
     <message>
         <source>Cursor position</source>
         <translation>Position des Cursors</translation>
     </message>
     <message>
-        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of 0.005</source>
-        <translation>Cursor: die Stelle t entlang der Kurve, von 0 (links) bis 1 (rechts), in Schritten von 0,005</translation>
+        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1</source>
+        <translation>Cursor: die Stelle t entlang der Kurve, von 0 (links) bis 1 (rechts), in Schritten von %L1</translation>
     </message>
     <message>
         <source>Colour key</source>
         <translation>Farbskala</translation>
     </message>
     <message>
-        <source>Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
+        <source>Colour key. The middle band shows the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
         <translation>Farbskala. Das mittlere Band zeigt die Farbe der Kurve entlang t, von Dunkelblau bei t = 0 (links) bis Blassgelb bei t = 1 (rechts), mit weißen Marken bei t = 1/4, 1/2 und 3/4. Das obere und das untere Band sind Begleitskalen (Grün bis Magenta, Rot bis Cyan) mit denselben Marken.</translation>
     </message>
     <message>
@@ -1022,8 +1023,8 @@
 <context>
     <name>scene</name>
     <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>die Datei ist größer als %1 Bytes</translation>
+        <source>the file is larger than %L1 bytes</source>
+        <translation>die Datei ist größer als %L1 Bytes</translation>
     </message>
     <message>
         <source>it is not a scene: %1 at character %2</source>
@@ -1042,15 +1043,15 @@
         <translation>es ist eine Szene der Version %1, die dieses Programm nicht kennt (es liest Version %2)</translation>
     </message>
     <message>
-        <source>"curve" must be one of: sine wave, loop, spiral, helix, own</source>
+        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own</source>
         <translation>„curve“ muss eines davon sein: sine wave, loop, spiral, helix, own</translation>
     </message>
     <message>
-        <source>"controlPoints" must be two points</source>
+        <source>&quot;controlPoints&quot; must be two points</source>
         <translation>„controlPoints“ müssen zwei Punkte sein</translation>
     </message>
     <message>
-        <source>"orientation" must be four numbers, not all zero</source>
+        <source>&quot;orientation&quot; must be four numbers, not all zero</source>
         <translation>„orientation“ müssen vier Zahlen sein, nicht alle null</translation>
     </message>
     <message>
@@ -1065,36 +1066,36 @@
 <context>
     <name>scene::Reader</name>
     <message>
-        <source>the field "%1" is missing</source>
+        <source>the field &quot;%1&quot; is missing</source>
         <translation>das Feld „%1“ fehlt</translation>
     </message>
     <message>
-        <source>"%1" must be an object</source>
+        <source>&quot;%1&quot; must be an object</source>
         <translation>„%1“ muss ein Objekt sein</translation>
     </message>
     <message>
-        <source>"%1" must be a number from %2 to %3</source>
-        <translation>„%1“ muss eine Zahl von %2 bis %3 sein</translation>
+        <source>&quot;%1&quot; must be a number from %L2 to %L3</source>
+        <translation>„%1“ muss eine Zahl von %L2 bis %L3 sein</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number</source>
+        <source>&quot;%1&quot; must be a whole number</source>
         <translation>„%1“ muss eine ganze Zahl sein</translation>
     </message>
     <message>
-        <source>"%1" must be true or false</source>
+        <source>&quot;%1&quot; must be true or false</source>
         <translation>„%1“ muss true oder false sein</translation>
     </message>
     <message>
-        <source>"%1" must be text</source>
+        <source>&quot;%1&quot; must be text</source>
         <translation>„%1“ muss Text sein</translation>
     </message>
     <message>
-        <source>"%1" must be three numbers</source>
+        <source>&quot;%1&quot; must be three numbers</source>
         <translation>„%1“ müssen drei Zahlen sein</translation>
     </message>
     <message>
-        <source>"%1" must be three numbers from %2 to %3</source>
-        <translation>„%1“ müssen drei Zahlen von %2 bis %3 sein</translation>
+        <source>&quot;%1&quot; must be three numbers from %L2 to %L3</source>
+        <translation>„%1“ müssen drei Zahlen von %L2 bis %L3 sein</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>CurvaturePlot</name>
@@ -54,7 +55,7 @@
         <translation>está vacía</translation>
     </message>
     <message>
-        <source>comparisons and conditionals ("%1") cannot be differentiated</source>
+        <source>comparisons and conditionals (&quot;%1&quot;) cannot be differentiated</source>
         <translation>las comparaciones y condiciones («%1») no se pueden derivar</translation>
     </message>
     <message>
@@ -192,7 +193,7 @@
         <translation>&lt;b&gt;El deslizador bajo la vista&lt;/b&gt; mueve el cursor, el pequeño cubo sobre la curva, de t = 0 a la izquierda a t = 1 a la derecha; allí se dibujan el triedro de Frenet, el círculo osculador y la cinta&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve's colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve&apos;s colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
         <translation>&lt;b&gt;La leyenda de colores&lt;/b&gt; debajo: su banda central muestra el color de la curva a lo largo de t, con marcas blancas en t = 1/4, 1/2 y 3/4&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
@@ -204,11 +205,11 @@
         <translation>&lt;b&gt;Archivo&lt;/b&gt; Guardar imagen... escribe la vista en un archivo PNG, hasta cuatro veces su tamaño y sobre fondo blanco si lo desea; Salir termina el programa&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and torsion at the cursor, each estimated from the curve's samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
+        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view&apos;s corner (curvature, its radius and torsion at the cursor, each estimated from the curve&apos;s samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
         <translation>&lt;b&gt;Ver&lt;/b&gt; Pantalla completa; la Vista de clase, que da toda la ventana (o toda la pantalla) a la imagen, dibujada con trazo grueso y las flechas de Frenet nombradas T, N y B, manejada con las teclas de abajo; Forzar 2D; los Valores en la esquina de la vista (curvatura, radio de curvatura y torsión en el cursor, cada uno estimado a partir de los puntos de la curva junto a su valor exacto); la Gráfica de curvatura y torsión a lo largo de toda la curva; Animar cursor, que mueve el cursor a lo largo de la curva, más rápido o más despacio; los ejes y la cuadrícula&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz&lt;br&gt;</source>
+        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points&apos; coordinates Ax ... Bz&lt;br&gt;</source>
         <translation>&lt;b&gt;Curva&lt;/b&gt; las cuatro curvas, como Elegir curva; Curva propia, una curva que usted escribe como tres fórmulas x(t), y(t), z(t) en su editor y que puede usar las coordenadas de los puntos de control Ax ... Bz&lt;br&gt;</translation>
     </message>
     <message>
@@ -351,8 +352,8 @@
         <translation>&amp;Curva</translation>
     </message>
     <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>el archivo tiene más de %1 bytes</translation>
+        <source>the file is larger than %L1 bytes</source>
+        <translation>el archivo tiene más de %L1 bytes</translation>
     </message>
     <message>
         <source>it is not a file</source>
@@ -446,7 +447,7 @@
         <translation>t desde</translation>
     </message>
     <message>
-        <source>The start of the range of t, at the cursor's 0</source>
+        <source>The start of the range of t, at the cursor&apos;s 0</source>
         <translation>El inicio del intervalo de t, en el 0 del cursor</translation>
     </message>
     <message>
@@ -454,7 +455,7 @@
         <translation>t hasta</translation>
     </message>
     <message>
-        <source>The end of the range of t, at the cursor's 1</source>
+        <source>The end of the range of t, at the cursor&apos;s 1</source>
         <translation>El final del intervalo de t, en el 1 del cursor</translation>
     </message>
     <message>
@@ -516,7 +517,7 @@
         <translation>Fondo blanco</translation>
     </message>
     <message>
-        <source>Draw the picture on white instead of the view's grey, for printing</source>
+        <source>Draw the picture on white instead of the view&apos;s grey, for printing</source>
         <translation>Dibujar la imagen sobre blanco en lugar del gris de la vista, para imprimirla</translation>
     </message>
     <message>
@@ -532,8 +533,8 @@
         <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>at most %1 × %2 pixels</source>
-        <translation>como mucho %1 × %2 píxeles</translation>
+        <source>at most %L1 × %L2 pixels</source>
+        <translation>como mucho %L1 × %L2 píxeles</translation>
     </message>
     <message>
         <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
@@ -884,8 +885,8 @@
         <translation>Radio de la hélice</translation>
     </message>
     <message>
-        <source>Helix radius: from 0 (left) to 0.2 (right) world units</source>
-        <translation>Radio de la hélice: de 0 (izquierda) a 0,2 (derecha) unidades</translation>
+        <source>Helix radius: from 0 (left) to %L1 (right) world units</source>
+        <translation>Radio de la hélice: de 0 (izquierda) a %L1 (derecha) unidades</translation>
     </message>
     <message>
         <source>Helix turns</source>
@@ -908,7 +909,7 @@
         <translation>Calcular el radio</translation>
     </message>
     <message>
-        <source>Take the circle's radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
+        <source>Take the circle&apos;s radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
         <translation>Tomar el radio del círculo de la curvatura (radio = 1 / curvatura) en lugar del deslizador vertical</translation>
     </message>
     <message>
@@ -932,8 +933,8 @@
         <translation>Anchura de la cinta</translation>
     </message>
     <message>
-        <source>Ribbon width: from 0 to 0.1 world units</source>
-        <translation>Anchura de la cinta: de 0 a 0,1 unidades</translation>
+        <source>Ribbon width: from 0 to %L1 world units</source>
+        <translation>Anchura de la cinta: de 0 a %L1 unidades</translation>
     </message>
     <message>
         <source>Force 2D</source>
@@ -964,23 +965,23 @@
         <translation>Radio de prueba del círculo osculador</translation>
     </message>
     <message>
-        <source>Trial radius of the osculating circle, used while "Calculate Radius" is off: from 0.7 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
-        <translation>Radio de prueba del círculo osculador, usado mientras «Calcular radio» está desactivado: de 0,7 unidades abajo a 0 arriba (hacia arriba el círculo se hace más pequeño)</translation>
+        <source>Trial radius of the osculating circle, used while &quot;Calculate Radius&quot; is off: from %L1 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
+        <translation>Radio de prueba del círculo osculador, usado mientras «Calcular radio» está desactivado: de %L1 unidades abajo a 0 arriba (hacia arriba el círculo se hace más pequeño)</translation>
     </message>
     <message>
         <source>Cursor position</source>
         <translation>Posición del cursor</translation>
     </message>
     <message>
-        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of 0.005</source>
-        <translation>Cursor: la posición t a lo largo de la curva, de 0 (izquierda) a 1 (derecha), en pasos de 0,005</translation>
+        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1</source>
+        <translation>Cursor: la posición t a lo largo de la curva, de 0 (izquierda) a 1 (derecha), en pasos de %L1</translation>
     </message>
     <message>
         <source>Colour key</source>
         <translation>Leyenda de colores</translation>
     </message>
     <message>
-        <source>Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
+        <source>Colour key. The middle band shows the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
         <translation>Leyenda de colores. La banda central muestra el color de la curva a lo largo de t, del azul oscuro en t = 0 (izquierda) al amarillo pálido en t = 1 (derecha), con marcas blancas en t = 1/4, 1/2 y 3/4. Las bandas superior e inferior son escalas acompañantes (de verde a magenta, de rojo a cian) con las mismas marcas.</translation>
     </message>
     <message>
@@ -1022,8 +1023,8 @@
 <context>
     <name>scene</name>
     <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>el archivo tiene más de %1 bytes</translation>
+        <source>the file is larger than %L1 bytes</source>
+        <translation>el archivo tiene más de %L1 bytes</translation>
     </message>
     <message>
         <source>it is not a scene: %1 at character %2</source>
@@ -1042,15 +1043,15 @@
         <translation>es una escena de la versión %1, que este programa no conoce (lee la versión %2)</translation>
     </message>
     <message>
-        <source>"curve" must be one of: sine wave, loop, spiral, helix, own</source>
+        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own</source>
         <translation>«curve» debe ser uno de: sine wave, loop, spiral, helix, own</translation>
     </message>
     <message>
-        <source>"controlPoints" must be two points</source>
+        <source>&quot;controlPoints&quot; must be two points</source>
         <translation>«controlPoints» debe tener dos puntos</translation>
     </message>
     <message>
-        <source>"orientation" must be four numbers, not all zero</source>
+        <source>&quot;orientation&quot; must be four numbers, not all zero</source>
         <translation>«orientation» debe ser cuatro números, no todos cero</translation>
     </message>
     <message>
@@ -1065,36 +1066,36 @@
 <context>
     <name>scene::Reader</name>
     <message>
-        <source>the field "%1" is missing</source>
+        <source>the field &quot;%1&quot; is missing</source>
         <translation>falta el campo «%1»</translation>
     </message>
     <message>
-        <source>"%1" must be an object</source>
+        <source>&quot;%1&quot; must be an object</source>
         <translation>«%1» debe ser un objeto</translation>
     </message>
     <message>
-        <source>"%1" must be a number from %2 to %3</source>
-        <translation>«%1» debe ser un número de %2 a %3</translation>
+        <source>&quot;%1&quot; must be a number from %L2 to %L3</source>
+        <translation>«%1» debe ser un número de %L2 a %L3</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number</source>
+        <source>&quot;%1&quot; must be a whole number</source>
         <translation>«%1» debe ser un número entero</translation>
     </message>
     <message>
-        <source>"%1" must be true or false</source>
+        <source>&quot;%1&quot; must be true or false</source>
         <translation>«%1» debe ser true o false</translation>
     </message>
     <message>
-        <source>"%1" must be text</source>
+        <source>&quot;%1&quot; must be text</source>
         <translation>«%1» debe ser texto</translation>
     </message>
     <message>
-        <source>"%1" must be three numbers</source>
+        <source>&quot;%1&quot; must be three numbers</source>
         <translation>«%1» debe ser tres números</translation>
     </message>
     <message>
-        <source>"%1" must be three numbers from %2 to %3</source>
-        <translation>«%1» debe ser tres números de %2 a %3</translation>
+        <source>&quot;%1&quot; must be three numbers from %L2 to %L3</source>
+        <translation>«%1» debe ser tres números de %L2 a %L3</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>CurvaturePlot</name>
@@ -43,23 +44,23 @@
     </message>
     <message>
         <source>is not a finite number</source>
-        <translation>n'est pas un nombre fini</translation>
+        <translation>n&apos;est pas un nombre fini</translation>
     </message>
     <message>
         <source>the end of the range must lie past its start</source>
-        <translation>la fin de l'intervalle doit venir après son début</translation>
+        <translation>la fin de l&apos;intervalle doit venir après son début</translation>
     </message>
     <message>
         <source>is empty</source>
         <translation>est vide</translation>
     </message>
     <message>
-        <source>comparisons and conditionals ("%1") cannot be differentiated</source>
+        <source>comparisons and conditionals (&quot;%1&quot;) cannot be differentiated</source>
         <translation>les comparaisons et les conditions (« %1 ») ne se dérivent pas</translation>
     </message>
     <message>
         <source>a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2</source>
-        <translation>une puissance d'une puissance demande des parenthèses : écrivez (2^3)^2 ou 2^(3^2), et non 2^3^2</translation>
+        <translation>une puissance d&apos;une puissance demande des parenthèses : écrivez (2^3)^2 ou 2^(3^2), et non 2^3^2</translation>
     </message>
     <message>
         <source>cannot be differentiated (%1)</source>
@@ -71,11 +72,11 @@
     </message>
     <message>
         <source>reads differently to the evaluator and the differentiator: add parentheses</source>
-        <translation>l'évaluateur et le dérivateur la lisent différemment : ajoutez des parenthèses</translation>
+        <translation>l&apos;évaluateur et le dérivateur la lisent différemment : ajoutez des parenthèses</translation>
     </message>
     <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
-        <translation>la courbe n'est finie en aucun des 1001 points de l'intervalle</translation>
+        <translation>la courbe n&apos;est finie en aucun des 1001 points de l&apos;intervalle</translation>
     </message>
 </context>
 <context>
@@ -113,7 +114,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Shift + left click&lt;/b&gt; on a control point (one of the two small red spheres at the ends of the curve) selects or unselects it; a selected point turns pink&lt;br&gt;</source>
-        <translation>&lt;b&gt;Maj + clic gauche&lt;/b&gt; sur un point de contrôle (l'une des deux petites sphères rouges aux extrémités de la courbe) le sélectionne ou le désélectionne ; un point sélectionné devient rose&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Maj + clic gauche&lt;/b&gt; sur un point de contrôle (l&apos;une des deux petites sphères rouges aux extrémités de la courbe) le sélectionne ou le désélectionne ; un point sélectionné devient rose&lt;br&gt;</translation>
     </message>
     <message>
         <source>Multiple selections are allowed&lt;br&gt;</source>
@@ -141,7 +142,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;Interface elements&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;Éléments de l'interface&lt;/h2&gt;</translation>
+        <translation>&lt;h2&gt;Éléments de l&apos;interface&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Pick Curve&lt;/b&gt; picks a curve&lt;br&gt;</source>
@@ -149,7 +150,7 @@
     </message>
     <message>
         <source>The 3D helix curve may be parameterised to visualise the influence of these parameters (radius, number of loops) on osculating circle and torsion.&lt;br&gt;</source>
-        <translation>L'hélice se règle pour montrer l'influence de ses paramètres (rayon, nombre de tours) sur le cercle osculateur et la torsion.&lt;br&gt;</translation>
+        <translation>L&apos;hélice se règle pour montrer l&apos;influence de ses paramètres (rayon, nombre de tours) sur le cercle osculateur et la torsion.&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Osc Circle and Frenet&lt;/b&gt; Toggle the display of the osculating circle and Frenet base.&lt;br&gt;</source>
@@ -192,7 +193,7 @@
         <translation>&lt;b&gt;Le curseur sous la vue&lt;/b&gt; déplace le petit cube sur la courbe, de t = 0 à gauche à t = 1 à droite ; le repère de Frenet, le cercle osculateur et le ruban y sont tracés&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve's colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve&apos;s colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
         <translation>&lt;b&gt;La légende des couleurs&lt;/b&gt; en dessous : sa bande du milieu montre la couleur de la courbe selon t, avec des marques blanches à t = 1/4, 1/2 et 3/4&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
@@ -201,14 +202,14 @@
     </message>
     <message>
         <source>&lt;b&gt;File&lt;/b&gt; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
-        <translation>&lt;b&gt;Fichier&lt;/b&gt; Enregistrer l'image... écrit la vue dans un fichier PNG, jusqu'à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter ferme le programme&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Fichier&lt;/b&gt; Enregistrer l&apos;image... écrit la vue dans un fichier PNG, jusqu&apos;à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter ferme le programme&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and torsion at the cursor, each estimated from the curve's samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
-        <translation>&lt;b&gt;Affichage&lt;/b&gt; Plein écran ; la Vue de cours, qui donne toute la fenêtre (ou tout l'écran) à l'image, tracée en traits épais avec les flèches de Frenet nommées T, N et B, pilotée par les touches ci-dessous ; Forcer la 2D ; les Valeurs dans le coin de la vue (courbure, rayon de courbure et torsion au curseur, chacun estimé à partir des points de la courbe à côté de sa valeur exacte) ; le Graphique de la courbure et de la torsion le long de toute la courbe ; Animer le curseur, qui le déplace le long de la courbe, plus ou moins vite ; les axes et la grille&lt;br&gt;</translation>
+        <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view&apos;s corner (curvature, its radius and torsion at the cursor, each estimated from the curve&apos;s samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
+        <translation>&lt;b&gt;Affichage&lt;/b&gt; Plein écran ; la Vue de cours, qui donne toute la fenêtre (ou tout l&apos;écran) à l&apos;image, tracée en traits épais avec les flèches de Frenet nommées T, N et B, pilotée par les touches ci-dessous ; Forcer la 2D ; les Valeurs dans le coin de la vue (courbure, rayon de courbure et torsion au curseur, chacun estimé à partir des points de la courbe à côté de sa valeur exacte) ; le Graphique de la courbure et de la torsion le long de toute la courbe ; Animer le curseur, qui le déplace le long de la courbe, plus ou moins vite ; les axes et la grille&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz&lt;br&gt;</source>
+        <source>&lt;b&gt;Curve&lt;/b&gt; the four curves, as Pick curve does; Own Curve, a curve you type as three formulas x(t), y(t), z(t) in its editor, which may use the control points&apos; coordinates Ax ... Bz&lt;br&gt;</source>
         <translation>&lt;b&gt;Courbe&lt;/b&gt; les quatre courbes, comme Choix de la courbe ; Courbe personnelle, une courbe que vous saisissez sous forme de trois formules x(t), y(t), z(t) dans son éditeur, et qui peut utiliser les coordonnées des points de contrôle Ax ... Bz&lt;br&gt;</translation>
     </message>
     <message>
@@ -252,7 +253,7 @@
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation>Enregistrer l'&amp;image...</translation>
+        <translation>Enregistrer l&apos;&amp;image...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -292,11 +293,11 @@
     </message>
     <message>
         <source>Cursor Step &amp;Forward</source>
-        <translation>Curseur d'un pas en &amp;avant</translation>
+        <translation>Curseur d&apos;un pas en &amp;avant</translation>
     </message>
     <message>
         <source>Cursor Step &amp;Back</source>
-        <translation>Curseur d'un pas en a&amp;rrière</translation>
+        <translation>Curseur d&apos;un pas en a&amp;rrière</translation>
     </message>
     <message>
         <source>Cursor &amp;Jump Forward</source>
@@ -351,12 +352,12 @@
         <translation>C&amp;ourbe</translation>
     </message>
     <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>le fichier dépasse %1 octets</translation>
+        <source>the file is larger than %L1 bytes</source>
+        <translation>le fichier dépasse %L1 octets</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ce n'est pas un fichier</translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>its own curve cannot be used: %1</source>
@@ -396,7 +397,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;A teaching tool for the local differential geometry of space curves: the Frenet base, the osculating circle and the torsion, where a cursor stands on a curve shaped by two control points.&lt;/p&gt;&lt;p&gt;Copyright © its developers. Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty. See the file COPYING.&lt;/p&gt;&lt;p&gt;Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser and GiNaC.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Un outil d'enseignement de la géométrie différentielle locale des courbes de l'espace : le repère de Frenet, le cercle osculateur et la torsion, là où un curseur se tient sur une courbe formée par deux points de contrôle.&lt;/p&gt;&lt;p&gt;Copyright © ses développeurs. Quillmark est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie. Voir le fichier COPYING.&lt;/p&gt;&lt;p&gt;Construit sur Qt %2 avec Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser et GiNaC.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Un outil d&apos;enseignement de la géométrie différentielle locale des courbes de l&apos;espace : le repère de Frenet, le cercle osculateur et la torsion, là où un curseur se tient sur une courbe formée par deux points de contrôle.&lt;/p&gt;&lt;p&gt;Copyright © ses développeurs. Quillmark est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie. Voir le fichier COPYING.&lt;/p&gt;&lt;p&gt;Construit sur Qt %2 avec Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser et GiNaC.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -446,16 +447,16 @@
         <translation>t de</translation>
     </message>
     <message>
-        <source>The start of the range of t, at the cursor's 0</source>
-        <translation>Le début de l'intervalle de t, au 0 du curseur</translation>
+        <source>The start of the range of t, at the cursor&apos;s 0</source>
+        <translation>Le début de l&apos;intervalle de t, au 0 du curseur</translation>
     </message>
     <message>
         <source>t to</source>
         <translation>t à</translation>
     </message>
     <message>
-        <source>The end of the range of t, at the cursor's 1</source>
-        <translation>La fin de l'intervalle de t, au 1 du curseur</translation>
+        <source>The end of the range of t, at the cursor&apos;s 1</source>
+        <translation>La fin de l&apos;intervalle de t, au 1 du curseur</translation>
     </message>
     <message>
         <source>x(t) =</source>
@@ -482,14 +483,14 @@
     <name>SavePicture</name>
     <message>
         <source>pictures cannot be written as .%1</source>
-        <translation>les images ne peuvent pas s'écrire en .%1</translation>
+        <translation>les images ne peuvent pas s&apos;écrire en .%1</translation>
     </message>
 </context>
 <context>
     <name>SavePictureDialog</name>
     <message>
         <source>Save Picture</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>File name</source>
@@ -505,19 +506,19 @@
     </message>
     <message>
         <source>Picture width</source>
-        <translation>Largeur de l'image</translation>
+        <translation>Largeur de l&apos;image</translation>
     </message>
     <message>
         <source>Picture height</source>
-        <translation>Hauteur de l'image</translation>
+        <translation>Hauteur de l&apos;image</translation>
     </message>
     <message>
         <source>White background</source>
         <translation>Fond blanc</translation>
     </message>
     <message>
-        <source>Draw the picture on white instead of the view's grey, for printing</source>
-        <translation>Dessiner l'image sur du blanc au lieu du gris de la vue, pour l'impression</translation>
+        <source>Draw the picture on white instead of the view&apos;s grey, for printing</source>
+        <translation>Dessiner l&apos;image sur du blanc au lieu du gris de la vue, pour l&apos;impression</translation>
     </message>
     <message>
         <source>File:</source>
@@ -532,8 +533,8 @@
         <translation>%1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
-        <source>at most %1 × %2 pixels</source>
-        <translation>au plus %1 × %2 pixels</translation>
+        <source>at most %L1 × %L2 pixels</source>
+        <translation>au plus %L1 × %L2 pixels</translation>
     </message>
     <message>
         <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
@@ -541,11 +542,11 @@
     </message>
     <message>
         <source>Give the picture a file name.</source>
-        <translation>Donnez un nom de fichier à l'image.</translation>
+        <translation>Donnez un nom de fichier à l&apos;image.</translation>
     </message>
     <message>
         <source>Cannot save the picture to %1: %2.</source>
-        <translation>Impossible d'enregistrer l'image dans %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans %1 : %2.</translation>
     </message>
     <message>
         <source>Not saved: %1 was kept.</source>
@@ -592,7 +593,7 @@
     </message>
     <message>
         <source>Helix parameters :</source>
-        <translation>Paramètres de l'hélice :</translation>
+        <translation>Paramètres de l&apos;hélice :</translation>
     </message>
     <message>
         <source>Osc Circle &amp; Frenet</source>
@@ -639,7 +640,7 @@
     <name>geometry</name>
     <message>
         <source>No osculating circle here: an inflection point, where the curvature vanishes at this t alone.</source>
-        <translation>Pas de cercle osculateur ici : un point d'inflexion, où la courbure s'annule en ce seul t.</translation>
+        <translation>Pas de cercle osculateur ici : un point d&apos;inflexion, où la courbure s&apos;annule en ce seul t.</translation>
     </message>
     <message>
         <source>No osculating circle here: a straight stretch, where the curvature is zero all along.</source>
@@ -647,11 +648,11 @@
     </message>
     <message>
         <source>No osculating circle here: the curve stops (its speed is zero), so it has no tangent either.</source>
-        <translation>Pas de cercle osculateur ici : la courbe s'arrête (sa vitesse est nulle), elle n'a donc pas de tangente non plus.</translation>
+        <translation>Pas de cercle osculateur ici : la courbe s&apos;arrête (sa vitesse est nulle), elle n&apos;a donc pas de tangente non plus.</translation>
     </message>
     <message>
         <source>No osculating circle here: the curve is not defined at this t.</source>
-        <translation>Pas de cercle osculateur ici : la courbe n'est pas définie en ce t.</translation>
+        <translation>Pas de cercle osculateur ici : la courbe n&apos;est pas définie en ce t.</translation>
     </message>
     <message>
         <source>t = %1</source>
@@ -694,11 +695,11 @@
     </message>
     <message>
         <source>saves what is on screen as a scene (File &gt; Save Scene As...)</source>
-        <translation>enregistre ce qui est à l'écran comme scène (Fichier &gt; Enregistrer la scène sous...)</translation>
+        <translation>enregistre ce qui est à l&apos;écran comme scène (Fichier &gt; Enregistrer la scène sous...)</translation>
     </message>
     <message>
         <source>saves a picture of the view (File &gt; Save Picture...)</source>
-        <translation>enregistre une image de la vue (Fichier &gt; Enregistrer l'image...)</translation>
+        <translation>enregistre une image de la vue (Fichier &gt; Enregistrer l&apos;image...)</translation>
     </message>
     <message>
         <source>quits the program (File &gt; Quit)</source>
@@ -722,15 +723,15 @@
     </message>
     <message>
         <source>switches the lecture view on and off: the picture alone, thick and labelled (View &gt; Lecture View)</source>
-        <translation>active ou désactive la vue de cours : l'image seule, épaisse et annotée (Affichage &gt; Vue de cours)</translation>
+        <translation>active ou désactive la vue de cours : l&apos;image seule, épaisse et annotée (Affichage &gt; Vue de cours)</translation>
     </message>
     <message>
         <source>moves the cursor one step (0.005) forward</source>
-        <translation>avance le curseur d'un pas (0,005)</translation>
+        <translation>avance le curseur d&apos;un pas (0,005)</translation>
     </message>
     <message>
         <source>moves the cursor one step back</source>
-        <translation>recule le curseur d'un pas</translation>
+        <translation>recule le curseur d&apos;un pas</translation>
     </message>
     <message>
         <source>moves the cursor ten steps (0.05) forward</source>
@@ -754,7 +755,7 @@
     </message>
     <message>
         <source>shows the helix (Curve &gt; Helix)</source>
-        <translation>montre l'hélice (Courbe &gt; Hélice)</translation>
+        <translation>montre l&apos;hélice (Courbe &gt; Hélice)</translation>
     </message>
     <message>
         <source>switches Force 2D on and off (View &gt; Force 2D)</source>
@@ -770,7 +771,7 @@
     </message>
     <message>
         <source>opens this help window (Help &gt; Help)</source>
-        <translation>ouvre cette fenêtre d'aide (Aide &gt; Aide)</translation>
+        <translation>ouvre cette fenêtre d&apos;aide (Aide &gt; Aide)</translation>
     </message>
     <message>
         <source>saves the view to StateFile.xml and quits</source>
@@ -778,11 +779,11 @@
     </message>
     <message>
         <source>shows or hides the frame rate in the view</source>
-        <translation>affiche ou masque la fréquence d'images dans la vue</translation>
+        <translation>affiche ou masque la fréquence d&apos;images dans la vue</translation>
     </message>
     <message>
         <source>shows or hides every text drawn in the view: the readout, the frame rate</source>
-        <translation>affiche ou masque tout texte de la vue : les valeurs, la fréquence d'images</translation>
+        <translation>affiche ou masque tout texte de la vue : les valeurs, la fréquence d&apos;images</translation>
     </message>
     <message>
         <source>copies a picture of the view to the clipboard</source>
@@ -834,7 +835,7 @@
     </message>
     <message>
         <source>saves the camera position under that key, or adds it to the camera path saved there</source>
-        <translation>enregistre la position de la caméra sous cette touche, ou l'ajoute au trajet qui y est enregistré</translation>
+        <translation>enregistre la position de la caméra sous cette touche, ou l&apos;ajoute au trajet qui y est enregistré</translation>
     </message>
     <message>
         <source>Alt+F1 ... Alt+F12, then the same F key</source>
@@ -869,7 +870,7 @@
     </message>
     <message>
         <source>Draw a spiral of two turns out from the world origin; the control points set its size and direction</source>
-        <translation>Tracer une spirale de deux tours partant de l'origine ; les points de contrôle fixent sa taille et sa direction</translation>
+        <translation>Tracer une spirale de deux tours partant de l&apos;origine ; les points de contrôle fixent sa taille et sa direction</translation>
     </message>
     <message>
         <source>Helix</source>
@@ -877,23 +878,23 @@
     </message>
     <message>
         <source>Draw a helix whose axis runs from control point A to control point B; set its radius and turns below</source>
-        <translation>Tracer une hélice dont l'axe va du point de contrôle A au point de contrôle B ; réglez son rayon et ses tours en dessous</translation>
+        <translation>Tracer une hélice dont l&apos;axe va du point de contrôle A au point de contrôle B ; réglez son rayon et ses tours en dessous</translation>
     </message>
     <message>
         <source>Helix radius</source>
-        <translation>Rayon de l'hélice</translation>
+        <translation>Rayon de l&apos;hélice</translation>
     </message>
     <message>
-        <source>Helix radius: from 0 (left) to 0.2 (right) world units</source>
-        <translation>Rayon de l'hélice : de 0 (à gauche) à 0,2 (à droite) unités</translation>
+        <source>Helix radius: from 0 (left) to %L1 (right) world units</source>
+        <translation>Rayon de l&apos;hélice : de 0 (à gauche) à %L1 (à droite) unités</translation>
     </message>
     <message>
         <source>Helix turns</source>
-        <translation>Tours de l'hélice</translation>
+        <translation>Tours de l&apos;hélice</translation>
     </message>
     <message>
         <source>Number of turns of the helix, from 0 to 99</source>
-        <translation>Nombre de tours de l'hélice, de 0 à 99</translation>
+        <translation>Nombre de tours de l&apos;hélice, de 0 à 99</translation>
     </message>
     <message>
         <source>Draw the osculating circle</source>
@@ -908,7 +909,7 @@
         <translation>Calculer le rayon</translation>
     </message>
     <message>
-        <source>Take the circle's radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
+        <source>Take the circle&apos;s radius from the curvature (radius = 1 / curvature) instead of the vertical slider</source>
         <translation>Prendre le rayon du cercle à partir de la courbure (rayon = 1 / courbure) au lieu du curseur vertical</translation>
     </message>
     <message>
@@ -925,15 +926,15 @@
     </message>
     <message>
         <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t</source>
-        <translation>Longueur du ruban : jusqu'où il s'étend de chaque côté du curseur, de 0 à 1 en t</translation>
+        <translation>Longueur du ruban : jusqu&apos;où il s&apos;étend de chaque côté du curseur, de 0 à 1 en t</translation>
     </message>
     <message>
         <source>Ribbon width</source>
         <translation>Largeur du ruban</translation>
     </message>
     <message>
-        <source>Ribbon width: from 0 to 0.1 world units</source>
-        <translation>Largeur du ruban : de 0 à 0,1 unité</translation>
+        <source>Ribbon width: from 0 to %L1 world units</source>
+        <translation>Largeur du ruban : de 0 à %L1 unité</translation>
     </message>
     <message>
         <source>Force 2D</source>
@@ -941,7 +942,7 @@
     </message>
     <message>
         <source>Flatten the control points onto the plane z = 0 and look at it from above, without rotation</source>
-        <translation>Aplatir les points de contrôle sur le plan z = 0 et le regarder d'en haut, sans rotation</translation>
+        <translation>Aplatir les points de contrôle sur le plan z = 0 et le regarder d&apos;en haut, sans rotation</translation>
     </message>
     <message>
         <source>Help</source>
@@ -949,11 +950,11 @@
     </message>
     <message>
         <source>Open the help window (H)</source>
-        <translation>Ouvrir la fenêtre d'aide (H)</translation>
+        <translation>Ouvrir la fenêtre d&apos;aide (H)</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation>Ligne d'état</translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
     <message>
         <source>The last change made, as the viewer reports it</source>
@@ -961,27 +962,27 @@
     </message>
     <message>
         <source>Trial radius of the osculating circle</source>
-        <translation>Rayon d'essai du cercle osculateur</translation>
+        <translation>Rayon d&apos;essai du cercle osculateur</translation>
     </message>
     <message>
-        <source>Trial radius of the osculating circle, used while "Calculate Radius" is off: from 0.7 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
-        <translation>Rayon d'essai du cercle osculateur, utilisé tant que « Calculer le rayon » est désactivé : de 0,7 unité en bas à 0 en haut (vers le haut, le cercle rétrécit)</translation>
+        <source>Trial radius of the osculating circle, used while &quot;Calculate Radius&quot; is off: from %L1 world units at the bottom to 0 at the top (moving it up makes the circle smaller)</source>
+        <translation>Rayon d&apos;essai du cercle osculateur, utilisé tant que « Calculer le rayon » est désactivé : de %L1 unité en bas à 0 en haut (vers le haut, le cercle rétrécit)</translation>
     </message>
     <message>
         <source>Cursor position</source>
         <translation>Position du curseur</translation>
     </message>
     <message>
-        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of 0.005</source>
-        <translation>Curseur : la position t le long de la courbe, de 0 (à gauche) à 1 (à droite), par pas de 0,005</translation>
+        <source>Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1</source>
+        <translation>Curseur : la position t le long de la courbe, de 0 (à gauche) à 1 (à droite), par pas de %L1</translation>
     </message>
     <message>
         <source>Colour key</source>
         <translation>Légende des couleurs</translation>
     </message>
     <message>
-        <source>Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
-        <translation>Légende des couleurs. La bande du milieu montre la couleur de la courbe selon t, du bleu foncé à t = 0 (à gauche) au jaune pâle à t = 1 (à droite), avec des marques blanches à t = 1/4, 1/2 et 3/4. Les bandes du haut et du bas sont des échelles d'accompagnement (du vert au magenta, du rouge au cyan) avec les mêmes marques.</translation>
+        <source>Colour key. The middle band shows the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
+        <translation>Légende des couleurs. La bande du milieu montre la couleur de la courbe selon t, du bleu foncé à t = 0 (à gauche) au jaune pâle à t = 1 (à droite), avec des marques blanches à t = 1/4, 1/2 et 3/4. Les bandes du haut et du bas sont des échelles d&apos;accompagnement (du vert au magenta, du rouge au cyan) avec les mêmes marques.</translation>
     </message>
     <message>
         <source>Quillmark</source>
@@ -989,7 +990,7 @@
     </message>
     <message>
         <source>Quillmark: curvature and torsion of space curves</source>
-        <translation>Quillmark : courbure et torsion des courbes de l'espace</translation>
+        <translation>Quillmark : courbure et torsion des courbes de l&apos;espace</translation>
     </message>
     <message>
         <source>3D view</source>
@@ -1004,53 +1005,53 @@
     <name>safefile</name>
     <message>
         <source>it is a symbolic link</source>
-        <translation>c'est un lien symbolique</translation>
+        <translation>c&apos;est un lien symbolique</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the write was interrupted</source>
-        <translation>l'écriture a été interrompue</translation>
+        <translation>l&apos;écriture a été interrompue</translation>
     </message>
 </context>
 <context>
     <name>scene</name>
     <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>le fichier dépasse %1 octets</translation>
+        <source>the file is larger than %L1 bytes</source>
+        <translation>le fichier dépasse %L1 octets</translation>
     </message>
     <message>
         <source>it is not a scene: %1 at character %2</source>
-        <translation>ce n'est pas une scène : %1 au caractère %2</translation>
+        <translation>ce n&apos;est pas une scène : %1 au caractère %2</translation>
     </message>
     <message>
         <source>it is not a scene: the document is not an object</source>
-        <translation>ce n'est pas une scène : le document n'est pas un objet</translation>
+        <translation>ce n&apos;est pas une scène : le document n&apos;est pas un objet</translation>
     </message>
     <message>
         <source>it is not a scene of this program</source>
-        <translation>ce n'est pas une scène de ce programme</translation>
+        <translation>ce n&apos;est pas une scène de ce programme</translation>
     </message>
     <message>
         <source>it is a scene of version %1, which this program does not know (it reads version %2)</source>
-        <translation>c'est une scène de version %1, que ce programme ne connaît pas (il lit la version %2)</translation>
+        <translation>c&apos;est une scène de version %1, que ce programme ne connaît pas (il lit la version %2)</translation>
     </message>
     <message>
-        <source>"curve" must be one of: sine wave, loop, spiral, helix, own</source>
+        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own</source>
         <translation>« curve » doit valoir : sine wave, loop, spiral, helix ou own</translation>
     </message>
     <message>
-        <source>"controlPoints" must be two points</source>
+        <source>&quot;controlPoints&quot; must be two points</source>
         <translation>« controlPoints » doit contenir deux points</translation>
     </message>
     <message>
-        <source>"orientation" must be four numbers, not all zero</source>
+        <source>&quot;orientation&quot; must be four numbers, not all zero</source>
         <translation>« orientation » doit être quatre nombres, pas tous nuls</translation>
     </message>
     <message>
@@ -1065,36 +1066,36 @@
 <context>
     <name>scene::Reader</name>
     <message>
-        <source>the field "%1" is missing</source>
+        <source>the field &quot;%1&quot; is missing</source>
         <translation>le champ « %1 » manque</translation>
     </message>
     <message>
-        <source>"%1" must be an object</source>
+        <source>&quot;%1&quot; must be an object</source>
         <translation>« %1 » doit être un objet</translation>
     </message>
     <message>
-        <source>"%1" must be a number from %2 to %3</source>
-        <translation>« %1 » doit être un nombre de %2 à %3</translation>
+        <source>&quot;%1&quot; must be a number from %L2 to %L3</source>
+        <translation>« %1 » doit être un nombre de %L2 à %L3</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number</source>
+        <source>&quot;%1&quot; must be a whole number</source>
         <translation>« %1 » doit être un nombre entier</translation>
     </message>
     <message>
-        <source>"%1" must be true or false</source>
+        <source>&quot;%1&quot; must be true or false</source>
         <translation>« %1 » doit être true ou false</translation>
     </message>
     <message>
-        <source>"%1" must be text</source>
+        <source>&quot;%1&quot; must be text</source>
         <translation>« %1 » doit être du texte</translation>
     </message>
     <message>
-        <source>"%1" must be three numbers</source>
+        <source>&quot;%1&quot; must be three numbers</source>
         <translation>« %1 » doit être trois nombres</translation>
     </message>
     <message>
-        <source>"%1" must be three numbers from %2 to %3</source>
-        <translation>« %1 » doit être trois nombres de %2 à %3</translation>
+        <source>&quot;%1&quot; must be three numbers from %L2 to %L3</source>
+        <translation>« %1 » doit être trois nombres de %L2 à %L3</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,178 @@
+// The program in the language of the locale it starts in (CTest runs this
+// once in each of C, de_DE, fr_FR and es_ES): the panel, the menus, the
+// dialogs and the help speak it, the status messages stay in English,
+// numbers a person reads follow the locale and numbers in files never do.
+#include "support/mainwindowfixture.h"
+#include "support/panelstate.h"
+#include "support/testmain.h"
+
+#include "app/owncurvedialog.h"
+#include "app/translations.h"
+#include "geometry/readout.h"
+#include "points/selectablething.h"
+
+#include <QFile>
+#include <QGLViewer/camera.h>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+using qglviewer::Vec;
+
+namespace {
+
+// The language this run's locale asks for: "en" for C and English.
+QString language()
+{
+    const QString name = QLocale().name();
+    return name == QLatin1String("C") ? QStringLiteral("en") : name.left(2);
+}
+
+QStringList menuTitles(QMainWindow* window)
+{
+    QStringList titles;
+    for (QAction* action : window->menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+} // namespace
+
+class TranslationsTest : public testsupport::MainWindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void textsAreInTheLocalesLanguage_data();
+    void textsAreInTheLocalesLanguage();
+    void statusMessagesStayInEnglish();
+    void numbersAPersonReadsFollowTheLocale();
+    void filesDoNotFollowTheLocale();
+};
+
+void TranslationsTest::initTestCase()
+{
+    const bool translated = translations::install(*qApp);
+    qInfo("locale %s, language %s", qPrintable(QLocale().name()), qPrintable(language()));
+    QCOMPARE(translated, language() != QLatin1String("en"));
+}
+
+void TranslationsTest::textsAreInTheLocalesLanguage_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QStringList>("expected"); // en, de, fr, es
+    QTest::newRow("group box") << "ButtonGroup1"
+                               << QStringList{"Pick curve", "Kurve wählen", "Choix de la courbe", "Elegir curva"};
+    QTest::newRow("group box with an ampersand")
+        << "GroupBox3"
+        << QStringList{"Osc Circle && Frenet", "Schmiegkreis && Frenet", "Cercle osc. && Frenet", "Círc. osculador && Frenet"};
+    QTest::newRow("check box") << "CheckBox2" << QStringList{"Force 2D", "2D erzwingen", "Forcer la 2D", "Forzar 2D"};
+    QTest::newRow("check box, shortened") << "CheckBox2_2"
+                               << QStringList{"Draw Osc Circle", "Schmiegkreis zeigen", "Cercle osculateur", "Círculo osculador"};
+    QTest::newRow("first menu") << "menu" << QStringList{"&File", "&Datei", "&Fichier", "&Archivo"};
+    QTest::newRow("dialog") << "ownCurveDialog" << QStringList{"Own Curve", "Eigene Kurve", "Courbe personnelle", "Curva propia"};
+    QTest::newRow("help") << "help"
+                          << QStringList{"General mouse manipulation", "Allgemeine Bedienung mit der Maus",
+                                         "Utilisation générale de la souris", "Manejo general con el ratón"};
+}
+
+void TranslationsTest::textsAreInTheLocalesLanguage()
+{
+    QFETCH(QString, what);
+    QFETCH(QStringList, expected);
+    const int index = QStringList{"en", "de", "fr", "es"}.indexOf(language());
+    QVERIFY2(index >= 0, qPrintable(language()));
+    QString text;
+    if (what == QLatin1String("menu"))
+        text = menuTitles(window).value(0);
+    else if (what == QLatin1String("ownCurveDialog"))
+        text = window->ownCurveEditor()->windowTitle();
+    else if (what == QLatin1String("help"))
+        text = viewer->helpString().contains(expected[index]) ? expected[index] : viewer->helpString().left(200);
+    else if (auto* box = form->findChild<QGroupBox*>(what))
+        text = box->title();
+    else if (auto* button = form->findChild<QAbstractButton*>(what))
+        text = button->text();
+    QCOMPARE(text, expected[index]);
+}
+
+void TranslationsTest::statusMessagesStayInEnglish()
+{
+    form->Slider1->setValue(100);
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Change Alpha : 0.5"));
+    form->CheckBox7->click();
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("S_ToggleCalculateRadius"));
+}
+
+void TranslationsTest::numbersAPersonReadsFollowTheLocale()
+{
+    const QString point = QLocale().decimalPoint();
+    QCOMPARE(point, language() == QLatin1String("en") ? QStringLiteral(".") : QStringLiteral(","));
+    // The readout as the view paints it: t = 0.500 reads 0,500 in German.
+    form->Slider1->setValue(100);
+    const QString readout = geometry::readoutLines(viewer->localGeometryAt(viewer->alpha)).join(QLatin1Char('\n'));
+    QVERIFY2(readout.contains(QStringLiteral("t = 0") + point + QStringLiteral("500")), qPrintable(readout));
+    QVERIFY2(!readout.contains(QRegularExpression(point == QLatin1String(",") ? QStringLiteral("\\d\\.\\d")
+                                                                               : QStringLiteral("\\d,\\d"))),
+             qPrintable(readout));
+    // Tooltips.
+    QVERIFY2(form->Slider3->toolTip().contains(QStringLiteral("0") + point + QStringLiteral("2")), qPrintable(form->Slider3->toolTip()));
+    QVERIFY2(form->Slider1->toolTip().contains(QStringLiteral("0") + point + QStringLiteral("005")), qPrintable(form->Slider1->toolTip()));
+}
+
+void TranslationsTest::filesDoNotFollowTheLocale()
+{
+    // A scene with fractions in every kind of field, saved in this locale.
+    viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.125, -0.25, 0.5));
+    form->RadioButton3_2->click();
+    form->Slider3->setValue(15);
+    form->Slider1->setValue(77);
+    viewer->camera()->setPosition(Vec(0.25, 0.5, 2.75));
+    const QString state = testsupport::panelState(form, viewer);
+    const QImage picture = viewer->grabFramebuffer();
+    QString why;
+    QVERIFY2(window->saveScene(QStringLiteral("here.quillmark"), &why), qPrintable(why));
+    QFile file(QStringLiteral("here.quillmark"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(!QString::fromUtf8(bytes).contains(QRegularExpression(QStringLiteral("\\d,\\d"))), bytes.constData());
+    QVERIFY(QJsonDocument::fromJson(bytes).isObject());
+
+    // The library's state file, written as the window closes.
+    window->close();
+    cleanup();
+    QFile state_file(QStringLiteral("StateFile.xml"));
+    QVERIFY(state_file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&state_file);
+    int numbers = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            const QString value = attribute.value().toString();
+            QVERIFY2(!value.contains(QRegularExpression(QStringLiteral("^-?\\d+,\\d"))), qPrintable(value));
+            numbers += value.contains(QLatin1Char('.'));
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(numbers > 3);
+
+    // The same scene opened in the C locale.
+    const QLocale here;
+    QLocale::setDefault(QLocale::c());
+    init();
+    const bool opened = window->openScene(QStringLiteral("here.quillmark"), &why);
+    QLocale::setDefault(here);
+    QVERIFY2(opened, qPrintable(why));
+    QCOMPARE(testsupport::panelState(form, viewer), state);
+    QVERIFY((viewer->controlPoints[0]->worldPosition() - Vec(0.125, -0.25, 0.5)).norm() < 1e-12);
+    QCOMPARE(viewer->grabFramebuffer(), picture);
+}
+
+QUILLMARK_GUI_TEST_MAIN(TranslationsTest)
+#include "test_translations.moc"
