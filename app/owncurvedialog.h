@@ -37,7 +37,7 @@ public:
     // where they are now; null, with the fault shown, when it cannot be used.
     std::shared_ptr<const geometry::FormulaCurve> compileFields();
 
-    // The spec kept in the settings, or an example when there is none.
+    // The formulas kept in the settings, or an example when there are none.
     static geometry::FormulaSpec storedSpec();
     static void storeSpec(const geometry::FormulaSpec& spec);
 
