@@ -41,8 +41,11 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
     auto* t = new QValueAxis;
     t->setRange(0.0, 1.0);
     t->setTitleText(QStringLiteral("t"));
-    t->setLabelFormat(QStringLiteral("%.2f"));
+    // Short labels, so that a narrow dock still has room for them: 0.25,
+    // 48.3, and 1e-06 for a torsion that is all but zero.
+    t->setLabelFormat(QStringLiteral("%.2g"));
     auto* value = new QValueAxis;
+    value->setLabelFormat(QStringLiteral("%.4g"));
     chart->addAxis(t, Qt::AlignBottom);
     chart->addAxis(value, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -53,8 +56,9 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
 }
 
 // The range shown: that of the exact values, with a margin; estimates
-// that shoot off near a point without curvature are clipped.
-void fitRange(QChart* chart, const QVector<double>& values)
+// that shoot off near a point without curvature are clipped. A quantity
+// that is never negative (the curvature) gets no negative axis.
+void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative)
 {
     double lo = 0.0, hi = 0.0;
     bool first = true;
@@ -67,7 +71,7 @@ void fitRange(QChart* chart, const QVector<double>& values)
     }
     const double margin = std::max(0.1 * (hi - lo), 1e-3 * std::max(std::abs(hi), std::abs(lo)) + 1e-6);
     auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    axis->setRange(lo - margin, hi + margin);
+    axis->setRange(neverNegative ? std::max(0.0, lo - margin) : lo - margin, hi + margin);
 }
 
 } // namespace
@@ -133,8 +137,8 @@ void CurvaturePlot::refresh()
     }
     // The ranges first: each change of an axis lays out every series on
     // it again.
-    fitRange(curvatureChart, curvatureAt);
-    fitRange(torsionChart, torsionAt);
+    fitRange(curvatureChart, curvatureAt, true);
+    fitRange(torsionChart, torsionAt, false);
     curvatureEstimate->replace(kEstimate);
     curvatureExact->replace(kExact);
     torsionEstimate->replace(tEstimate);

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -171,6 +172,7 @@ void MainWindow::createActions()
     plotAction = curvaturePlot->toggleViewAction();
     plotAction->setObjectName(QStringLiteral("plotAction"));
     plotAction->setText(tr("Curvature and Torsion &Plot"));
+    connect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
 
     lectureAction = checkable(make("lectureAction", tr("&Lecture View")));
     connect(lectureAction, &QAction::triggered, this, &MainWindow::setLectureView);
@@ -548,6 +550,39 @@ void MainWindow::fitToScreen()
     wanted.setWidth(std::max(wanted.width(), panel->minimumSizeHint().width()));
     resize(wanted.boundedTo(room));
     keepOnScreen();
+}
+
+void MainWindow::makeRoomForPlot(bool shown)
+{
+    if (isFullScreen() || isMaximized())
+        return;
+    if (!shown) {
+        // Closed: the width it was given goes back, unless the user has
+        // resized the window since.
+        if (widenedForPlot > 0 && width() == widthWithPlot)
+            resize(width() - widenedForPlot, height());
+        widenedForPlot = 0;
+        return;
+    }
+    if (curvaturePlot->isFloating() || widenedForPlot > 0)
+        return;
+    // Docked beside the form, the plot takes its width from the form's
+    // scroll area: the window widens by what the form then lacks, as far
+    // as the screen allows, so that the view is not cut off.
+    layout()->activate();
+    const QSize viewport = scrollArea->maximumViewportSize();
+    const QSize form = panel->minimumSizeHint();
+    int lacking = form.width() - viewport.width();
+    if (form.height() > viewport.height())
+        lacking += scrollArea->verticalScrollBar()->sizeHint().width();
+    const int room = availableArea().width() - frameGeometry().width();
+    const int grow = std::min(lacking, room);
+    if (grow <= 0)
+        return;
+    resize(width() + grow, height());
+    keepOnScreen();
+    widenedForPlot = grow;
+    widthWithPlot = width();
 }
 
 void MainWindow::keepOnScreen()

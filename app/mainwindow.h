@@ -109,6 +109,9 @@ private:
     void bindKeys();
     // Puts the window back inside the available area of its screen.
     void keepOnScreen();
+    // Widens the window for the plot dock while it is shown, within the
+    // screen, and gives the width back when it closes.
+    void makeRoomForPlot(bool shown);
     // The Curve menu's check marks as the viewer's curve is.
     void syncCurveActions();
     QRect availableArea() const;
@@ -119,4 +122,6 @@ private:
     SavePictureDialog* pictureDialog = nullptr;
     CurvaturePlot* curvaturePlot;
     OwnCurveDialog* ownCurveDialog = nullptr;
+    int widenedForPlot = 0; // what the window grew by for the plot
+    int widthWithPlot = 0;  // and its width then
 };

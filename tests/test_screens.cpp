@@ -7,6 +7,7 @@
 #include "support/mainwindowfixture.h"
 #include "support/testmain.h"
 
+#include "app/curvatureplot.h"
 #include "app/owncurvedialog.h"
 #include "app/savepicture.h"
 #include "app/translations.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void dialogsReadInFull();
     void everyControlCanBeReached();
     void fullScreenAndBackStaysOnScreen();
+    void plotMakesRoomWhereTheScreenHasIt();
     void viewIsDrawnAtThePixelRatio();
     void pickingHitsThePointUnderTheCursor();
 };
@@ -269,6 +271,28 @@ void ScreensTest::fullScreenAndBackStaysOnScreen()
     window->fullScreenAction->trigger();
     QTRY_VERIFY(!window->isFullScreen());
     QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+void ScreensTest::plotMakesRoomWhereTheScreenHasIt()
+{
+    auto* scroll = window->findChild<QScrollArea*>();
+    const QRect available = window->screen()->availableGeometry();
+    const int before = window->width();
+    window->plotAction->trigger();
+    QTRY_VERIFY(window->plot()->isVisible());
+    QVERIFY(available.contains(window->frameGeometry()));
+    // Where the screen is wide enough for the form and the plot side by
+    // side, the form keeps its width: the view is whole, nothing scrolls.
+    const int needed = form->minimumSizeHint().width() + window->plot()->width() + 40;
+    if (available.width() >= needed) {
+        QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        const QRect onViewport(viewer->mapTo(scroll->viewport(), QPoint(0, 0)), viewer->size());
+        QVERIFY2(scroll->viewport()->rect().contains(onViewport), qPrintable(describe(viewer)));
+    }
+    // Closed, it gives the width back.
+    window->plotAction->trigger();
+    QTRY_VERIFY(!window->plot()->isVisible());
+    QTRY_COMPARE(window->width(), before);
 }
 
 void ScreensTest::viewIsDrawnAtThePixelRatio()
