@@ -8,7 +8,10 @@
 #include <QOpenGLContext>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTest>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -29,6 +32,22 @@ pid_t server = -1;
 void say(const QString& line)
 {
     std::fprintf(stderr, "quillmark: %s\n", qPrintable(line));
+}
+
+// Runs the event loop until ready() holds, for at most milliseconds.
+template <typename Ready>
+bool waitUntil(Ready ready, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!ready()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!ready())
+            QThread::msleep(5);
+    }
+    return true;
 }
 
 } // namespace
@@ -152,9 +171,14 @@ int run(const Request& request)
     JViewer* viewer = window.viewer();
     viewer->setStateFileUsed(false);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)
-        || !QTest::qWaitFor([viewer] { return viewer->controlPoints[0] != nullptr; }, 10000)
-        || viewer->context() == nullptr || !viewer->context()->isValid()) {
+    // The viewer starts (its init()) once its window is exposed.
+    const bool started = waitUntil(
+        [&] {
+            return window.windowHandle() != nullptr && window.windowHandle()->isExposed()
+                   && viewer->controlPoints[0] != nullptr;
+        },
+        10000);
+    if (!started || viewer->context() == nullptr || !viewer->context()->isValid()) {
         say(QStringLiteral("no OpenGL context to draw with"));
         return 1;
     }
