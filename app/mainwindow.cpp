@@ -109,7 +109,12 @@ MainWindow::MainWindow(QWidget* parent)
     fitToScreen();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The docks are hidden as the window's children go: by then this is
+    // no longer a MainWindow to make room in.
+    disconnect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
+}
 
 JViewer* MainWindow::viewer() const
 {
