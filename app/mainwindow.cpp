@@ -400,8 +400,20 @@ scene::Scene MainWindow::currentScene() const
     return s;
 }
 
-void MainWindow::applyScene(const scene::Scene& s)
+bool MainWindow::applyScene(const scene::Scene& s, QString* why)
 {
+    // An own curve is compiled before anything changes, so that one that
+    // cannot be used leaves the scene on screen as it is.
+    std::shared_ptr<const geometry::FormulaCurve> own;
+    if (s.curve == JViewer::kOwnCurve) {
+        geometry::FormulaFault fault;
+        own = geometry::FormulaCurve::compile(s.own, s.points[0], s.points[1], &fault);
+        if (!own) {
+            if (why != nullptr)
+                *why = tr("its own curve cannot be used: %1").arg(fault.text());
+            return false;
+        }
+    }
     JViewer* view = viewer();
     // The mode first: entering it squares the camera up and flattens the
     // points, which the scene then puts where it had them.
@@ -411,9 +423,8 @@ void MainWindow::applyScene(const scene::Scene& s)
         view->controlPoints[i]->selected = false;
         view->controlPoints[i]->pointFrame.setPosition(s.points[i]);
     }
-    if (s.curve == JViewer::kOwnCurve) {
-        const auto curve = geometry::FormulaCurve::compile(s.own, s.points[0], s.points[1], nullptr);
-        showOwnCurve(curve);
+    if (own) {
+        showOwnCurve(own);
         ownCurveEditor()->setSpec(s.own);
     } else {
         QRadioButton* buttons[4] = {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3,
@@ -441,31 +452,23 @@ void MainWindow::applyScene(const scene::Scene& s)
     camera->setPosition(s.cameraPosition);
     camera->setOrientation(s.cameraOrientation);
     view->update();
+    return true;
 }
 
 bool MainWindow::openScene(const QString& path, QString* why)
 {
-    QFile file(path);
-    if (QFileInfo(path).size() > scene::kMaxBytes) {
-        *why = tr("the file is larger than %L1 bytes").arg(scene::kMaxBytes);
+    QByteArray bytes;
+    switch (safefile::read(path, scene::kMaxBytes, &bytes, why)) {
+    case safefile::Reading::Missing:
+        *why = tr("there is no such file");
         return false;
-    }
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString().isEmpty() ? tr("it is not a file") : file.errorString();
+    case safefile::Reading::Refused:
         return false;
+    case safefile::Reading::Read:
+        break;
     }
     scene::Scene s;
-    if (!scene::fromJson(file.read(scene::kMaxBytes + 1), &s, why))
-        return false;
-    if (s.curve == JViewer::kOwnCurve) {
-        geometry::FormulaFault fault;
-        if (!geometry::FormulaCurve::compile(s.own, s.points[0], s.points[1], &fault)) {
-            *why = tr("its own curve cannot be used: %1").arg(fault.text());
-            return false;
-        }
-    }
-    applyScene(s);
-    return true;
+    return scene::fromJson(bytes, &s, why) && applyScene(s, why);
 }
 
 bool MainWindow::saveScene(const QString& path, QString* why) const

@@ -85,8 +85,10 @@ public Q_SLOTS:
 
     // The scene on screen, and a scene put on screen through the widgets'
     // normal paths, so the panel, the status line and the view agree.
+    // An own curve that cannot be compiled is refused (false, with why),
+    // the scene on screen then kept as it is.
     scene::Scene currentScene() const;
-    void applyScene(const scene::Scene& scene);
+    bool applyScene(const scene::Scene& scene, QString* why = nullptr);
     // Reads and shows a .quillmark file; false, with why, when it cannot be
     // used, the scene on screen then kept as it is.
     bool openScene(const QString& path, QString* why);

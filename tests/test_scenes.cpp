@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <sys/stat.h>
+
 using qglviewer::Vec;
 
 namespace {
@@ -39,9 +41,15 @@ private Q_SLOTS:
     void roundTrip();
     void refusals_data();
     void refusals();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void interruptedSaveKeepsTheOldFile();
     void examplesOpen_data();
     void examplesOpen();
+
+private:
+    // Opening path fails with message, and leaves the scene on screen as it was.
+    void verifyRefused(const QString& path, const QString& message);
 };
 
 void ScenesTest::roundTrip_data()
@@ -149,12 +157,40 @@ void ScenesTest::refusals()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    verifyRefused(QStringLiteral("bad.quillmark"), message);
+}
+
+void ScenesTest::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing" << "no such file";
+    QTest::newRow("a folder") << "folder" << "it is a folder";
+    // A FIFO with no writer: opened without blocking, or this test would
+    // hang here.
+    QTest::newRow("a FIFO") << "fifo" << "not a regular file";
+}
+
+void ScenesTest::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString path = kind + QStringLiteral(".quillmark");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    verifyRefused(path, message);
+}
+
+void ScenesTest::verifyRefused(const QString& path, const QString& message)
+{
     form->RadioButton3_2->click();
     form->Slider1->setValue(77);
     const QString state = testsupport::panelState(form, viewer);
     const QImage picture = viewer->grabFramebuffer();
     QString why;
-    QVERIFY(!window->openScene(QStringLiteral("bad.quillmark"), &why));
+    QVERIFY(!window->openScene(path, &why));
     QVERIFY2(why.contains(message), qPrintable(why));
     // Refused as a whole: the scene on screen is as it was.
     QCOMPARE(testsupport::panelState(form, viewer), state);

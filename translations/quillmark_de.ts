@@ -352,14 +352,6 @@
         <translation>&amp;Kurve</translation>
     </message>
     <message>
-        <source>the file is larger than %L1 bytes</source>
-        <translation>die Datei ist größer als %L1 Bytes</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>es ist keine Datei</translation>
-    </message>
-    <message>
         <source>its own curve cannot be used: %1</source>
         <translation>ihre eigene Kurve ist nicht verwendbar: %1</translation>
     </message>
@@ -398,6 +390,10 @@
     <message>
         <source>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;A teaching tool for the local differential geometry of space curves: the Frenet base, the osculating circle and the torsion, where a cursor stands on a curve shaped by two control points.&lt;/p&gt;&lt;p&gt;Copyright © its developers. Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty. See the file COPYING.&lt;/p&gt;&lt;p&gt;Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser and GiNaC.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Ein Lehrmittel für die lokale Differentialgeometrie von Raumkurven: das begleitende Dreibein, der Schmiegkreis und die Torsion dort, wo ein Cursor auf einer von zwei Kontrollpunkten geformten Kurve steht.&lt;/p&gt;&lt;p&gt;Copyright © seine Entwickler. Quillmark ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es kommt ohne jede Garantie. Siehe die Datei COPYING.&lt;/p&gt;&lt;p&gt;Gebaut auf Qt %2 mit Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser und GiNaC.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1014,10 @@
     <message>
         <source>the write was interrupted</source>
         <translation>das Schreiben wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 bytes</source>
+        <translation>es ist größer als %L1 Bytes</translation>
     </message>
 </context>
 <context>

@@ -352,14 +352,6 @@
         <translation>&amp;Curva</translation>
     </message>
     <message>
-        <source>the file is larger than %L1 bytes</source>
-        <translation>el archivo tiene más de %L1 bytes</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>no es un archivo</translation>
-    </message>
-    <message>
         <source>its own curve cannot be used: %1</source>
         <translation>su curva propia no se puede usar: %1</translation>
     </message>
@@ -398,6 +390,10 @@
     <message>
         <source>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;A teaching tool for the local differential geometry of space curves: the Frenet base, the osculating circle and the torsion, where a cursor stands on a curve shaped by two control points.&lt;/p&gt;&lt;p&gt;Copyright © its developers. Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty. See the file COPYING.&lt;/p&gt;&lt;p&gt;Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser and GiNaC.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Una herramienta didáctica para la geometría diferencial local de las curvas en el espacio: el triedro de Frenet, el círculo osculador y la torsión, allí donde un cursor está sobre una curva formada por dos puntos de control.&lt;/p&gt;&lt;p&gt;Copyright © sus desarrolladores. Quillmark es software libre: puede redistribuirlo y/o modificarlo según los términos de la GNU General Public License publicada por la Free Software Foundation, ya sea la versión 3 de la licencia o (a su elección) cualquier versión posterior. Se ofrece sin ninguna garantía. Vea el archivo COPYING.&lt;/p&gt;&lt;p&gt;Construido sobre Qt %2 con Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser y GiNaC.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1014,10 @@
     <message>
         <source>the write was interrupted</source>
         <translation>la escritura se interrumpió</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 bytes</source>
+        <translation>ocupa más de %L1 bytes</translation>
     </message>
 </context>
 <context>

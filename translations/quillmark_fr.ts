@@ -352,14 +352,6 @@
         <translation>C&amp;ourbe</translation>
     </message>
     <message>
-        <source>the file is larger than %L1 bytes</source>
-        <translation>le fichier dépasse %L1 octets</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>ce n&apos;est pas un fichier</translation>
-    </message>
-    <message>
         <source>its own curve cannot be used: %1</source>
         <translation>sa courbe personnelle est inutilisable : %1</translation>
     </message>
@@ -398,6 +390,10 @@
     <message>
         <source>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;A teaching tool for the local differential geometry of space curves: the Frenet base, the osculating circle and the torsion, where a cursor stands on a curve shaped by two control points.&lt;/p&gt;&lt;p&gt;Copyright © its developers. Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty. See the file COPYING.&lt;/p&gt;&lt;p&gt;Built on Qt %2 with Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser and GiNaC.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quillmark %1&lt;/h3&gt;&lt;p&gt;Un outil d&apos;enseignement de la géométrie différentielle locale des courbes de l&apos;espace : le repère de Frenet, le cercle osculateur et la torsion, là où un curseur se tient sur une courbe formée par deux points de contrôle.&lt;/p&gt;&lt;p&gt;Copyright © ses développeurs. Quillmark est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie. Voir le fichier COPYING.&lt;/p&gt;&lt;p&gt;Construit sur Qt %2 avec Qt Charts, libQGLViewer %3, OpenGL (%4), GLU, freeglut, muparser et GiNaC.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1014,10 @@
     <message>
         <source>the write was interrupted</source>
         <translation>l&apos;écriture a été interrompue</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 bytes</source>
+        <translation>il dépasse %L1 octets</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +27,55 @@ QString tr(const char* text)
 }
 
 } // namespace
+
+Reading read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error)
+{
+    auto refuse = [error](const QString& why) {
+        if (error != nullptr)
+            *error = why;
+        return Reading::Refused;
+    };
+    bytes->clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Reading::Missing;
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return refuse(S_ISDIR(status.st_mode) ? tr("it is a folder") : tr("it is not a regular file"));
+    }
+    const QString tooLarge = tr("it is larger than %L1 bytes").arg(maxBytes);
+    if (status.st_size > maxBytes) {
+        ::close(fd);
+        return refuse(tooLarge);
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            bytes->clear();
+            return refuse(why);
+        }
+        if (got == 0)
+            break;
+        bytes->append(buffer, int(got));
+        // The file may grow while it is read.
+        if (bytes->size() > maxBytes) {
+            ::close(fd);
+            bytes->clear();
+            return refuse(tooLarge);
+        }
+    }
+    ::close(fd);
+    return Reading::Read;
+}
 
 QString refusal(const QString& path)
 {

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+// Reading a file that is outside input: only a regular file, opened
+// without blocking (a FIFO under that name would otherwise hold the program
+// until some other program writes to it), and never more than a limit.
+//
 // Writing a file the user may care about, so that no failure can cost them
 // the file they had: the bytes go to a temporary file beside the target,
 // which replaces it only once it is complete and flushed. A name that is a
@@ -12,6 +16,13 @@
 // replaced: a link would redirect the write somewhere else, and renaming
 // over a FIFO or a device would destroy what stands there.
 namespace safefile {
+
+enum class Reading { Read, Missing, Refused };
+
+// Reads the file at path into bytes: Missing when there is no file of that
+// name, Refused (error, when given, says why) when it is not a regular
+// file, cannot be read, or holds more than maxBytes.
+Reading read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error = nullptr);
 
 // Writes bytes to path. On failure the file at path is as it was, and
 // error (when given) says why in a few words.

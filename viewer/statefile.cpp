@@ -1,19 +1,14 @@
 #include "viewer/statefile.h"
 
+#include "viewer/safefile.h"
+
 #include <QDomNamedNodeMap>
-#include <QFile>
 #include <QFileInfo>
 #include <QGLViewer/camera.h>
 #include <QSet>
 #include <QXmlStreamReader>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 
 namespace statefile {
@@ -359,43 +354,16 @@ Reading read(const QString& path)
         reading.problem = why;
         return reading;
     };
-    // Without blocking: a FIFO would otherwise hold the start until some
-    // other program writes to it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return reading; // Missing
-        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return refuse(S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder")
-                                              : QStringLiteral("it is not a regular file"));
-    }
-    if (status.st_size > kMaxBytes) {
-        ::close(fd);
-        return refuse(QStringLiteral("it is larger than %1 bytes").arg(kMaxBytes));
-    }
     QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const QString why = QString::fromLocal8Bit(std::strerror(errno));
-            ::close(fd);
-            return refuse(why);
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, int(got));
-        // The file may grow while it is read.
-        if (bytes.size() > kMaxBytes)
-            break;
+    QString why;
+    switch (safefile::read(path, kMaxBytes, &bytes, &why)) {
+    case safefile::Reading::Missing:
+        return reading;
+    case safefile::Reading::Refused:
+        return refuse(why);
+    case safefile::Reading::Read:
+        break;
     }
-    ::close(fd);
     if (bytes.isEmpty())
         return refuse(QStringLiteral("it is empty"));
     return parse(bytes);
