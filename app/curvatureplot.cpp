@@ -96,7 +96,7 @@ CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
     }
     setWidget(body);
     connect(viewer, &JViewer::curveChanged, this, &CurvaturePlot::refresh);
-    connect(viewer, &JViewer::DisplayQstring, this, &CurvaturePlot::followCursor);
+    connect(viewer, &JViewer::cursorChanged, this, &CurvaturePlot::followCursor);
 }
 
 void CurvaturePlot::showEvent(QShowEvent* event)

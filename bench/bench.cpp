@@ -11,6 +11,7 @@
 #include "geometry/formulacurve.h"
 #include "geometry/readout.h"
 #include "geometry/constants.h"
+#include "geometry/curves.h"
 #include "geometry/frenet.h"
 #include "points/selectablething.h"
 #include "viewer/jviewer.h"
@@ -370,12 +371,12 @@ int main(int argc, char** argv)
         const geometry::FormulaSpec trefoil{QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
                                             QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
                                             QStringLiteral("0"), QStringLiteral("2*pi")};
-        const qglviewer::Vec a(0.0, -0.3, 0.0), b(0.0, 0.3, 0.0);
+        const qglviewer::Vec a = geometry::startPosition(0), b = geometry::startPosition(1);
         const auto typed = geometry::FormulaCurve::compile(trefoil, a, b, nullptr);
         const double typedNs = nanosecondsPer(200000, [&](int n) {
             double acc = 0.0;
             for (int i = 0; i < n; ++i)
-                acc += typed->point(i * 1e-5, a, b).x;
+                acc += typed->pointAtCursor(i * 1e-5).x;
             sink = acc;
         });
         const double nativeNs = nanosecondsPer(200000, [&](int n) {

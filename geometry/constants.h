@@ -1,9 +1,9 @@
 #pragma once
 
 // Numbers shared by the curve formulas, the drawing pass and the local
-// geometry estimates. The multiples of pi are written out as the decimal
-// literals the formulas have always used, so that every build draws the
-// same curves to the last digit.
+// geometry estimates. The multiples of pi are decimal literals to eleven
+// places, not the double nearest pi: the curves' shapes are defined by
+// them, to the last digit.
 namespace geometry {
 
 constexpr double kFourPi = 12.56637061436;

@@ -179,6 +179,7 @@ QString FormulaFault::text() const
 // The evaluators of the three components and of their derivatives, and
 // the variables they read.
 struct FormulaCurve::Compiled {
+    FormulaSpec source;
     Variables variables;
     std::unique_ptr<mu::Parser> order[4][3]; // [derivative][component], each checked on its own
     // The three components of each derivative as one expression "x, y, z":
@@ -205,8 +206,24 @@ struct FormulaCurve::Compiled {
     }
 };
 
-FormulaCurve::FormulaCurve() = default;
+FormulaCurve::FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b)
+    : Curve(std::move(range))
+    , compiled(std::move(compiled))
+    , points{a, b}
+{
+}
+
 FormulaCurve::~FormulaCurve() = default;
+
+const FormulaSpec& FormulaCurve::spec() const
+{
+    return compiled->source;
+}
+
+std::shared_ptr<const FormulaCurve> FormulaCurve::withControlPoints(const Vec& a, const Vec& b) const
+{
+    return std::shared_ptr<const FormulaCurve>(new FormulaCurve(compiled, parameter(), a, b));
+}
 
 std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
                                                           FormulaFault* faultOut)
@@ -216,10 +233,9 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
             *faultOut = f;
         return std::shared_ptr<const FormulaCurve>();
     };
-    std::shared_ptr<FormulaCurve> curve(new FormulaCurve);
-    curve->source = spec;
-    curve->compiled = std::make_unique<Compiled>();
-    Compiled& c = *curve->compiled;
+    auto compiled = std::make_shared<Compiled>();
+    compiled->source = spec;
+    Compiled& c = *compiled;
     c.set(0.0, a, b);
 
     // The range: two constant formulas, the end past the start.
@@ -243,8 +259,6 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
     }
     if (!(range[1] > range[0]))
         return fail(fault(QStringLiteral("to"), -1, tr("the end of the range must lie past its start")));
-    curve->start = range[0];
-    curve->end = range[1];
 
     Symbols symbols;
     const QString formulas[3] = {spec.x, spec.y, spec.z};
@@ -328,10 +342,12 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
         }
     }
 
+    std::shared_ptr<const FormulaCurve> curve(
+        new FormulaCurve(std::move(compiled), Parameter{QStringLiteral("t"), range[0], range[1]}, a, b));
     // A curve that is nowhere finite is no curve.
     bool anywhere = false;
     for (int i = 0; i <= 1000 && !anywhere; ++i) {
-        const Vec p = curve->point(i / 1000.0, a, b);
+        const Vec p = curve->pointAtCursor(i / 1000.0);
         anywhere = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     }
     if (!anywhere)
@@ -340,19 +356,23 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
     return curve;
 }
 
-Vec FormulaCurve::point(double u, const Vec& a, const Vec& b) const
+Vec FormulaCurve::point(double t) const
 {
-    compiled->set(start + u * (end - start), a, b);
+    compiled->set(t, points[0], points[1]);
     return compiled->evaluate(0);
 }
 
-Jet FormulaCurve::jet(double u, const Vec& a, const Vec& b) const
+Jet FormulaCurve::jet(double t) const
 {
-    // d/du = (end - start) d/dt.
-    const double l = end - start;
-    compiled->set(start + u * (end - start), a, b);
-    return {compiled->evaluate(0), l * compiled->evaluate(1), l * l * compiled->evaluate(2),
-            l * l * l * compiled->evaluate(3)};
+    compiled->set(t, points[0], points[1]);
+    return {compiled->evaluate(0), compiled->evaluate(1), compiled->evaluate(2), compiled->evaluate(3)};
+}
+
+double FormulaCurve::scale() const
+{
+    const Vec& a = points[0];
+    const Vec& b = points[1];
+    return std::max({0.1, (b - a).norm(), a.norm(), b.norm()});
 }
 
 } // namespace geometry

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/jets.h"
+#include "geometry/curve.h"
 
 #include <QGLViewer/vec.h>
 #include <QString>
@@ -43,37 +43,41 @@ struct FormulaFault {
     QString text() const;
 };
 
-class FormulaCurve {
+class FormulaCurve final : public Curve {
 public:
     static constexpr int kLongestFormula = 500;
 
     // Compiles spec, checking it at the 1001 cursor parameters with the
     // control points at a and b. Null, and fault filled in, when it cannot
-    // be used.
+    // be used. The curve returned stands with the control points at a, b.
     static std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
                                                        FormulaFault* fault);
+    // The same formulas with the control points at a and b, sharing what
+    // was compiled.
+    std::shared_ptr<const FormulaCurve> withControlPoints(const Vec& a, const Vec& b) const;
 
-    ~FormulaCurve();
-    FormulaCurve(const FormulaCurve&) = delete;
-    FormulaCurve& operator=(const FormulaCurve&) = delete;
+    ~FormulaCurve() override;
 
-    const FormulaSpec& spec() const { return source; }
-    double from() const { return start; }
-    double to() const { return end; }
+    const FormulaSpec& spec() const;
+    double from() const { return parameter().from; }
+    double to() const { return parameter().to; }
+    const Vec& controlPoint(int index) const { return points[index]; }
 
-    // The point at cursor parameter u (0..1 over the range), the control
-    // points at a and b; not finite where the formula is not defined.
-    Vec point(double u, const Vec& a, const Vec& b) const;
-    // The point with its exact first three derivatives in u.
-    Jet jet(double u, const Vec& a, const Vec& b) const;
+    // The point and its exact first three derivatives at the formula's own
+    // t; not finite where the formula is not defined.
+    Jet jet(double t) const override;
+    Vec point(double t) const override;
+    // The control points' spread, at least 0.1, as for the families.
+    double scale() const override;
 
 private:
-    FormulaCurve();
     struct Compiled;
-    std::unique_ptr<Compiled> compiled;
-    FormulaSpec source;
-    double start = 0.0;
-    double end = 1.0;
+    FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b);
+    // Every FormulaCurve made from one compile shares its evaluators, which
+    // read their variables from one place: evaluating writes them, so the
+    // curves of one compile are evaluated on one thread at a time.
+    std::shared_ptr<Compiled> compiled;
+    Vec points[2];
 };
 
 } // namespace geometry

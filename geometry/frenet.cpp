@@ -78,6 +78,12 @@ FrenetBase frenetBase(const Vec& ahead2, const Vec& ahead, const Vec& at, const 
     return baseFrom(at, tangent, toCentre, curvature);
 }
 
+FrenetBase frenetBaseAt(const Curve& curve, double u, double h)
+{
+    return frenetBase(curve.pointAtCursor(u + 2.0 * h), curve.pointAtCursor(u + h), curve.pointAtCursor(u),
+                      curve.pointAtCursor(u - h), curve.pointAtCursor(u - 2.0 * h));
+}
+
 CircleSpec osculatingCircle(const FrenetBase& base, float radius)
 {
     CircleSpec circle;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "geometry/curve.h"
+
 #include <QGLViewer/vec.h>
 
 #include <vector>
 
-// Local geometry at the cursor, estimated by finite differences from three
-// curve samples, and the osculating circle built from it. No analytic
-// derivative is used: the same three samples work for every curve family.
+// Local geometry at the cursor, estimated by finite differences from curve
+// samples around it, and the osculating circle built from it. No analytic
+// derivative is used: the same samples work for every curve.
 namespace geometry {
 
 using qglviewer::Vec;
@@ -40,6 +42,8 @@ struct FrenetBase {
 };
 
 FrenetBase frenetBase(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind, const Vec& behind2);
+// frenetBase from the curve's samples at the cursor's u - 2h ... u + 2h.
+FrenetBase frenetBaseAt(const Curve& curve, double u, double h);
 FrenetBase circleBase(const Vec& ahead, const Vec& at, const Vec& behind);
 
 // The osculating circle of the given radius: its centre lies on the

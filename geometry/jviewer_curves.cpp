@@ -9,20 +9,20 @@ using qglviewer::Vec;
 
 Vec JViewer::sineWavePoint(double t)
 {
-    return geometry::sineWave(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition(), t);
+    return geometry::SineWave(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition()).point(t);
 }
 
 Vec JViewer::loopPoint(double t)
 {
-    return geometry::loop(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition(), t);
+    return geometry::Loop(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition()).point(t);
 }
 
 Vec JViewer::spiralPoint(double t)
 {
-    return geometry::spiral(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition(), t);
+    return geometry::Spiral(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition()).point(t);
 }
 
 Vec JViewer::helixPoint(double t, double r, double n)
 {
-    return geometry::helix(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition(), t, r, n);
+    return geometry::Helix(controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition(), r, n).point(t);
 }

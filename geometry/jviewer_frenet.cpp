@@ -9,18 +9,16 @@ using qglviewer::Vec;
 
 geometry::FrenetBase JViewer::baseAt(double t)
 {
-    const double h = double(geometry::kStep);
-    return geometry::frenetBase(curvePoint(t + 2.0 * h), curvePoint(t + h), curvePoint(t), curvePoint(t - h),
-                                curvePoint(t - 2.0 * h));
+    return geometry::frenetBaseAt(*currentCurve(), t, double(geometry::kStep));
 }
 
-void JViewer::drawFrenetAndCircle(const Vec& ahead, const Vec& at, const Vec& behind)
+void JViewer::drawFrenetAndCircle(const Vec& /*ahead*/, const Vec& at, const Vec& /*behind*/)
 {
-    // The two samples a step further out on either side make the estimate
-    // true to fourth order (see geometry/frenet.h).
-    const double h = double(geometry::kStep);
-    const geometry::FrenetBase base = geometry::frenetBase(curvePoint(double(alpha) + 2.0 * h), ahead, at, behind,
-                                                           curvePoint(double(alpha) - 2.0 * h));
+    // The base at the cursor, from the samples around it and two more a
+    // step further out on either side, which make it true to fourth order
+    // (see geometry/frenet.h): worked out once for each change of the curve
+    // or the cursor, and shared with the readout.
+    const geometry::FrenetBase& base = cursorGeometry().estimate;
 
     // Where the base is not defined (a locally straight curve, coincident
     // samples) there is nothing meaningful to draw: no arrow, no circle.

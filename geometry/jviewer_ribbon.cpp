@@ -14,7 +14,7 @@ void JViewer::drawTorsionRibbon()
 
     const geometry::RibbonRange range = geometry::ribbonRange(alpha, ribbonLength);
     const std::vector<geometry::RibbonSample> samples =
-        geometry::ribbonSamples([this](double t) { return curvePoint(t); }, range, geometry::kStep);
+        geometry::ribbonSamples(*currentCurve(), range, geometry::kStep);
     const double offset = geometry::kStep;
 
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);

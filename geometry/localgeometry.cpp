@@ -19,10 +19,11 @@ double curvatureOf(const Jet& j)
 
 } // namespace
 
-ExactGeometry exactGeometry(const JetFunction& jet, double t, double scale)
+ExactGeometry exactGeometry(const Curve& curve, double t)
 {
     ExactGeometry exact;
-    const Jet j = jet(t);
+    const double scale = curve.scale();
+    const Jet j = curve.jetAtCursor(t);
     const double speed = j.d1.norm();
     if (!isFinite(j.point) || !isFinite(j.d1) || !isFinite(j.d2) || !isFinite(j.d3)) {
         exact.shape = Shape::Undefined;
@@ -42,7 +43,7 @@ ExactGeometry exactGeometry(const JetFunction& jet, double t, double scale)
     // No curvature here: at this t alone, or all around?
     bool curvedNearby = false;
     for (const double side : {-kNeighbour, kNeighbour}) {
-        const Jet n = jet(t + side);
+        const Jet n = curve.jetAtCursor(t + side);
         if (n.d1.norm() > kRounding * scale && curvatureOf(n) > zero)
             curvedNearby = true;
     }
@@ -80,15 +81,14 @@ TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& 
                        ahead, behind);
 }
 
-std::vector<LocalGeometry> alongCurve(const std::function<Vec(double)>& curve, const JetFunction& jet, int n,
-                                      double scale)
+std::vector<LocalGeometry> alongCurve(const Curve& curve, int n)
 {
     // Samples k = 0 .. n + 4 stand at t = (k - 2) / n: every estimate
     // takes its five from this one run, and every triple's circle is
     // found once for the three torsion estimates that use it.
     std::vector<Vec> p(std::size_t(n) + 5);
     for (std::size_t k = 0; k < p.size(); ++k)
-        p[k] = curve((double(k) - 2.0) / n);
+        p[k] = curve.pointAtCursor((double(k) - 2.0) / n);
     std::vector<FrenetBase> circles(p.size());
     for (std::size_t k = 1; k + 1 < p.size(); ++k)
         circles[k] = circleBase(p[k + 1], p[k], p[k - 1]);
@@ -99,24 +99,23 @@ std::vector<LocalGeometry> alongCurve(const std::function<Vec(double)>& curve, c
         local.t = double(i) / n;
         local.estimate = frenetBase(p[k + 2], p[k + 1], p[k], p[k - 1], p[k - 2]);
         local.torsion = torsionFrom(circles[k + 1], circles[k], circles[k - 1], p[k + 1], p[k - 1]);
-        local.exact = exactGeometry(jet, local.t, scale);
+        local.exact = exactGeometry(curve, local.t);
     }
     return along;
 }
 
-LocalGeometry localGeometry(const std::function<Vec(double)>& curve, const JetFunction& jet, double t, double h,
-                            double scale)
+LocalGeometry localGeometry(const Curve& curve, double t, double h)
 {
     LocalGeometry local;
     local.t = t;
-    const Vec behind2 = curve(t - 2.0 * h);
-    const Vec behind = curve(t - h);
-    const Vec at = curve(t);
-    const Vec ahead = curve(t + h);
-    const Vec ahead2 = curve(t + 2.0 * h);
+    const Vec behind2 = curve.pointAtCursor(t - 2.0 * h);
+    const Vec behind = curve.pointAtCursor(t - h);
+    const Vec at = curve.pointAtCursor(t);
+    const Vec ahead = curve.pointAtCursor(t + h);
+    const Vec ahead2 = curve.pointAtCursor(t + 2.0 * h);
     local.estimate = frenetBase(ahead2, ahead, at, behind, behind2);
     local.torsion = torsionEstimate(ahead2, ahead, at, behind, behind2);
-    local.exact = exactGeometry(jet, t, scale);
+    local.exact = exactGeometry(curve, t);
     return local;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "geometry/frenet.h"
-#include "geometry/jets.h"
+#include "geometry/curve.h"
 
 #include <QGLViewer/vec.h>
 
-#include <functional>
 #include <vector>
 
 // Curvature and torsion at a point of a curve: exactly, from the curve's
@@ -31,13 +30,14 @@ struct ExactGeometry {
     Vec tangent;            // unit r', for every shape but a stop
 };
 
-// The exact local geometry at t. scale is the size of the scene in world
-// units: a curvature below 1e-9 / scale, or a speed below 1e-9 scale per
-// unit of t, is rounding, not geometry (the Sine Wave's exact curvature at
-// its inflection t = 0.25 comes out as 7e-13, since 4 pi is written to
-// eleven decimals). Straight and Inflection are told apart by the
-// curvature a little to either side (t +/- 0.005).
-ExactGeometry exactGeometry(const JetFunction& jet, double t, double scale);
+// The exact local geometry at the cursor's u, from the curve's jets. With
+// the curve's scale, the size of the scene in world units: a curvature
+// below 1e-9 / scale, or a speed below 1e-9 scale per unit of u, is
+// rounding, not geometry (the Sine Wave's exact curvature at its
+// inflection t = 0.25 comes out as 7e-13, since 4 pi is written to eleven
+// decimals). Straight and Inflection are told apart by the curvature a
+// little to either side (u +/- 0.005).
+ExactGeometry exactGeometry(const Curve& curve, double u);
 
 // The torsion estimated from five samples, t - 2h ... t + 2h, by the
 // turning of the binormal between the two sample triples around t:
@@ -50,21 +50,20 @@ struct TorsionEstimate {
 TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind,
                                 const Vec& behind2);
 
-// The estimate and the exact values at t of one curve, as the readout and
-// the plot show them.
+// The estimate and the exact values at the cursor's u of one curve, as the
+// readout and the plot show them.
 struct LocalGeometry {
-    double t = 0.0;
+    double t = 0.0; // the cursor's u
     FrenetBase estimate;       // from the samples at t - 2h ... t + 2h
     TorsionEstimate torsion;   // from t - 2h ... t + 2h
     ExactGeometry exact;
 };
-LocalGeometry localGeometry(const std::function<Vec(double)>& curve, const JetFunction& jet, double t, double h,
-                            double scale);
+// At u, the estimates from the samples u - 2h ... u + 2h.
+LocalGeometry localGeometry(const Curve& curve, double u, double h);
 
-// The local geometry at t = 0, 1/n, ..., 1, for a plot: the estimates take
+// The local geometry at u = 0, 1/n, ..., 1, for a plot: the estimates take
 // their samples at that spacing (so 1/n is their step), from one run of
 // curve points evaluated once each.
-std::vector<LocalGeometry> alongCurve(const std::function<Vec(double)>& curve, const JetFunction& jet, int n,
-                                      double scale);
+std::vector<LocalGeometry> alongCurve(const Curve& curve, int n);
 
 } // namespace geometry

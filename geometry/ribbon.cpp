@@ -13,7 +13,7 @@ RibbonRange ribbonRange(float alpha, double length)
     return {float(lo), float(hi)};
 }
 
-std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange range, float step)
+std::vector<RibbonSample> ribbonSamples(const Curve& curve, RibbonRange range, float step)
 {
     // Each vertex pair takes the Frenet base estimated from the curve
     // points around it, the same estimate as at the cursor: a window of
@@ -21,10 +21,11 @@ std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange 
     std::vector<RibbonSample> samples;
     float t = range.lo + step;
     // The parameter runs in float, as the pairs' own parameters do.
-    Vec window[5] = {curve(range.lo - step), curve(range.lo), curve(t), curve(t + step), Vec()};
+    Vec window[5] = {curve.pointAtCursor(range.lo - step), curve.pointAtCursor(range.lo), curve.pointAtCursor(t),
+                     curve.pointAtCursor(t + step), Vec()};
     while (t < range.hi) {
         const float next = t + step;
-        window[4] = curve(next + step);
+        window[4] = curve.pointAtCursor(next + step);
         const FrenetBase base = frenetBase(window[4], window[3], window[2], window[1], window[0]);
         if (base.defined)
             samples.push_back({window[2], base.normal, base.binormal});

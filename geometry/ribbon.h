@@ -1,8 +1,9 @@
 #pragma once
 
+#include "geometry/curve.h"
+
 #include <QGLViewer/vec.h>
 
-#include <functional>
 #include <vector>
 
 // The torsion ribbon's geometry: a band along the curve around the cursor
@@ -11,7 +12,6 @@
 namespace geometry {
 
 using qglviewer::Vec;
-using CurveFunction = std::function<Vec(double)>;
 
 // The parameter interval the band covers, clamped to [0, 1]: computed in
 // double, stored in float, as the band's parameter runs in float. An
@@ -25,21 +25,21 @@ RibbonRange ribbonRange(float alpha, double length);
 
 // One vertex pair of the band: the curve point where the chord behind and
 // the chord ahead meet, with the principal normal and binormal that
-// frenetBase estimates there from the three points. The inner vertices sit a hair (one step) off the curve
-// along +binormal and -binormal, the outer one at the band's width along
-// the normal.
+// frenetBase estimates there from the five samples around it. The inner
+// vertices sit a hair (one step) off the curve along +binormal and
+// -binormal, the outer one at the band's width along the normal.
 struct RibbonSample {
     Vec point;
     Vec normal;
     Vec binormal;
 };
 
-// The samples at lo + step, lo + 2 step, ... up to the last parameter below
-// hi, the parameter accumulating in float; one evaluation past them is made
-// and emits nothing. Where the base is not defined (coincident curve
+// The samples at the cursor's lo + step, lo + 2 step, ... up to the last
+// value below hi, the parameter accumulating in float; the evaluations one
+// and two steps past them are made and emit nothing. Where the base is not defined (coincident curve
 // points, a stretch straight up to rounding, the curve turning straight
 // back, anything not finite) the sample is dropped, the neighbours joining
 // across the gap.
-std::vector<RibbonSample> ribbonSamples(const CurveFunction& curve, RibbonRange range, float step);
+std::vector<RibbonSample> ribbonSamples(const Curve& curve, RibbonRange range, float step);
 
 } // namespace geometry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/curves.h"
 #include "geometry/formulacurve.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ constexpr qint64 kMaxBytes = 1024 * 1024;
 struct Scene {
     int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve
     geometry::FormulaSpec own;
-    qglviewer::Vec points[2] = {qglviewer::Vec(0.0, -0.3, 0.0), qglviewer::Vec(0.0, 0.3, 0.0)};
+    qglviewer::Vec points[2] = {geometry::startPosition(0), geometry::startPosition(1)};
     // The panel's widgets, by their values.
     int helixRadius = 10;  // Slider3, 0..20
     int helixTurns = 10;   // SpinBox1, 0..99

@@ -4,7 +4,6 @@
 // grid of settings, and the readout's text.
 #include "geometry/constants.h"
 #include "geometry/curves.h"
-#include "geometry/jets.h"
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
 #include "geometry/ribbon.h"
@@ -15,38 +14,28 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using geometry::Jet;
 using geometry::Vec;
 
 namespace {
 
-const Vec kA(0.0, -0.3, 0.0); // where the control points start
-const Vec kB(0.0, 0.3, 0.0);
+const Vec kA = geometry::startPosition(0);
+const Vec kB = geometry::startPosition(1);
 constexpr double kH = double(geometry::kStep);
 
-struct Family {
-    std::function<Vec(double)> curve;
-    std::function<Jet(double)> jet;
-};
+using Family = std::unique_ptr<geometry::Curve>;
 
 Family family(const QString& name, const Vec& a, const Vec& b, double r = 0.1, double n = 10.0)
 {
     if (name == QLatin1String("sine"))
-        return {[=](double t) { return geometry::sineWave(a, b, t); },
-                [=](double t) { return geometry::sineWaveJet(a, b, t); }};
+        return std::make_unique<geometry::SineWave>(a, b);
     if (name == QLatin1String("loop"))
-        return {[=](double t) { return geometry::loop(a, b, t); }, [=](double t) { return geometry::loopJet(a, b, t); }};
+        return std::make_unique<geometry::Loop>(a, b);
     if (name == QLatin1String("spiral"))
-        return {[=](double t) { return geometry::spiral(a, b, t); },
-                [=](double t) { return geometry::spiralJet(a, b, t); }};
-    return {[=](double t) { return geometry::helix(a, b, t, r, n); },
-            [=](double t) { return geometry::helixJet(a, b, t, r, n); }};
-}
-
-double scaleOf(const Vec& a, const Vec& b, double r = 0.0)
-{
-    return std::max({0.1, r, (b - a).norm(), a.norm(), b.norm()});
+        return std::make_unique<geometry::Spiral>(a, b);
+    return std::make_unique<geometry::Helix>(a, b, r, n);
 }
 
 double angleDegrees(const Vec& u, const Vec& v)
@@ -55,8 +44,9 @@ double angleDegrees(const Vec& u, const Vec& v)
 }
 
 // Five-sample derivatives, the other torsion estimate the readout could use.
-double torsionFromDifferences(const std::function<Vec(double)>& curve, double t, double h)
+double torsionFromDifferences(const geometry::Curve& family, double t, double h)
 {
+    auto curve = [&family](double u) { return family.point(u); };
     const Vec p2 = curve(t + 2 * h), p1 = curve(t + h), p0 = curve(t), m1 = curve(t - h), m2 = curve(t - 2 * h);
     const Vec d1 = (-1.0 * p2 + 8.0 * p1 - 8.0 * m1 + m2) / (12.0 * h);
     const Vec d2 = (-1.0 * p2 + 16.0 * p1 - 30.0 * p0 + 16.0 * m1 - m2) / (12.0 * h * h);
@@ -103,14 +93,14 @@ void CurvatureTest::jetsMatchHighOrderDifferences()
     QFETCH(double, t);
     const Family f = family(name, Vec(0.1, -0.2, 0.05), Vec(-0.15, 0.35, 0.2));
     const double h = 1e-3;
-    auto p = [&](int k) { return f.curve(t + k * h); };
+    auto p = [&](int k) { return f->point(t + k * h); };
     // Seven-sample central differences, accurate to h^4 (h^2 for r''').
     const Vec d1 = (-1.0 * p(3) + 9.0 * p(2) - 45.0 * p(1) + 45.0 * p(-1) - 9.0 * p(-2) + p(-3)) / (-60.0 * h);
     const Vec d2 = (2.0 * p(3) - 27.0 * p(2) + 270.0 * p(1) - 490.0 * p(0) + 270.0 * p(-1) - 27.0 * p(-2) + 2.0 * p(-3))
                    / (180.0 * h * h);
     const Vec d3 = (-1.0 * p(3) + 8.0 * p(2) - 13.0 * p(1) + 13.0 * p(-1) - 8.0 * p(-2) + p(-3)) / (8.0 * h * h * h);
-    const Jet j = f.jet(t);
-    QVERIFY((j.point - f.curve(t)).norm() < 1e-15);
+    const Jet j = f->jet(t);
+    QVERIFY((j.point - f->point(t)).norm() < 1e-15);
     QVERIFY2((j.d1 - d1).norm() < 1e-8 * (1.0 + j.d1.norm()), qPrintable(QString::number((j.d1 - d1).norm())));
     QVERIFY2((j.d2 - d2).norm() < 1e-5 * (1.0 + j.d2.norm()), qPrintable(QString::number((j.d2 - d2).norm())));
     QVERIFY2((j.d3 - d3).norm() < 1e-4 * (1.0 + j.d3.norm()), qPrintable(QString::number((j.d3 - d3).norm())));
@@ -125,7 +115,7 @@ void CurvatureTest::exactHelixMatchesItsFormulas()
             const Family f = family(QStringLiteral("helix"), kA, kB, r, n);
             const double c = (kB - kA).norm() / (geometry::kTwoPi * n);
             for (double t : {0.0, 0.3, 1.0}) {
-                const geometry::ExactGeometry exact = geometry::exactGeometry(f.jet, t, scaleOf(kA, kB, r));
+                const geometry::ExactGeometry exact = geometry::exactGeometry(*f, t);
                 QCOMPARE(int(exact.shape), int(geometry::Shape::Curved));
                 QVERIFY(std::abs(exact.curvature / (r / (r * r + c * c)) - 1.0) < 1e-12);
                 QVERIFY(std::abs(exact.torsion / (-c / (r * r + c * c)) - 1.0) < 1e-12);
@@ -154,7 +144,7 @@ void CurvatureTest::helixEstimatesMeetTheTargets()
         const Family f = family(QStringLiteral("helix"), kA, kB, radius, n);
         for (int i = 0; i <= 200; ++i) {
             const double t = i * 0.005;
-            const geometry::LocalGeometry local = geometry::localGeometry(f.curve, f.jet, t, kH, scaleOf(kA, kB, radius));
+            const geometry::LocalGeometry local = geometry::localGeometry(*f, t, kH);
             if (local.exact.shape != geometry::Shape::Curved)
                 continue;
             const geometry::FrenetBase& base = local.estimate;
@@ -162,7 +152,7 @@ void CurvatureTest::helixEstimatesMeetTheTargets()
             worstAngle = std::max(worstAngle, angleDegrees(base.tangent, local.exact.tangent));
             worstRadius = std::max(worstRadius, std::abs(local.exact.curvature / base.curvature - 1.0));
             // The forward chord, for comparison with the estimate mended.
-            worstForward = std::max(worstForward, angleDegrees(f.curve(t + kH) - f.curve(t), local.exact.tangent));
+            worstForward = std::max(worstForward, angleDegrees(f->point(t + kH) - f->point(t), local.exact.tangent));
             // Orthonormal, and the circle of the computed radius passes
             // through the cursor point.
             QVERIFY(std::abs(base.tangent * base.normal) < 1e-9 && std::abs(base.tangent * base.binormal) < 1e-9
@@ -177,7 +167,7 @@ void CurvatureTest::helixEstimatesMeetTheTargets()
                 const double scale = std::max(std::abs(exact), local.exact.curvature);
                 worstTorsion = std::max(worstTorsion, std::abs(local.torsion.torsion - exact) / scale);
                 worstDifferences =
-                    std::max(worstDifferences, std::abs(torsionFromDifferences(f.curve, t, kH) - exact) / scale);
+                    std::max(worstDifferences, std::abs(torsionFromDifferences(*f, t, kH) - exact) / scale);
             }
         }
     }
@@ -211,7 +201,7 @@ void CurvatureTest::otherFamiliesMeetTheTargets()
     double worstAngle = 0.0, worstRadius = 0.0;
     for (int i = 0; i <= 200; ++i) {
         const double t = i * 0.005;
-        const geometry::LocalGeometry local = geometry::localGeometry(f.curve, f.jet, t, kH, scaleOf(a, b));
+        const geometry::LocalGeometry local = geometry::localGeometry(*f, t, kH);
         if (local.exact.shape != geometry::Shape::Curved)
             continue;
         QVERIFY(local.estimate.defined);
@@ -226,7 +216,7 @@ void CurvatureTest::otherFamiliesMeetTheTargets()
 void CurvatureTest::torsionAtTheStartHelix()
 {
     const Family f = family(QStringLiteral("helix"), kA, kB, 0.1, 10.0);
-    const geometry::LocalGeometry local = geometry::localGeometry(f.curve, f.jet, 0.0, kH, scaleOf(kA, kB, 0.1));
+    const geometry::LocalGeometry local = geometry::localGeometry(*f, 0.0, kH);
     QVERIFY(local.torsion.defined);
     QCOMPARE(QString::number(local.exact.torsion, 'f', 4), QStringLiteral("-0.9463"));
     QCOMPARE(QString::number(local.torsion.torsion, 'f', 3), QStringLiteral("-0.946"));
@@ -240,12 +230,12 @@ void CurvatureTest::ribbonTwistsAtTheTorsion()
     for (double n : {10.0, 99.0}) {
         const Family f = family(QStringLiteral("helix"), kA, kB, 0.1, n);
         const geometry::RibbonRange range = geometry::ribbonRange(0.5f, 0.2);
-        const auto samples = geometry::ribbonSamples(f.curve, range, geometry::kStep);
+        const auto samples = geometry::ribbonSamples(*f, range, geometry::kStep);
         QVERIFY(samples.size() > 300);
         double worst = 0.0;
         float t = range.lo + geometry::kStep; // as the band's parameter runs
         for (const geometry::RibbonSample& sample : samples) {
-            const Jet j = f.jet(t);
+            const Jet j = f->jet(t);
             const Vec exact = (j.d1 ^ j.d2) / (j.d1 ^ j.d2).norm();
             QVERIFY((sample.point - j.point).norm() < 1e-12);
             worst = std::max(worst, angleDegrees(sample.binormal, exact));
@@ -284,7 +274,7 @@ void CurvatureTest::shapesWithoutACircle()
     QFETCH(double, t);
     QFETCH(int, shape);
     const Family f = family(name, a, b, radius, 10.0);
-    const geometry::LocalGeometry local = geometry::localGeometry(f.curve, f.jet, t, kH, scaleOf(a, b, radius));
+    const geometry::LocalGeometry local = geometry::localGeometry(*f, t, kH);
     QCOMPARE(int(local.exact.shape), shape);
     const QStringList lines = geometry::readoutLines(local);
     QVERIFY(!lines.isEmpty() && lines.first().startsWith(QStringLiteral("t = ")));
@@ -323,7 +313,7 @@ void CurvatureTest::honestDigits()
 void CurvatureTest::readoutText()
 {
     const Family f = family(QStringLiteral("helix"), kA, kB, 0.1, 10.0);
-    const geometry::LocalGeometry local = geometry::localGeometry(f.curve, f.jet, 0.0, kH, scaleOf(kA, kB, 0.1));
+    const geometry::LocalGeometry local = geometry::localGeometry(*f, 0.0, kH);
     const QStringList lines = geometry::readoutLines(local);
     QCOMPARE(lines.size(), 4);
     // A table: the parameter and the heads, then name, estimate, exact

@@ -19,8 +19,8 @@ Q_DECLARE_METATYPE(FormulaSpec)
 
 namespace {
 
-const Vec kA(0.0, -0.3, 0.0);
-const Vec kB(0.0, 0.3, 0.0);
+const Vec kA = geometry::startPosition(0);
+const Vec kB = geometry::startPosition(1);
 constexpr double kPi = 3.14159265358979323846;
 
 FormulaSpec spec(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1")
@@ -29,9 +29,9 @@ FormulaSpec spec(const char* x, const char* y, const char* z, const char* from =
             QString::fromUtf8(to)};
 }
 
-geometry::ExactGeometry exactAt(const FormulaCurve& curve, double u, const Vec& a = kA, const Vec& b = kB)
+geometry::ExactGeometry exactAt(const FormulaCurve& curve, double u)
 {
-    return geometry::exactGeometry([&](double s) { return curve.jet(s, a, b); }, u, 1.0);
+    return geometry::exactGeometry(curve, u);
 }
 
 } // namespace
@@ -46,6 +46,7 @@ private Q_SLOTS:
     void aStraightLineHasNoCircle();
     void theControlPointsShapeTheCurve();
     void locallyUndefinedIsSaidSo();
+    void ownParameterAndArcLength();
     void refusals_data();
     void refusals();
 };
@@ -106,10 +107,10 @@ void FormulasTest::theHelixAsAFormulaIsTheHelix()
         nullptr);
     QVERIFY(typed != nullptr);
     for (double u : {0.0, 0.37, 1.0}) {
-        QVERIFY((typed->point(u, kA, kB) - geometry::helix(kA, kB, u, 0.1, 10.0)).norm() < 1e-12);
+        const geometry::Helix helix(kA, kB, 0.1, 10.0);
+        QVERIFY((typed->pointAtCursor(u) - helix.point(u)).norm() < 1e-12);
         const geometry::ExactGeometry mine = exactAt(*typed, u);
-        const geometry::ExactGeometry builtIn =
-            geometry::exactGeometry([](double s) { return geometry::helixJet(kA, kB, s, 0.1, 10.0); }, u, 1.0);
+        const geometry::ExactGeometry builtIn = geometry::exactGeometry(helix, u);
         QVERIFY(std::abs(mine.curvature / builtIn.curvature - 1.0) < 1e-9);
         QVERIFY(std::abs(mine.torsion / builtIn.torsion - 1.0) < 1e-9);
     }
@@ -119,9 +120,7 @@ void FormulasTest::aStraightLineHasNoCircle()
 {
     const auto line = FormulaCurve::compile(spec("0.5*t", "0.2*t - 0.1", "-0.3*t"), kA, kB, nullptr);
     QVERIFY(line != nullptr);
-    const auto jet = [&](double s) { return line->jet(s, kA, kB); };
-    const geometry::LocalGeometry local =
-        geometry::localGeometry([&](double s) { return line->point(s, kA, kB); }, jet, 0.4, 0.001, 1.0);
+    const geometry::LocalGeometry local = geometry::localGeometry(*line, 0.4, 0.001);
     QCOMPARE(int(local.exact.shape), int(geometry::Shape::Straight));
     QVERIFY(geometry::readoutLines(local).join(QLatin1Char(' ')).contains(QStringLiteral("a straight stretch")));
 }
@@ -132,26 +131,48 @@ void FormulasTest::theControlPointsShapeTheCurve()
                                              nullptr);
     QVERIFY(curve != nullptr);
     const Vec a(0.2, 0.1, -0.4), b(-0.3, 0.5, 0.2);
-    // Read afresh at every evaluation: the points where they are now.
-    QVERIFY((curve->point(0.0, a, b) - a).norm() < 1e-12);
-    QVERIFY((curve->point(1.0, a, b) - Vec(b.x, b.y, a.z)).norm() < 1e-12);
+    // The same formulas with the points moved: the curve where they are now,
+    // the one compiled with them where they were.
+    const auto moved = curve->withControlPoints(a, b);
+    QVERIFY((moved->point(0.0) - a).norm() < 1e-12);
+    QVERIFY((moved->point(1.0) - Vec(b.x, b.y, a.z)).norm() < 1e-12);
+    QVERIFY((curve->point(0.0) - kA).norm() < 1e-12);
     // And the derivatives with them.
-    QVERIFY((curve->jet(0.0, a, b).d1 - Vec(b.x - a.x, b.y - a.y + 0.1 * kPi, 0.0)).norm() < 1e-12);
+    QVERIFY((moved->jet(0.0).d1 - Vec(b.x - a.x, b.y - a.y + 0.1 * kPi, 0.0)).norm() < 1e-12);
+    QVERIFY((curve->jet(0.0).d1 - Vec(kB.x - kA.x, kB.y - kA.y + 0.1 * kPi, 0.0)).norm() < 1e-12);
 }
 
 void FormulasTest::locallyUndefinedIsSaidSo()
 {
     const auto curve = FormulaCurve::compile(spec("t", "sqrt(t - 0.5)", "0"), kA, kB, nullptr);
     QVERIFY(curve != nullptr);
-    const Vec before = curve->point(0.3, kA, kB);
+    const Vec before = curve->point(0.3);
     QVERIFY(!std::isfinite(before.y));
-    QVERIFY(std::isfinite(curve->point(0.8, kA, kB).y));
-    const auto jet = [&](double s) { return curve->jet(s, kA, kB); };
-    const geometry::LocalGeometry local =
-        geometry::localGeometry([&](double s) { return curve->point(s, kA, kB); }, jet, 0.3, 0.001, 1.0);
+    QVERIFY(std::isfinite(curve->point(0.8).y));
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, 0.3, 0.001);
     QCOMPARE(int(local.exact.shape), int(geometry::Shape::Undefined));
     QVERIFY(!local.estimate.defined);
     QVERIFY(geometry::readoutLines(local).join(QLatin1Char(' ')).contains(QStringLiteral("not defined")));
+}
+
+void FormulasTest::ownParameterAndArcLength()
+{
+    // A circle of radius 0.3 once round: t runs over the typed range, the
+    // cursor's 0..1 over it, and the length is the circumference.
+    const auto circle = FormulaCurve::compile(spec("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi"), kA, kB, nullptr);
+    QVERIFY(circle != nullptr);
+    QCOMPARE(circle->parameter().name, QStringLiteral("t"));
+    QCOMPARE(circle->parameter().from, 0.0);
+    QVERIFY(std::abs(circle->parameter().to - 2.0 * kPi) < 1e-15);
+    QVERIFY((circle->pointAtCursor(0.25) - Vec(0.0, 0.3, 0.0)).norm() < 1e-12);
+    QVERIFY((circle->point(kPi) - Vec(-0.3, 0.0, 0.0)).norm() < 1e-12);
+    QVERIFY(circle->arcLength().complete());
+    QVERIFY(std::abs(circle->arcLength().total() / (0.6 * kPi) - 1.0) < 1e-10);
+    QVERIFY(std::abs(circle->arcLength().at(kPi / 2.0) - 0.15 * kPi) < 1e-10);
+    // Where the formula has no point the length is not the whole curve's.
+    const auto half = FormulaCurve::compile(spec("t", "sqrt(t - 0.5)", "0"), kA, kB, nullptr);
+    QVERIFY(half != nullptr);
+    QVERIFY(!half->arcLength().complete());
 }
 
 void FormulasTest::refusals_data()

@@ -1,5 +1,6 @@
 // The curve formulas, the colour ramp and (below) the local geometry
 // estimates, without a display.
+#include "geometry/arclength.h"
 #include "geometry/constants.h"
 #include "geometry/curves.h"
 #include "geometry/frenet.h"
@@ -12,27 +13,54 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using qglviewer::Vec;
 
 namespace {
 
 // The control points' start positions.
-const Vec kA(0.0, -0.3, 0.0);
-const Vec kB(0.0, 0.3, 0.0);
+const Vec kA = geometry::startPosition(0);
+const Vec kB = geometry::startPosition(1);
 
-using Evaluator = std::function<Vec(const Vec&, const Vec&, double)>;
-
-Evaluator evaluator(const QString& curve)
+std::unique_ptr<geometry::Curve> family(const QString& curve, const Vec& a = kA, const Vec& b = kB)
 {
     if (curve == QLatin1String("sine"))
-        return geometry::sineWave;
+        return std::make_unique<geometry::SineWave>(a, b);
     if (curve == QLatin1String("loop"))
-        return geometry::loop;
+        return std::make_unique<geometry::Loop>(a, b);
     if (curve == QLatin1String("spiral"))
-        return geometry::spiral;
-    return [](const Vec& a, const Vec& b, double t) { return geometry::helix(a, b, t, 0.1, 10.0); };
+        return std::make_unique<geometry::Spiral>(a, b);
+    return std::make_unique<geometry::Helix>(a, b, 0.1, 10.0);
 }
+
+// A curve that notes the range of parameters it was asked for.
+class Recording final : public geometry::Curve {
+public:
+    explicit Recording(const geometry::Curve& inner)
+        : inner(inner)
+    {
+    }
+    geometry::Jet jet(double t) const override
+    {
+        first = std::min(first, t);
+        last = std::max(last, t);
+        return inner.jet(t);
+    }
+    double scale() const override { return inner.scale(); }
+    mutable double first = 2.0;
+    mutable double last = -2.0;
+
+private:
+    const geometry::Curve& inner;
+};
+
+// A curve that stands still at one point.
+class Still final : public geometry::Curve {
+public:
+    geometry::Jet jet(double) const override { return {Vec(0.1, 0.2, 0.3), Vec(), Vec(), Vec()}; }
+    double scale() const override { return 1.0; }
+};
 
 } // namespace
 
@@ -63,26 +91,31 @@ private Q_SLOTS:
     void ribbonLiesInThePlaneOfAPlaneCurve();
     void ribbonTwistsAtTheHelixTorsion();
     void ribbonOfAStraightOrCollapsedCurveIsEmpty();
+
+    void cursorRunsOverTheParameter();
+    void arcLengthOfKnownCurves_data();
+    void arcLengthOfKnownCurves();
+    void arcLengthBothWays();
 };
 
 namespace {
 
 // A helix about the y axis through the start positions: radius r, n turns
-// over t in [0, 1]; its curvature r/(r^2 + c^2) and torsion c/(r^2 + c^2)
-// with c its rise per radian.
+// over t in [0, 1]; its curvature r/(r^2 + c^2) and torsion -c/(r^2 + c^2)
+// with c its rise per radian: it turns left-handed about its axis.
 struct Helix {
     double r = 0.1;
     double n = 10.0;
-    Vec operator()(double t) const { return geometry::helix(kA, kB, t, r, n); }
+    geometry::Helix curve() const { return geometry::Helix(kA, kB, r, n); }
+    Vec operator()(double t) const { return curve().point(t); }
     double rise() const { return 0.6 / (6.28318530718 * n); }
     double curvature() const { return r / (r * r + rise() * rise()); }
-    double torsion() const { return rise() / (r * r + rise() * rise()); }
+    double torsion() const { return -rise() / (r * r + rise() * rise()); }
 };
 
-geometry::FrenetBase baseAt(const std::function<Vec(double)>& curve, double t)
+geometry::FrenetBase baseAt(const geometry::Curve& curve, double t)
 {
-    const double h = geometry::kStep;
-    return geometry::frenetBase(curve(t + 2 * h), curve(t + h), curve(t), curve(t - h), curve(t - 2 * h));
+    return geometry::frenetBaseAt(curve, t, geometry::kStep);
 }
 
 } // namespace
@@ -127,7 +160,7 @@ void GeometryTest::curveAtStartPositions()
     QFETCH(double, t);
     QFETCH(Vec, expected);
     // The wave's amplitude is a float constant: rounding shows at 1e-9.
-    QCOMPARE_VEC(evaluator(curve)(kA, kB, t), expected, 1e-8);
+    QCOMPARE_VEC(family(curve)->point(t), expected, 1e-8);
 }
 
 void GeometryTest::helixKeepsItsRadiusAroundAnAxialChord()
@@ -135,7 +168,7 @@ void GeometryTest::helixKeepsItsRadiusAroundAnAxialChord()
     // With the chord along y the helix is a true circular helix: every point
     // lies at distance r from the chord and advances evenly along it.
     for (double t = 0.0; t <= 1.0; t += 0.0371) {
-        const Vec p = geometry::helix(kA, kB, t, 0.15, 7.0);
+        const Vec p = geometry::Helix(kA, kB, 0.15, 7.0).point(t);
         QVERIFY(std::abs(std::hypot(p.x, p.z) - 0.15) < 1e-12);
         QVERIFY(std::abs(p.y - (-0.3 + 0.6 * t)) < 1e-12);
     }
@@ -147,8 +180,8 @@ void GeometryTest::helixSettingsOfNoEffect()
     const Vec b(-0.2, 0.4, 0.1);
     for (double t : {0.0, 0.3, 0.77, 1.0}) {
         const Vec chord = a + t * (b - a);
-        QCOMPARE_VEC(geometry::helix(a, b, t, 0.1, 0.0), chord + Vec(0.1, 0.0, 0.0), 1e-12);
-        QCOMPARE_VEC(geometry::helix(a, b, t, 0.0, 10.0), chord, 1e-12);
+        QCOMPARE_VEC(geometry::Helix(a, b, 0.1, 0.0).point(t), chord + Vec(0.1, 0.0, 0.0), 1e-12);
+        QCOMPARE_VEC(geometry::Helix(a, b, 0.0, 10.0).point(t), chord, 1e-12);
     }
 }
 
@@ -167,14 +200,14 @@ void GeometryTest::degenerateChords()
     const Vec d = b - a;
     for (double t = -0.001; t <= 1.001; t += 0.01) {
         // No horizontal perpendicular: the wave lies on its chord.
-        QCOMPARE_VEC(geometry::sineWave(a, b, t), a + t * d, 1e-12);
+        QCOMPARE_VEC(family("sine", a, b)->point(t), a + t * d, 1e-12);
         // The spiral runs back and forth along d through the origin.
-        QCOMPARE_VEC(geometry::spiral(a, b, t), t * std::cos(12.56637061436 * t) * d, 1e-12);
+        QCOMPARE_VEC(family("spiral", a, b)->point(t), t * std::cos(12.56637061436 * t) * d, 1e-12);
         // Loop and helix keep their circles, about the chord point.
         const Vec loopCentre = t * a + (1.0 - t) * b - Vec(0.1, 0.0, 0.0);
-        QVERIFY(std::abs((geometry::loop(a, b, t) - loopCentre).norm() - 0.1) < 1e-7);
-        QVERIFY(std::abs((geometry::helix(a, b, t, 0.05, 3.0) - (a + t * d)).norm() - 0.05) < 1e-12);
-        QVERIFY(geometry::isFinite(geometry::sineWave(a, b, t)));
+        QVERIFY(std::abs((family("loop", a, b)->point(t) - loopCentre).norm() - 0.1) < 1e-7);
+        QVERIFY(std::abs((geometry::Helix(a, b, 0.05, 3.0).point(t) - (a + t * d)).norm() - 0.05) < 1e-12);
+        QVERIFY(geometry::isFinite(family("sine", a, b)->point(t)));
     }
 }
 
@@ -219,7 +252,7 @@ void GeometryTest::frenetBaseOnAHelix()
 {
     const Helix helix;
     for (double t : {0.0, 0.13, 0.5, 0.871, 1.0}) {
-        const geometry::FrenetBase base = baseAt(helix, t);
+        const geometry::FrenetBase base = baseAt(helix.curve(), t);
         QVERIFY(base.defined);
         QVERIFY(std::abs(base.curvature / helix.curvature() - 1.0) < 1e-4);
         QVERIFY(std::abs(base.tangent.norm() - 1.0) < 1e-12);
@@ -240,10 +273,11 @@ void GeometryTest::osculatingCircleOfACircle()
     // With both control points at one place the Loop is a circle of radius
     // 0.1 centred 0.1 in -x from them.
     const Vec a(0.3, 0.1, -0.2);
-    auto circle = [a](double t) { return geometry::loop(a, a, t); };
+    const geometry::Loop loop(a, a);
+    auto circle = [&loop](double t) { return loop.point(t); };
     const Vec centre = a - Vec(0.1, 0.0, 0.0);
     for (double t : {0.0, 0.2, 0.61}) {
-        const geometry::FrenetBase base = baseAt(circle, t);
+        const geometry::FrenetBase base = baseAt(loop, t);
         QVERIFY(base.defined);
         QVERIFY(std::abs(1.0 / base.curvature - 0.1) < 1e-5);
         const geometry::CircleSpec osculating = geometry::osculatingCircle(base, float(1.0 / base.curvature));
@@ -261,7 +295,7 @@ void GeometryTest::osculatingCircleOfACircle()
         QVERIFY(std::abs(fromCentre * osculating.axis) < 1e-9);
     }
     // The slider's radius instead of the computed one.
-    const geometry::FrenetBase base = baseAt(circle, 0.3);
+    const geometry::FrenetBase base = baseAt(loop, 0.3);
     const geometry::CircleSpec wide = geometry::osculatingCircle(base, 0.5f);
     QCOMPARE_VEC(wide.centre, circle(0.3) + 0.5 * base.normal, 1e-12);
     QVERIFY(std::abs(wide.axis.norm() - 0.5) < 1e-4);
@@ -272,9 +306,9 @@ void GeometryTest::frenetBaseUndefined_data()
     // Five samples, from t + 2h down to t - 2h.
     QTest::addColumn<QVector<Vec>>("samples");
     const Helix flat{0.1, 0.0}; // no turns: the chord shifted by r, straight
-    auto around = [](const std::function<Vec(double)>& curve, double t) {
+    auto around = [](const Helix& helix, double t) {
         const double h = geometry::kStep;
-        return QVector<Vec>{curve(t + 2 * h), curve(t + h), curve(t), curve(t - h), curve(t - 2 * h)};
+        return QVector<Vec>{helix(t + 2 * h), helix(t + h), helix(t), helix(t - h), helix(t - 2 * h)};
     };
     const Vec p(0.1, 0.1, 0.1);
     QTest::newRow("exactly straight")
@@ -331,7 +365,7 @@ void GeometryTest::ribbonSpansItsInterval()
 {
     const Helix helix;
     const geometry::RibbonRange range = geometry::ribbonRange(0.5f, 0.05);
-    const auto samples = geometry::ribbonSamples(helix, range, geometry::kStep);
+    const auto samples = geometry::ribbonSamples(helix.curve(), range, geometry::kStep);
     QCOMPARE(int(samples.size()), 100);
     QCOMPARE_VEC(samples.front().point, helix(0.451), 1e-4);
     QCOMPARE_VEC(samples.back().point, helix(0.550), 1e-4);
@@ -363,25 +397,20 @@ void GeometryTest::ribbonRangeIsClamped()
     const geometry::RibbonRange range = geometry::ribbonRange(alpha, length);
     QVERIFY(std::abs(range.lo - lo) < 1e-6f);
     QVERIFY(std::abs(range.hi - hi) < 1e-6f);
-    double first = 2.0;
-    double last = -2.0;
     const Helix helix;
-    auto recording = [&](double t) {
-        first = std::min(first, t);
-        last = std::max(last, t);
-        return helix(t);
-    };
+    const geometry::Helix curve = helix.curve();
+    const Recording recording(curve);
     const auto samples = geometry::ribbonSamples(recording, range, geometry::kStep);
     // The estimate at each pair takes the samples two steps either side:
     // the evaluations reach one step beyond the band's first and last.
-    QVERIFY(std::abs(first - (lo - 0.001)) < 1e-6);
-    QVERIFY(std::abs(last - (lastEvaluation + 0.001)) < 1e-4);
+    QVERIFY(std::abs(recording.first - (lo - 0.001)) < 1e-6);
+    QVERIFY(std::abs(recording.last - (lastEvaluation + 0.001)) < 1e-4);
     QCOMPARE_VEC(samples.front().point, helix(lo + 0.001), 1e-4);
 }
 
 void GeometryTest::ribbonLiesInThePlaneOfAPlaneCurve()
 {
-    auto wave = [](double t) { return geometry::sineWave(kA, kB, t); };
+    const geometry::SineWave wave(kA, kB);
     const auto samples = geometry::ribbonSamples(wave, geometry::ribbonRange(0.5f, 1.0), geometry::kStep);
     QVERIFY(samples.size() > 900);
     int left = 0;
@@ -397,15 +426,17 @@ void GeometryTest::ribbonLiesInThePlaneOfAPlaneCurve()
 
 void GeometryTest::ribbonTwistsAtTheHelixTorsion()
 {
-    // The binormal turns at the torsion rate: |dB/ds| = tau. Measured on the
-    // band's own samples, against the helix' closed form.
+    // The binormal turns at the torsion rate, dB/ds = -tau N: measured with
+    // its sign on the band's own samples, against the helix' closed form
+    // (negative: the helix is left-handed).
     for (double n : {2.0, 10.0}) {
         const Helix helix{0.1, n};
-        const auto samples = geometry::ribbonSamples(helix, geometry::ribbonRange(0.5f, 0.2), geometry::kStep);
+        const auto samples = geometry::ribbonSamples(helix.curve(), geometry::ribbonRange(0.5f, 0.2), geometry::kStep);
         QVERIFY(samples.size() > 300);
+        QVERIFY(helix.torsion() < 0.0);
         for (std::size_t i = 0; i + 1 < samples.size(); i += 37) {
             const double ds = (samples[i + 1].point - samples[i].point).norm();
-            const double tau = (samples[i + 1].binormal - samples[i].binormal).norm() / ds;
+            const double tau = -((samples[i + 1].binormal - samples[i].binormal) * samples[i].normal) / ds;
             QVERIFY2(std::abs(tau / helix.torsion() - 1.0) < 0.01, qPrintable(QString::number(tau)));
         }
     }
@@ -414,11 +445,100 @@ void GeometryTest::ribbonTwistsAtTheHelixTorsion()
 void GeometryTest::ribbonOfAStraightOrCollapsedCurveIsEmpty()
 {
     const Helix straight{0.1, 0.0};
-    QVERIFY(geometry::ribbonSamples(straight, geometry::ribbonRange(0.5f, 1.0), geometry::kStep).empty());
-    auto point = [](double) { return Vec(0.1, 0.2, 0.3); };
-    QVERIFY(geometry::ribbonSamples(point, geometry::ribbonRange(0.5f, 1.0), geometry::kStep).empty());
+    QVERIFY(geometry::ribbonSamples(straight.curve(), geometry::ribbonRange(0.5f, 1.0), geometry::kStep).empty());
+    QVERIFY(geometry::ribbonSamples(Still(), geometry::ribbonRange(0.5f, 1.0), geometry::kStep).empty());
     // A negative length covers nothing.
-    QVERIFY(geometry::ribbonSamples(Helix(), geometry::ribbonRange(0.5f, -0.2), geometry::kStep).empty());
+    QVERIFY(geometry::ribbonSamples(Helix().curve(), geometry::ribbonRange(0.5f, -0.2), geometry::kStep).empty());
+}
+
+namespace {
+
+// r(t) = (t, t^2, 0) over a range of one's own, with its jet.
+class Parabola final : public geometry::Curve {
+public:
+    Parabola(double from, double to)
+        : Curve(geometry::Parameter{QStringLiteral("t"), from, to})
+    {
+    }
+    geometry::Jet jet(double t) const override
+    {
+        return {Vec(t, t * t, 0.0), Vec(1.0, 2.0 * t, 0.0), Vec(0.0, 2.0, 0.0), Vec()};
+    }
+    double scale() const override { return 1.0; }
+};
+
+// The parabola's arc length from 0 to t.
+double parabolaLength(double t)
+{
+    return 0.5 * t * std::sqrt(1.0 + 4.0 * t * t) + 0.25 * std::asinh(2.0 * t);
+}
+
+} // namespace
+
+void GeometryTest::cursorRunsOverTheParameter()
+{
+    const Parabola parabola(-1.0, 2.0);
+    QCOMPARE(parabola.parameter().at(0.0), -1.0);
+    QCOMPARE(parabola.parameter().at(1.0), 2.0);
+    QCOMPARE_VEC(parabola.pointAtCursor(0.5), Vec(0.5, 0.25, 0.0), 1e-15);
+    // Derivatives in the cursor's u are those in t times dt/du = 3.
+    const geometry::Jet j = parabola.jetAtCursor(0.5);
+    QCOMPARE_VEC(j.d1, Vec(3.0, 3.0, 0.0), 1e-15);
+    QCOMPARE_VEC(j.d2, Vec(0.0, 18.0, 0.0), 1e-15);
+    // A family's own parameter is the cursor's.
+    const geometry::SineWave wave(kA, kB);
+    for (double u : {-0.002, 0.0, 0.37, 1.0, 1.002})
+        QCOMPARE_VEC(wave.pointAtCursor(u), wave.point(u), 0.0);
+}
+
+void GeometryTest::arcLengthOfKnownCurves_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<double>("length");
+    // A circular helix about the chord: each turn 2 pi r around, the chord's
+    // 0.6 along; at 99 turns the speed turns over 99 times.
+    for (const double n : {1.0, 10.0, 99.0})
+        QTest::newRow(qPrintable(QStringLiteral("helix, %1 turns").arg(n)))
+            << QStringLiteral("helix %1").arg(n) << std::hypot(0.6, 6.28318530718 * n * 0.1);
+    // Both control points at one place: the loop is two turns of its circle.
+    QTest::newRow("loop on one point") << "circle" << 2.0 * 6.28318530718 * 0.1;
+    QTest::newRow("parabola over [-1, 2]") << "parabola" << parabolaLength(2.0) - parabolaLength(-1.0);
+}
+
+void GeometryTest::arcLengthOfKnownCurves()
+{
+    QFETCH(QString, curve);
+    QFETCH(double, length);
+    std::unique_ptr<geometry::Curve> c;
+    if (curve.startsWith(QLatin1String("helix")))
+        c = std::make_unique<geometry::Helix>(kA, kB, 0.1, curve.mid(6).toDouble());
+    else if (curve == QLatin1String("circle"))
+        c = std::make_unique<geometry::Loop>(kA, kA);
+    else
+        c = std::make_unique<Parabola>(-1.0, 2.0);
+    const geometry::ArcLength& s = c->arcLength();
+    QVERIFY(s.complete());
+    QVERIFY2(std::abs(s.total() / length - 1.0) < 1e-10, qPrintable(QString::number(s.total(), 'g', 17)));
+    // Worked out once: the same object each time it is asked.
+    QCOMPARE(&c->arcLength(), &s);
+}
+
+void GeometryTest::arcLengthBothWays()
+{
+    const Parabola parabola(-1.0, 2.0);
+    const geometry::ArcLength& s = parabola.arcLength();
+    for (double t : {-1.0, -0.731, 0.0, 0.0001, 0.5, 1.37, 2.0}) {
+        const double expected = parabolaLength(t) - parabolaLength(-1.0);
+        QVERIFY2(std::abs(s.at(t) - expected) < 1e-10 * s.total(), qPrintable(QString::number(t)));
+        QVERIFY2(std::abs(s.parameterAt(expected) - t) < 1e-9, qPrintable(QString::number(s.parameterAt(expected))));
+    }
+    // Outside the range both ways clamp to its ends.
+    QCOMPARE(s.at(-5.0), 0.0);
+    QCOMPARE(s.parameterAt(s.total() * 2.0), 2.0);
+    // A curve that stands still has no length, and every s is its start.
+    const Still still;
+    QCOMPARE(still.arcLength().total(), 0.0);
+    QCOMPARE(still.arcLength().parameterAt(0.3), 0.0);
 }
 
 QTEST_APPLESS_MAIN(GeometryTest)

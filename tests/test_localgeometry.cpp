@@ -159,6 +159,7 @@ void LocalGeometryTest::frenetArrowsStartAtTheCursor()
 
 void LocalGeometryTest::withoutArrowsLightingIsNotTouched()
 {
+    viewer->alpha = 0.3f; // where the samples below are taken
     const Vec ahead = viewer->curvePoint(0.301);
     const Vec at = viewer->curvePoint(0.3);
     const Vec behind = viewer->curvePoint(0.299);
@@ -227,8 +228,8 @@ void LocalGeometryTest::ribbonStripsAroundTheCursor()
     viewer->drawCircle = false;
     const glprobe::Capture capture = glprobe::capture(viewer, [this] { viewer->draw(); });
     const std::vector<Vec> band = polygonsAwayFromThePoints(viewer, capture);
-    const auto samples = geometry::ribbonSamples([this](double t) { return viewer->curvePoint(t); },
-                                                 geometry::ribbonRange(0.5f, 0.05), geometry::kStep);
+    const auto samples =
+        geometry::ribbonSamples(*viewer->currentCurve(), geometry::ribbonRange(0.5f, 0.05), geometry::kStep);
     QCOMPARE(int(samples.size()), 100);
     // Each strip has 100 vertex pairs: the outer edge is shared, the inner
     // edges sit 0.001 off the curve on either side. Seen from +z (the probe
@@ -273,7 +274,6 @@ void LocalGeometryTest::ribbonShowsItsLitFaceFromEitherSide()
     viewer->drawCircle = false;
     auto greenOfTheBand = [this] {
         const QImage frame = viewer->grabFramebuffer();
-        const double h = geometry::kStep;
         int sum = 0;
         int n = 0;
         for (double t = 0.1; t < 0.95; t += 0.2) {

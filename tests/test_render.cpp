@@ -91,7 +91,7 @@ void RenderTest::drawsTheSceneWithoutADisplay()
     for (double t = 0.05; t < 0.95; t += 0.1) {
         if (std::abs(t - 0.25) < 0.03 || std::abs(t - 0.5) < 0.03 || std::abs(t - 0.75) < 0.03)
             continue; // the ramp's white marks
-        const qglviewer::Vec p = camera.projectedCoordinatesOf(geometry::sineWave(s.points[0], s.points[1], t));
+        const qglviewer::Vec p = camera.projectedCoordinatesOf(geometry::SineWave(s.points[0], s.points[1]).point(t));
         const geometry::Rgb ramp = geometry::rampColor(float(t));
         const QColor expected = QColor::fromRgbF(ramp.r, ramp.g, ramp.b);
         bool found = false;

@@ -129,14 +129,14 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
     }
     const int signal = meta.indexOfSignal("DisplayQstring(QString)");
     QVERIFY(signal >= meta.methodOffset());
-    // Beyond them: the curve's change and the animation's step, the
-    // readout switch and the animation hook.
-    for (const char* added : {"curveChanged()", "animationStep()"})
+    // Beyond them: the changes of the curve, the cursor and the display,
+    // the animation's step, the readout switch and the animation hook.
+    for (const char* added : {"curveChanged()", "cursorChanged()", "displayChanged()", "animationStep()"})
         QVERIFY2(meta.indexOfSignal(added) >= meta.methodOffset(), added);
     for (const char* added : {"setReadoutShown(bool)", "animate()"})
         QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
     QVERIFY(meta.indexOfSlot("showOwnCurve(std::shared_ptr<const geometry::FormulaCurve>)") >= meta.methodOffset());
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 20);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 22);
     QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
 }
 

@@ -1,6 +1,7 @@
 // The viewer's reactions to the control panel and the keyboard, and its
 // help text. Every slot stores its setting, asks for a repaint and then
-// echoes the change on the status line.
+// echoes the change on the status line; a real change is also told by
+// the signal of its kind (curve, cursor, display), once.
 #include "viewer/jviewer.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ void JViewer::chooseCurve(bool on, int type)
     if (!on)
         return;
     curveType = type;
+    currentCurve();
     changed(QStringLiteral("S_ToggleCurve%1").arg(type));
 }
 
@@ -32,6 +34,7 @@ void JViewer::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
     formula = std::move(curve);
     ++formulaVersion;
     curveType = kOwnCurve;
+    currentCurve();
     changed(QStringLiteral("S_ShowOwnCurve"));
 }
 
@@ -55,57 +58,79 @@ void JViewer::S_ToggleCurve4(bool on)
     chooseCurve(on, 4);
 }
 
+void JViewer::displaySet(bool changedIt)
+{
+    if (changedIt)
+        Q_EMIT displayChanged();
+}
+
 void JViewer::S_SetAlpha(int value)
 {
+    // A drag of the slider's handle reports each position twice: the
+    // second report changes nothing and is only echoed.
+    const float previous = alpha;
     alpha = float(value * 0.005);
+    if (alpha != previous)
+        Q_EMIT cursorChanged();
     changed(QStringLiteral("Change Alpha : ") + real(alpha));
 }
 
 void JViewer::S_SetRadius(int value)
 {
+    const float previous = radius;
     radius = float((1.0 - value * 0.00125) * 0.7);
+    displaySet(radius != previous);
     changed(QStringLiteral("S_SetRadius : ") + real(radius));
 }
 
 void JViewer::S_SetHR(int value)
 {
     helixRadius = value * 0.01;
+    currentCurve();
     changed(QStringLiteral("S_SetHR : ") + real(helixRadius));
 }
 
 void JViewer::S_SetHNL(int value)
 {
     helixLoops = value;
+    currentCurve();
     changed(QStringLiteral("S_SetHNL : ") + QString::number(value, 10));
 }
 
 void JViewer::S_ToggleCalculateRadius()
 {
     calculateRadius = !calculateRadius;
+    displaySet(true);
     changed(QStringLiteral("S_ToggleCalculateRadius"));
 }
 
 void JViewer::S_ToggleDrawVectors()
 {
     drawVectors = !drawVectors;
+    displaySet(true);
     changed(QStringLiteral("S_ToggleDrawVectors"));
 }
 
 void JViewer::S_ToggleDrawCircle()
 {
     drawCircle = !drawCircle;
+    displaySet(true);
     changed(QStringLiteral("S_ToggleDrawCircle"));
 }
 
 void JViewer::S_SetTorsionLength(int value)
 {
+    const double previous = ribbonLength;
     ribbonLength = value * 0.05;
+    displaySet(ribbonLength != previous);
     changed(QStringLiteral("S_SetTorsionLength : ") + real(ribbonLength));
 }
 
 void JViewer::S_SetTorsionWidth(int value)
 {
+    const double previous = ribbonWidth;
     ribbonWidth = value * 0.005;
+    displaySet(ribbonWidth != previous);
     changed(QStringLiteral("S_SetTorsionWidth : ") + real(ribbonWidth));
 }
 

@@ -1,6 +1,7 @@
 #include "viewer/jviewer.h"
 
 #include "geometry/constants.h"
+#include "geometry/curves.h"
 #include "geometry/ramp.h"
 #include "geometry/vecmath.h"
 #include "points/glutshapes.h"
@@ -13,63 +14,98 @@
 using geometry::kStep;
 using qglviewer::Vec;
 
-Vec JViewer::curvePoint(double t)
+bool JViewer::CurveInputs::operator==(const CurveInputs& o) const
+{
+    return type == o.type && helixRadius == o.helixRadius && helixLoops == o.helixLoops
+           && formulaVersion == o.formulaVersion && a == o.a && b == o.b;
+}
+
+std::shared_ptr<const geometry::Curve> JViewer::makeCurve(const Vec& a, const Vec& b) const
 {
     switch (curveType) {
     case kOwnCurve:
         if (formula)
-            return formula->point(t, controlPoints[0]->worldPosition(), controlPoints[1]->worldPosition());
-        return sineWavePoint(t);
+            return formula->withControlPoints(a, b);
+        break;
     case 2:
-        return loopPoint(t);
+        return std::make_shared<geometry::Loop>(a, b);
     case 3:
-        return spiralPoint(t);
+        return std::make_shared<geometry::Spiral>(a, b);
     case 4:
-        return helixPoint(t, helixRadius, double(helixLoops));
-    case 1:
+        return std::make_shared<geometry::Helix>(a, b, helixRadius, double(helixLoops));
     default:
-        return sineWavePoint(t);
+        break;
     }
+    return std::make_shared<geometry::SineWave>(a, b);
+}
+
+std::shared_ptr<const geometry::Curve> JViewer::currentCurve()
+{
+    // Before init() has made the control points, the curve stands where
+    // they will start.
+    const Vec a = controlPoints[0] != nullptr ? controlPoints[0]->worldPosition() : geometry::startPosition(0);
+    const Vec b = controlPoints[1] != nullptr ? controlPoints[1]->worldPosition() : geometry::startPosition(1);
+    CurveInputs inputs;
+    inputs.type = curveType;
+    if (curveType == 4) {
+        inputs.helixRadius = helixRadius;
+        inputs.helixLoops = helixLoops;
+    }
+    if (curveType == kOwnCurve)
+        inputs.formulaVersion = formulaVersion;
+    inputs.a = a;
+    inputs.b = b;
+    if (shownCurve && inputs == shownInputs)
+        return shownCurve;
+    shownCurve = makeCurve(a, b);
+    shownInputs = inputs;
+    ++curveVersion;
+    // Whoever follows the curve's shape (the plot) hears of it once the
+    // event loop turns: a drag moves the points at every repaint, and many
+    // changes in one turn are one signal.
+    if (!curveChangePending) {
+        curveChangePending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                curveChangePending = false;
+                Q_EMIT curveChanged();
+            },
+            Qt::QueuedConnection);
+    }
+    return shownCurve;
+}
+
+Vec JViewer::curvePoint(double t)
+{
+    return currentCurve()->pointAtCursor(t);
 }
 
 geometry::Jet JViewer::curveJet(double t)
 {
-    const Vec a = controlPoints[0]->worldPosition();
-    const Vec b = controlPoints[1]->worldPosition();
-    switch (curveType) {
-    case kOwnCurve:
-        if (formula)
-            return formula->jet(t, a, b);
-        return geometry::sineWaveJet(a, b, t);
-    case 2:
-        return geometry::loopJet(a, b, t);
-    case 3:
-        return geometry::spiralJet(a, b, t);
-    case 4:
-        return geometry::helixJet(a, b, t, helixRadius, double(helixLoops));
-    case 1:
-    default:
-        return geometry::sineWaveJet(a, b, t);
-    }
-}
-
-double JViewer::curveScale()
-{
-    const Vec a = controlPoints[0]->worldPosition();
-    const Vec b = controlPoints[1]->worldPosition();
-    return std::max({0.1, helixRadius, (b - a).norm(), a.norm(), b.norm()});
+    return currentCurve()->jetAtCursor(t);
 }
 
 geometry::LocalGeometry JViewer::localGeometryAt(double t)
 {
-    return geometry::localGeometry([this](double s) { return curvePoint(s); },
-                                   [this](double s) { return curveJet(s); }, t, double(kStep), curveScale());
+    return geometry::localGeometry(*currentCurve(), t, double(kStep));
+}
+
+const geometry::LocalGeometry& JViewer::cursorGeometry()
+{
+    const std::shared_ptr<const geometry::Curve> curve = currentCurve();
+    if (cursorLocalVersion != curveVersion || cursorLocalAlpha != alpha) {
+        cursorLocal = geometry::localGeometry(*curve, double(alpha), double(kStep));
+        cursorLocalVersion = curveVersion;
+        cursorLocalAlpha = alpha;
+        ++cursorEstimates;
+    }
+    return cursorLocal;
 }
 
 std::vector<geometry::LocalGeometry> JViewer::geometryAlongCurve(int n)
 {
-    return geometry::alongCurve([this](double s) { return curvePoint(s); }, [this](double s) { return curveJet(s); },
-                                n, curveScale());
+    return geometry::alongCurve(*currentCurve(), n);
 }
 
 void JViewer::setRampColor(float t)
@@ -93,6 +129,9 @@ void JViewer::draw()
     // The points go first, before this pass changes any OpenGL state.
     drawWithNames();
 
+    // The points may have followed the selection frame just now.
+    const std::shared_ptr<const geometry::Curve> curve = currentCurve();
+
     glDisable(GL_LIGHTING);
     glLineWidth(style.lineWidth * pixelScale());
 
@@ -103,7 +142,7 @@ void JViewer::draw()
     bool inStrip = false;
     float t = 0.0f;
     do {
-        const Vec point = curvePoint(t);
+        const Vec point = curve->pointAtCursor(t);
         if (geometry::isFinite(point)) {
             if (!inStrip)
                 glBegin(GL_LINE_STRIP);
@@ -119,7 +158,7 @@ void JViewer::draw()
     if (inStrip)
         glEnd();
 
-    const Vec cursor = curvePoint(alpha);
+    const Vec cursor = curve->pointAtCursor(alpha);
     if (geometry::isFinite(cursor)) {
         glPushMatrix();
         glTranslated(cursor.x, cursor.y, cursor.z);
@@ -129,22 +168,11 @@ void JViewer::draw()
     }
 
     // The samples around the cursor; the one at alpha is the cube's point.
-    const Vec ahead = curvePoint(double(alpha) + double(kStep));
-    const Vec behind = curvePoint(double(alpha) - double(kStep));
+    const Vec ahead = curve->pointAtCursor(double(alpha) + double(kStep));
+    const Vec behind = curve->pointAtCursor(double(alpha) - double(kStep));
 
     drawTorsionRibbon();
     drawFrenetAndCircle(ahead, cursor, behind);
 
     glPopMatrix();
-
-    // Whoever follows the curve's shape (the plot) hears of a change once
-    // it is on screen.
-    const Vec a = controlPoints[0]->worldPosition();
-    const Vec b = controlPoints[1]->worldPosition();
-    const QVector<double> key{double(curveType), helixRadius, double(helixLoops), double(formulaVersion),
-                              a.x, a.y, a.z, b.x, b.y, b.z};
-    if (key != lastCurveKey) {
-        lastCurveKey = key;
-        QMetaObject::invokeMethod(this, &JViewer::curveChanged, Qt::QueuedConnection);
-    }
 }

@@ -1,5 +1,6 @@
 #include "viewer/jviewer.h"
 
+#include "geometry/curves.h"
 #include "points/tdpoint.h"
 #include "viewer/planarconstraint.h"
 
@@ -92,8 +93,8 @@ void JViewer::init()
 
     setManipulatedFrame(selectionFrame);
 
-    new TDPoint(0, controlPoints, Vec(0.0, -0.3, 0.0));
-    new TDPoint(1, controlPoints, Vec(0.0, 0.3, 0.0));
+    new TDPoint(0, controlPoints, geometry::startPosition(0));
+    new TDPoint(1, controlPoints, geometry::startPosition(1));
     controlPoints[0]->GenerateName();
     controlPoints[1]->GenerateName();
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/curve.h"
 #include "geometry/formulacurve.h"
-#include "geometry/jets.h"
 #include "geometry/localgeometry.h"
 
 #include <QGLViewer/qglviewer.h>
@@ -25,9 +25,13 @@ class ManipulatedFrame;
 
 // The 3D view, and the holder of the whole state of the demonstration.
 //
-// Every repaint evaluates the chosen curve afresh from the two control
-// points and the settings below; nothing is cached between passes, so a
-// slot's change or a moved point shows in the very next frame.
+// The curve on screen is one object (geometry::Curve), built from
+// curveType, its settings and the control points' current positions, and
+// built again whenever one of them has changed: every repaint looks at
+// them afresh, so a slot's change or a moved point shows in the very next
+// frame. Three signals tell the rest of the program what changed: the
+// curve, the cursor, or how the picture is drawn; each is sent once per
+// real change.
 class JViewer : public QGLViewer {
     Q_OBJECT
 
@@ -53,29 +57,38 @@ public:
     // still paints once.
     void updateGL();
 
-    // The point of the selected curve at t, for any real t.
+    // The curve on screen, as every feature asks it. Built again only when
+    // curveType, its own settings or a control point's position changed.
+    std::shared_ptr<const geometry::Curve> currentCurve();
+
+    // The point of the selected curve at the cursor's t, for any real t.
     qglviewer::Vec curvePoint(double t);
     // The four curve families, shaped by the control points' current world
-    // positions (point 0 is A, point 1 is B).
+    // positions (point 0 is A, point 1 is B), whatever curveType says.
     qglviewer::Vec sineWavePoint(double t);
     qglviewer::Vec loopPoint(double t);
     qglviewer::Vec spiralPoint(double t);
     qglviewer::Vec helixPoint(double t, double r, double n);
 
-    // The Frenet base estimated at t from the curve's samples around it.
+    // The Frenet base estimated at the cursor's t from the curve's samples
+    // t - 2h ... t + 2h (h the sampling step).
     geometry::FrenetBase baseAt(double t);
     // The own curve typed by the student, shown while curveType is 5.
     std::shared_ptr<const geometry::FormulaCurve> ownCurve() const { return formula; }
     static constexpr int kOwnCurve = 5;
 
-    // The selected curve's point and first three derivatives at t, exactly.
+    // The selected curve's point and first three derivatives at the
+    // cursor's t, exactly (derivatives in the cursor's parameter).
     geometry::Jet curveJet(double t);
-    // The size of the scene in world units, for telling rounding from
-    // geometry: the control points' spread, at least the curves' own 0.1.
-    double curveScale();
     // Curvature and torsion at t, estimated from the samples the picture is
-    // drawn from (t - h ... t + h, h the sampling step) and exactly.
+    // drawn from (t - 2h ... t + 2h, h the sampling step) and exactly.
     geometry::LocalGeometry localGeometryAt(double t);
+    // The same at the cursor, alpha: worked out once for each change of
+    // the curve or the cursor, and shared by the Frenet arrows, the
+    // osculating circle, the readout and the arrows' labels.
+    const geometry::LocalGeometry& cursorGeometry();
+    // How many times the cursor's local geometry has been worked out.
+    int cursorEstimateCount() const { return cursorEstimates; }
     // The same at t = 0, 1/n, ..., 1, estimated with the step 1/n.
     std::vector<geometry::LocalGeometry> geometryAlongCurve(int n);
 
@@ -162,9 +175,15 @@ public:
 
 Q_SIGNALS:
     void DisplayQstring(const QString& message);
-    // The curve drawn has changed shape: another curve, other settings, a
-    // control point moved. Sent after the repaint that shows it.
+    // The curve has changed shape: another curve, other settings, a
+    // control point moved. Sent from the event loop once the change is
+    // seen, however many steps a drag made in between.
     void curveChanged();
+    // The cursor, alpha, has moved.
+    void cursorChanged();
+    // How the picture is drawn has changed: the circle, the arrows, the
+    // ribbon, the radius, the 2D mode, the readout, the presentation.
+    void displayChanged();
     // One period of the animation has passed: the cursor should move on by
     // one step of its slider.
     void animationStep();
@@ -222,12 +241,34 @@ private:
     void changed(const QString& message);
     // The curve radio buttons' slots: curve type on when its button is on.
     void chooseCurve(bool on, int type);
+    // The one place that turns curveType and its settings into a curve.
+    std::shared_ptr<const geometry::Curve> makeCurve(const qglviewer::Vec& a, const qglviewer::Vec& b) const;
+    // Sends displayChanged() when changed is true.
+    void displaySet(bool changed);
 
     int repaintRequests = 0;
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;
     std::shared_ptr<const geometry::FormulaCurve> formula;
     int formulaVersion = 0; // changes with every own curve shown
+    // The curve on screen and what it was built from.
+    struct CurveInputs {
+        int type = 0;
+        double helixRadius = 0.0; // the helix's settings, and the own curve, only
+        int helixLoops = 0;       // where that curve is shown
+        int formulaVersion = 0;
+        qglviewer::Vec a, b;
+        bool operator==(const CurveInputs& o) const;
+    };
+    std::shared_ptr<const geometry::Curve> shownCurve;
+    CurveInputs shownInputs;
+    int curveVersion = 0;        // changes with every curve built
+    bool curveChangePending = false;
+    // The cursor's local geometry, and the curve and alpha it is for.
+    geometry::LocalGeometry cursorLocal;
+    int cursorLocalVersion = -1;
+    float cursorLocalAlpha = 0.0f;
+    int cursorEstimates = 0;
     Presentation style;
     // The readout's card, as last painted, and what it was painted for.
     QImage readoutCard(const QStringList& lines, double scale, double ratio, int widest) const;
@@ -238,10 +279,9 @@ private:
     unsigned readoutTexture = 0;
     // The arrows' labels and the colour key, painted over the pass.
     void paintLabels(QPainter& painter, const QRect& area, double scale);
-    QVector<double> lastCurveKey; // what the curve was drawn from last time
-    float pictureScale = 0.0f;
+    float pictureScale = 0.0f; // non-zero while renderPicture() draws
     bool stateSaving = true;
     bool stateFileUsed = true;
     bool stateFileToKeep = false; // the file read at start was rejected or repaired
-    QString stateFileDamage;      // where the file read at start broke off // non-zero while renderPicture() draws
+    QString stateFileDamage;      // where the file read at start broke off
 };

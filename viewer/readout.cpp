@@ -16,6 +16,7 @@ void JViewer::setReadoutShown(bool on)
     if (on == readoutOn)
         return;
     readoutOn = on;
+    displaySet(true);
     update();
 }
 
@@ -42,6 +43,7 @@ JViewer::Presentation JViewer::lecturePresentation()
 void JViewer::setPresentation(const Presentation& presentation)
 {
     style = presentation;
+    displaySet(true);
     update();
 }
 
@@ -67,7 +69,7 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
     };
     painter.setRenderHint(QPainter::Antialiasing);
     if (drawVectors) {
-        const geometry::FrenetBase base = baseAt(double(alpha));
+        const geometry::FrenetBase& base = cursorGeometry().estimate;
         if (base.defined) {
             const double toPicture = double(area.height()) / height();
             const struct {
@@ -133,7 +135,7 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
 
 void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
 {
-    const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
+    const QStringList lines = geometry::readoutLines(cursorGeometry());
     const QImage card = readoutCard(lines, scale, 1.0, area.width());
     painter.drawImage(QPointF(area.left() + 5.0 * scale, area.top() + 5.0 * scale), card);
 }
@@ -152,11 +154,12 @@ void JViewer::drawReadoutCard()
     // the card's texture as one quad: the readout costs the pass next to
     // nothing.
     const double ratio = devicePixelRatioF();
-    const QVector<double> key = lastCurveKey + QVector<double>{double(alpha), ratio, style.textScale, double(width())};
+    const geometry::LocalGeometry& local = cursorGeometry();
+    const QVector<double> key{double(curveVersion), double(alpha), ratio, style.textScale, double(width())};
     if (key != cardKey || readoutTexture == 0) {
         const bool resized = cardKey.mid(cardKey.size() - 3) != key.mid(key.size() - 3);
         cardKey = key;
-        const QStringList lines = geometry::readoutLines(localGeometryAt(double(alpha)));
+        const QStringList lines = geometry::readoutLines(local);
         if (lines != cardLines || resized || readoutTexture == 0) {
             cardLines = lines;
             const QImage card =

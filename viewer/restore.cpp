@@ -3,6 +3,7 @@
 // written to.
 #include "viewer/jviewer.h"
 
+#include "geometry/curves.h"
 #include "viewer/safefile.h"
 #include "viewer/statefile.h"
 
@@ -57,7 +58,7 @@ void JViewer::initFromDOMElement(const QDomElement& element)
         context.screens << screen->availableGeometry();
     context.smallestWindow = window()->minimumSizeHint().expandedTo(window()->minimumSize()).expandedTo(QSize(1, 1));
     context.view = size();
-    context.scene = {qglviewer::Vec(0.0, -0.3, 0.0), qglviewer::Vec(0.0, 0.3, 0.0)}; // where the control points start
+    context.scene = {geometry::startPosition(0), geometry::startPosition(1)}; // where the control points start
 
     QDomElement repaired = element.cloneNode(true).toElement();
     const QStringList replaced = statefile::repair(repaired, context);

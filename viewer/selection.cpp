@@ -73,11 +73,15 @@ void JViewer::S_Make2D()
         // up moves no point, as the offsets are stored afresh right after.
         selectionFrame->setOrientation(Quaternion());
         recentreSelection();
+        // Flattening may have moved the points, and so the curve.
+        currentCurve();
+        displaySet(true);
         Q_EMIT DisplayQstring(QStringLiteral("2D mode ON"));
     } else {
         camera()->setType(Camera::PERSPECTIVE);
         camera()->frame()->setConstraint(cameraConstraint3D);
         selectionFrame->setConstraint(frameConstraint3D);
+        displaySet(true);
         Q_EMIT DisplayQstring(QStringLiteral("2D mode OFF"));
     }
     updateGL();

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "geometry/arclength.h"
+
+#include <QGLViewer/vec.h>
+#include <QString>
+
+#include <memory>
+
+// The one object every feature asks about "the curve on screen": its
+// points and derivatives, its parameter as the user knows it, its size,
+// and its arc length.
+//
+// A curve is a value: built from its description and the control points'
+// positions, it never changes. When the control points move or a setting
+// changes, the viewer builds a new one. The four families, an own formula
+// and any curve known only by samples (integrated from its curvature and
+// torsion, say) implement the same interface.
+namespace geometry {
+
+using qglviewer::Vec;
+
+// A point of a curve with its derivatives r', r'', r''' in the parameter.
+struct Jet {
+    Vec point;
+    Vec d1;
+    Vec d2;
+    Vec d3;
+};
+
+// The curve's own parameter: its name and the range the cursor's 0..1 runs
+// over. at(0) is from and at(1) is to exactly; values of u outside [0, 1]
+// map onto the parameter's line beyond the range.
+struct Parameter {
+    QString name = QStringLiteral("t");
+    double from = 0.0;
+    double to = 1.0;
+
+    double at(double u) const { return from + u * (to - from); }
+    double cursorAt(double t) const { return (t - from) / (to - from); }
+    double length() const { return to - from; }
+};
+
+class Curve {
+public:
+    explicit Curve(Parameter parameter = Parameter());
+    virtual ~Curve();
+    Curve(const Curve&) = delete;
+    Curve& operator=(const Curve&) = delete;
+
+    // The point and its first three derivatives at the curve's own
+    // parameter t, for any real t (the finite differences step a little
+    // past the range). Not finite where the curve has no point.
+    virtual Jet jet(double t) const = 0;
+    // The point alone: the jet's point, which a curve may give for less.
+    virtual Vec point(double t) const;
+    // The size of the scene the curve is drawn in, in world units: what
+    // tells rounding from geometry in the thresholds that decide an
+    // inflection, a straight stretch, a stop.
+    virtual double scale() const = 0;
+
+    const Parameter& parameter() const { return range; }
+
+    // The same at the cursor's u (0..1 over the range), derivatives taken
+    // in u: what the picture, drawn in steps of the cursor, is sampled at.
+    Vec pointAtCursor(double u) const { return point(range.at(u)); }
+    Jet jetAtCursor(double u) const;
+
+    // Arc length along the range, both ways: worked out on first use and
+    // kept with the curve, which never changes.
+    const ArcLength& arcLength() const;
+
+private:
+    Parameter range;
+    // A cache of a value that depends only on the curve, not state of it.
+    mutable std::unique_ptr<ArcLength> lengths;
+};
+
+} // namespace geometry
