@@ -150,6 +150,7 @@ void CurvaturePlot::followCursor()
 {
     if (curvatureAt.isEmpty())
         return;
+    ++cursorUpdates;
     const int i = std::clamp(int(std::lround(double(viewer->alpha) * kSamples)), 0, kSamples);
     const double t = double(i) / kSamples;
     curvatureMarker->clear();

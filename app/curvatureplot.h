@@ -34,8 +34,9 @@ public:
     QtCharts::QScatterSeries* curvatureMarker;
     QtCharts::QScatterSeries* torsionMarker;
 
-    // How many times the samples were taken.
+    // How many times the samples were taken, and the markers moved.
     int refreshCount() const { return refreshes; }
+    int cursorUpdateCount() const { return cursorUpdates; }
 
 public Q_SLOTS:
     // Samples the curve again (when shown; else once it is shown).
@@ -52,6 +53,7 @@ private:
     QtCharts::QChart* torsionChart;
     bool stale = true;
     int refreshes = 0;
+    int cursorUpdates = 0;
     QVector<double> curvatureAt; // exact values at the samples, for the markers
     QVector<double> torsionAt;
 };

@@ -1,5 +1,7 @@
 #include "app/keytable.h"
 
+#include "viewer/parameters.h"
+
 #include <QCoreApplication>
 #include <QGLViewer/qglviewer.h>
 
@@ -22,6 +24,13 @@ Entry library(QKeySequence keys, QGLViewer::KeyboardAction action, const char* d
     return {keys, Owner::Library, nullptr, int(action), keys.toString(QKeySequence::NativeText), tr(description)};
 }
 
+// The description with the distance the cursor moves in ticks of its slider.
+Entry step(Entry entry, int ticks)
+{
+    entry.description = entry.description.arg(parameters::kCursor.at(ticks) - parameters::kCursor.at(0));
+    return entry;
+}
+
 } // namespace
 
 QVector<Entry> entries()
@@ -40,9 +49,9 @@ QVector<Entry> entries()
         menu(QKeySequence(Qt::Key_BracketLeft), "slowerAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor slower (View > Animate Slower)")),
         menu(QKeySequence(Qt::Key_L), "lectureAction",
              QT_TRANSLATE_NOOP("keytable", "switches the lecture view on and off: the picture alone, thick and labelled (View > Lecture View)")),
-        menu(QKeySequence(Qt::Key_Period), "stepForwardAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor one step (0.005) forward")),
+        step(menu(QKeySequence(Qt::Key_Period), "stepForwardAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor one step (%L1) forward")), 1),
         menu(QKeySequence(Qt::Key_Comma), "stepBackAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor one step back")),
-        menu(QKeySequence(Qt::CTRL + Qt::Key_Period), "jumpForwardAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor ten steps (0.05) forward")),
+        step(menu(QKeySequence(Qt::CTRL + Qt::Key_Period), "jumpForwardAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor ten steps (%L1) forward")), 10),
         menu(QKeySequence(Qt::CTRL + Qt::Key_Comma), "jumpBackAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor ten steps back")),
         menu(QKeySequence(Qt::Key_1), "sineWaveAction", QT_TRANSLATE_NOOP("keytable", "shows the sine wave (Curve > Sine Wave)")),
         menu(QKeySequence(Qt::Key_2), "loopAction", QT_TRANSLATE_NOOP("keytable", "shows the loop (Curve > Loop)")),

@@ -201,8 +201,7 @@ void MainWindow::createActions()
 
     curveGroup = new QActionGroup(this);
     curveGroup->setExclusive(true);
-    QRadioButton* buttons[4] = {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3,
-                                panel->RadioButton3_2};
+    const std::array<QRadioButton*, 4> buttons = curveButtons();
     const char* names[4] = {"sineWaveAction", "loopAction", "spiralAction", "helixAction"};
     for (int i = 0; i < 4; ++i) {
         QRadioButton* button = buttons[i];
@@ -361,11 +360,16 @@ void MainWindow::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curv
     syncCurveActions();
 }
 
+std::array<QRadioButton*, 4> MainWindow::curveButtons() const
+{
+    return {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3, panel->RadioButton3_2};
+}
+
 void MainWindow::syncCurveActions()
 {
     const bool own = viewer()->curveType == JViewer::kOwnCurve;
     ownCurveAction->setChecked(own);
-    QRadioButton* buttons[4] = {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3, panel->RadioButton3_2};
+    const std::array<QRadioButton*, 4> buttons = curveButtons();
     for (int i = 0; i < 4; ++i) {
         if (!own && buttons[i]->isChecked())
             curveActions[i]->setChecked(true);
@@ -427,10 +431,9 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
         showOwnCurve(own);
         ownCurveEditor()->setSpec(s.own);
     } else {
-        QRadioButton* buttons[4] = {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3,
-                                    panel->RadioButton3_2};
-        if (!buttons[s.curve - 1]->isChecked())
-            buttons[s.curve - 1]->click();
+        QRadioButton* button = curveButtons()[std::size_t(s.curve - 1)];
+        if (!button->isChecked())
+            button->click();
     }
     panel->Slider3->setValue(s.helixRadius);
     panel->SpinBox1->setValue(s.helixTurns);
@@ -468,7 +471,7 @@ bool MainWindow::openScene(const QString& path, QString* why)
         break;
     }
     scene::Scene s;
-    return scene::fromJson(bytes, &s, why) && applyScene(s, why);
+    return scene::fromJson(bytes, viewer()->size(), &s, why) && applyScene(s, why);
 }
 
 bool MainWindow::saveScene(const QString& path, QString* why) const

@@ -1,14 +1,17 @@
 #pragma once
 
+
 #include "geometry/formulacurve.h"
 #include "scene/scene.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class JViewer;
 class QAction;
+class QRadioButton;
 class QActionGroup;
 class QScrollArea;
 class SavePictureDialog;
@@ -116,6 +119,8 @@ private:
     void makeRoomForPlot(bool shown);
     // The Curve menu's check marks as the viewer's curve is.
     void syncCurveActions();
+    // The form's four curve buttons, in the order of curveType (1 to 4).
+    std::array<QRadioButton*, 4> curveButtons() const;
     QRect availableArea() const;
 
     ViewerInterface* panel;

@@ -2,6 +2,7 @@
 
 #include "app/viewerinterface.h"
 #include "viewer/jviewer.h"
+#include "viewer/parameters.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,13 +46,14 @@ const char* const kLongestMessages[] = {
 
 void describe(ViewerInterface& form)
 {
+    using namespace parameters;
     say(form.RadioButton1, tr("Sine wave"), tr("Draw a sine wave from control point A to control point B"));
     say(form.RadioButton2, tr("Loop"), tr("Draw a loop: two small turns along the line from control point B to control point A"));
     say(form.RadioButton3, tr("Spiral"), tr("Draw a spiral of two turns out from the world origin; the control points set its size and direction"));
     say(form.RadioButton3_2, tr("Helix"),
         tr("Draw a helix whose axis runs from control point A to control point B; set its radius and turns below"));
-    say(form.Slider3, tr("Helix radius"), tr("Helix radius: from 0 (left) to %L1 (right) world units").arg(0.2));
-    say(form.SpinBox1, tr("Helix turns"), tr("Number of turns of the helix, from 0 to 99"));
+    say(form.Slider3, tr("Helix radius"), tr("Helix radius: from 0 (left) to %L1 (right) world units").arg(kHelixRadius.at(kHelixRadius.hi)));
+    say(form.SpinBox1, tr("Helix turns"), tr("Number of turns of the helix, from %1 to %2").arg(kHelixTurns.lo).arg(kHelixTurns.hi));
     say(form.CheckBox2_2, tr("Draw the osculating circle"),
         tr("Show the osculating circle at the cursor: the circle that fits the curve best there"));
     say(form.CheckBox7, tr("Calculate the radius"),
@@ -60,8 +62,10 @@ void describe(ViewerInterface& form)
     say(form.CheckBox3, tr("Draw the Frenet base"),
         tr("Show the tangent (red), the principal normal (green) and the binormal (blue) at the cursor"));
     say(form.Slider4_2, tr("Ribbon length"),
-        tr("Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t"));
-    say(form.Slider4, tr("Ribbon width"), tr("Ribbon width: from 0 to %L1 world units").arg(0.1));
+        tr("Ribbon length: how far the ribbon reaches on each side of the cursor, from %L1 to %L2 in t")
+            .arg(kRibbonLength.at(kRibbonLength.lo))
+            .arg(kRibbonLength.at(kRibbonLength.hi)));
+    say(form.Slider4, tr("Ribbon width"), tr("Ribbon width: from 0 to %L1 world units").arg(kRibbonWidth.at(kRibbonWidth.hi)));
     say(form.CheckBox2, tr("Force 2D"),
         tr("Flatten the control points onto the plane z = 0 and look at it from above, without rotation"));
     say(form.PushButton1, tr("Help"), tr("Open the help window (H)"));
@@ -69,9 +73,10 @@ void describe(ViewerInterface& form)
     say(form.Slider2, tr("Trial radius of the osculating circle"),
         tr("Trial radius of the osculating circle, used while \"Calculate Radius\" is off: from %L1 world "
            "units at the bottom to 0 at the top (moving it up makes the circle smaller)")
-            .arg(0.7));
+            .arg(kTrialRadius.at(kTrialRadius.lo)));
     say(form.Slider1, tr("Cursor position"),
-        tr("Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1").arg(0.005));
+        tr("Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1")
+            .arg(kCursor.at(1) - kCursor.at(0)));
     say(form.PixmapLabel1_2, tr("Colour key"),
         tr("Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to "
            "pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands "

@@ -2,6 +2,7 @@
 
 #include "app/pictures.h"
 #include "viewer/jviewer.h"
+#include "viewer/parameters.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -120,13 +121,14 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     TextLabel1_2 = labelled<QLabel>(ButtonGroup1, "TextLabel1_2", tr("Helix parameters :"), ButtonGroup1Layout);
 
     Slider3 = named(new QSlider(ButtonGroup1), "Slider3");
-    Slider3->setMaximum(20);
-    Slider3->setValue(10);
+    Slider3->setRange(parameters::kHelixRadius.lo, parameters::kHelixRadius.hi);
+    Slider3->setValue(parameters::kHelixRadius.start);
     Slider3->setOrientation(Qt::Horizontal);
     ButtonGroup1Layout->addWidget(Slider3);
 
     SpinBox1 = named(new QSpinBox(ButtonGroup1), "SpinBox1");
-    SpinBox1->setValue(10);
+    SpinBox1->setRange(parameters::kHelixTurns.lo, parameters::kHelixTurns.hi);
+    SpinBox1->setValue(parameters::kHelixTurns.start);
     ButtonGroup1Layout->addWidget(SpinBox1);
     GroupBox2Layout->addWidget(ButtonGroup1);
 
@@ -149,14 +151,16 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     TextLabel1_3 = labelled<QLabel>(GroupBox4, "TextLabel1_3", tr("Ribbon Length"), GroupBox4Layout);
 
     Slider4_2 = named(new QSlider(GroupBox4), "Slider4_2");
-    Slider4_2->setMaximum(20);
+    Slider4_2->setRange(parameters::kRibbonLength.lo, parameters::kRibbonLength.hi);
+    Slider4_2->setValue(parameters::kRibbonLength.start);
     Slider4_2->setOrientation(Qt::Horizontal);
     GroupBox4Layout->addWidget(Slider4_2);
 
     TextLabel1_3_2 = labelled<QLabel>(GroupBox4, "TextLabel1_3_2", tr("Ribbon Width"), GroupBox4Layout);
 
     Slider4 = named(new QSlider(GroupBox4), "Slider4");
-    Slider4->setMaximum(20);
+    Slider4->setRange(parameters::kRibbonWidth.lo, parameters::kRibbonWidth.hi);
+    Slider4->setValue(parameters::kRibbonWidth.start);
     Slider4->setOrientation(Qt::Horizontal);
     GroupBox4Layout->addWidget(Slider4);
     GroupBox2Layout->addWidget(GroupBox4);
@@ -173,7 +177,8 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
 
     Slider2 = named(new QSlider(GroupBox1), "Slider2");
     Slider2->setMinimumSize(60, 0);
-    Slider2->setMaximum(800);
+    Slider2->setRange(parameters::kTrialRadius.lo, parameters::kTrialRadius.hi);
+    Slider2->setValue(parameters::kTrialRadius.start);
     Slider2->setOrientation(Qt::Vertical);
     GroupBox1Layout->addWidget(Slider2);
     ViewerInterfaceLayout->addWidget(GroupBox1);
@@ -191,8 +196,8 @@ ViewerInterface::ViewerInterface(QWidget* parent, const char* name, Qt::WindowFl
     Slider1 = named(new QSlider(Frame3), "Slider1");
     setSizePolicyKeepingHeightForWidth(Slider1, QSizePolicy::Expanding, QSizePolicy::Fixed);
     Slider1->setMinimumSize(0, 60);
-    Slider1->setMaximum(200);
-    Slider1->setValue(0);
+    Slider1->setRange(parameters::kCursor.lo, parameters::kCursor.hi);
+    Slider1->setValue(parameters::kCursor.start);
     Slider1->setOrientation(Qt::Horizontal);
     Frame3Layout->addWidget(Slider1);
 

@@ -1,5 +1,8 @@
 #include "scene/scene.h"
 
+#include "viewer/parameters.h"
+#include "viewer/viewcheck.h"
+
 #include <QCoreApplication>
 #include <QGLViewer/camera.h>
 #include <QJsonArray>
@@ -72,6 +75,12 @@ public:
         if (!failed() && x != std::floor(x))
             fail(tr("\"%1\" must be a whole number").arg(QLatin1String(name)));
         return int(x);
+    }
+
+    // A widget's value, in its range.
+    int whole(const QJsonObject& object, const char* name, const parameters::Parameter& widget)
+    {
+        return whole(object, name, widget.lo, widget.hi);
     }
 
     bool boolean(const QJsonObject& object, const char* name)
@@ -155,7 +164,7 @@ QByteArray toJson(const Scene& s)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool fromJson(const QByteArray& bytes, Scene* out, QString* why)
+bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* why)
 {
     Reader read(why);
     if (bytes.size() > kMaxBytes) {
@@ -203,15 +212,15 @@ bool fromJson(const QByteArray& bytes, Scene* out, QString* why)
         s.points[i] = read.vector(points.toArray()[i], QStringLiteral("controlPoints"), 1e3);
 
     const QJsonObject panel = read.object(root, "panel");
-    s.helixRadius = read.whole(panel, "helixRadius", 0, 20);
-    s.helixTurns = read.whole(panel, "helixTurns", 0, 99);
+    s.helixRadius = read.whole(panel, "helixRadius", parameters::kHelixRadius);
+    s.helixTurns = read.whole(panel, "helixTurns", parameters::kHelixTurns);
     s.drawCircle = read.boolean(panel, "drawCircle");
     s.calculateRadius = read.boolean(panel, "calculateRadius");
     s.drawFrenetBase = read.boolean(panel, "drawFrenetBase");
-    s.ribbonLength = read.whole(panel, "ribbonLength", 0, 20);
-    s.ribbonWidth = read.whole(panel, "ribbonWidth", 0, 20);
-    s.trialRadius = read.whole(panel, "trialRadius", 0, 800);
-    s.cursor = read.whole(panel, "cursor", 0, 200);
+    s.ribbonLength = read.whole(panel, "ribbonLength", parameters::kRibbonLength);
+    s.ribbonWidth = read.whole(panel, "ribbonWidth", parameters::kRibbonWidth);
+    s.trialRadius = read.whole(panel, "trialRadius", parameters::kTrialRadius);
+    s.cursor = read.whole(panel, "cursor", parameters::kCursor);
     s.force2D = read.boolean(root, "force2D");
 
     // The camera, by the checks the state file's camera passes.
@@ -234,13 +243,9 @@ bool fromJson(const QByteArray& bytes, Scene* out, QString* why)
         s.cameraOrientation = qglviewer::Quaternion(c[0], c[1], c[2], c[3]);
         s.cameraOrientation.normalize();
     }
-    if (!read.failed() && (s.cameraPosition - s.sceneCenter).norm() > 1e3 * s.sceneRadius)
-        read.fail(tr("the camera stands too far from the scene"));
     if (!read.failed()) {
-        // The control points must be in front of the camera and about in
-        // view (the window's shape is not known here: a margin allows for it).
+        // The control points must be in front of the camera and in view.
         qglviewer::Camera probe;
-        probe.setScreenWidthAndHeight(900, 600);
         probe.setFieldOfView(s.fieldOfView);
         probe.setSceneRadius(s.sceneRadius);
         probe.setSceneCenter(s.sceneCenter);
@@ -248,15 +253,15 @@ bool fromJson(const QByteArray& bytes, Scene* out, QString* why)
         probe.setOrientation(s.cameraOrientation);
         if (s.force2D)
             probe.setType(qglviewer::Camera::ORTHOGRAPHIC);
-        probe.computeProjectionMatrix();
-        probe.computeModelViewMatrix();
-        for (const qglviewer::Vec& point : s.points) {
-            const qglviewer::Vec pixel = probe.projectedCoordinatesOf(point);
-            if (!(pixel.z > 0.0 && pixel.z < 1.0 && pixel.x >= -900.0 && pixel.x <= 1800.0 && pixel.y >= -600.0
-                  && pixel.y <= 1200.0)) {
-                read.fail(tr("the camera does not show the control points"));
-                break;
-            }
+        switch (viewcheck::sight(probe, view, {s.points[0], s.points[1]})) {
+        case viewcheck::Sight::TooFar:
+            read.fail(tr("the camera stands too far from the scene"));
+            break;
+        case viewcheck::Sight::Hidden:
+            read.fail(tr("the camera does not show the control points"));
+            break;
+        case viewcheck::Sight::Shown:
+            break;
         }
     }
     if (read.failed())

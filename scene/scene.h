@@ -2,8 +2,10 @@
 
 #include "geometry/curves.h"
 #include "geometry/formulacurve.h"
+#include "viewer/parameters.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <QGLViewer/quaternion.h>
@@ -23,16 +25,16 @@ struct Scene {
     int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve
     geometry::FormulaSpec own;
     qglviewer::Vec points[2] = {geometry::startPosition(0), geometry::startPosition(1)};
-    // The panel's widgets, by their values.
-    int helixRadius = 10;  // Slider3, 0..20
-    int helixTurns = 10;   // SpinBox1, 0..99
+    // The panel's widgets, by their values (viewer/parameters.h).
+    int helixRadius = parameters::kHelixRadius.start;
+    int helixTurns = parameters::kHelixTurns.start;
     bool drawCircle = true;
     bool calculateRadius = false;
     bool drawFrenetBase = false;
-    int ribbonLength = 0;  // Slider4_2, 0..20
-    int ribbonWidth = 0;   // Slider4, 0..20
-    int trialRadius = 0;   // Slider2, 0..800
-    int cursor = 0;        // Slider1, 0..200 (t = cursor / 200)
+    int ribbonLength = parameters::kRibbonLength.start;
+    int ribbonWidth = parameters::kRibbonWidth.start;
+    int trialRadius = parameters::kTrialRadius.start;
+    int cursor = parameters::kCursor.start;
     bool force2D = false;
     // The camera.
     qglviewer::Vec cameraPosition{0.0, 0.0, 2.61313};
@@ -44,10 +46,11 @@ struct Scene {
 
 QByteArray toJson(const Scene& scene);
 
-// Reads a scene; false, with why in a sentence, when anything in it cannot
-// be used: not JSON, another version, a missing field, a value out of its
-// widget's range or not finite, a camera that does not show the scene, or
-// more than kMaxBytes.
-bool fromJson(const QByteArray& bytes, Scene* scene, QString* why);
+// Reads a scene to be shown in a view of the given size; false, with why
+// in a sentence, when anything in it cannot be used: not JSON, another
+// version, a missing field, a value out of its widget's range or not
+// finite, a camera that does not show the scene there (viewer/viewcheck.h),
+// or more than kMaxBytes.
+bool fromJson(const QByteArray& bytes, const QSize& view, Scene* scene, QString* why);
 
 } // namespace scene

@@ -76,7 +76,7 @@ void RenderTest::drawsTheSceneWithoutADisplay()
     QVERIFY(file.open(QIODevice::ReadOnly));
     scene::Scene s;
     QString why;
-    QVERIFY2(scene::fromJson(file.readAll(), &s, &why), qPrintable(why));
+    QVERIFY2(scene::fromJson(file.readAll(), QSize(480, 320), &s, &why), qPrintable(why));
     qglviewer::Camera camera;
     camera.setScreenWidthAndHeight(480, 320);
     camera.setType(s.force2D ? qglviewer::Camera::ORTHOGRAPHIC : qglviewer::Camera::PERSPECTIVE);

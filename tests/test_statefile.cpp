@@ -1,11 +1,14 @@
 // The state file's reading and repair, without a display: what each
 // hostile or damaged file becomes, and how much of it is read at all.
+#include "scene/scene.h"
 #include "viewer/safefile.h"
 #include "viewer/statefile.h"
+#include "viewer/viewcheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGLViewer/camera.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +78,8 @@ private Q_SLOTS:
     void readsOnlyRegularFilesWithoutBlocking();
     void keepingNameNeverReplacesAnEarlierCopy();
     void safeWriteRefusesLinksAndSurvivesFaults();
+    void oneCameraCheckForStateFilesAndScenes_data();
+    void oneCameraCheckForStateFilesAndScenes();
 };
 
 void StateFileTest::reading_data()
@@ -255,6 +260,47 @@ void StateFileTest::safeWriteRefusesLinksAndSurvivesFaults()
     QVERIFY(safefile::write(decoy, "new", &error));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("new"));
+}
+
+void StateFileTest::oneCameraCheckForStateFilesAndScenes_data()
+{
+    // A camera looking down -z from 2.5 above the origin, moved sideways
+    // by x: the control points, on the y axis, slide off the view's left
+    // edge (at x = 1.52 here) and out of its margin (at x = 2.28).
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("z");
+    QTest::addColumn<int>("sight");
+    using viewcheck::Sight;
+    QTest::newRow("in view") << 0.1 << 2.5 << int(Sight::Shown);
+    QTest::newRow("just past the edge") << 1.7 << 2.5 << int(Sight::Shown);
+    QTest::newRow("well past the edge") << 2.6 << 2.5 << int(Sight::Hidden);
+    QTest::newRow("behind the points") << 0.1 << -2.5 << int(Sight::Hidden);
+    QTest::newRow("far away") << 0.0 << 5000.0 << int(Sight::TooFar);
+}
+
+void StateFileTest::oneCameraCheckForStateFilesAndScenes()
+{
+    QFETCH(double, x);
+    QFETCH(double, z);
+    QFETCH(int, sight);
+    const statefile::Context c = context();
+    qglviewer::Camera camera;
+    camera.setPosition(qglviewer::Vec(x, 0.0, z));
+    QCOMPARE(int(viewcheck::sight(camera, c.view, c.scene)), sight);
+    // The state file's camera and a scene's are judged alike.
+    statefile::Reading reading = statefile::parse(spoilt("<position z=\"2.5\" x=\"0.1\"",
+        QStringLiteral("<position z=\"%1\" x=\"%2\"").arg(z).arg(x).toUtf8().constData()));
+    QDomElement root = reading.document.documentElement();
+    const bool stateFileRefused =
+        statefile::repair(root, c).join(QLatin1Char(' ')).contains(QStringLiteral("out of its view"));
+    scene::Scene s;
+    s.cameraPosition = qglviewer::Vec(x, 0.0, z);
+    QString why;
+    const bool sceneRefused = !scene::fromJson(scene::toJson(s), c.view, &s, &why);
+    QCOMPARE(stateFileRefused, sight != int(viewcheck::Sight::Shown));
+    QCOMPARE(sceneRefused, sight != int(viewcheck::Sight::Shown));
+    if (sight == int(viewcheck::Sight::TooFar))
+        QVERIFY2(why.contains(QStringLiteral("too far")), qPrintable(why));
 }
 
 QTEST_APPLESS_MAIN(StateFileTest)

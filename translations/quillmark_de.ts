@@ -722,16 +722,16 @@
         <translation>schaltet die Vorlesungsansicht ein und aus: nur das Bild, dick und beschriftet (Ansicht &gt; Vorlesungsansicht)</translation>
     </message>
     <message>
-        <source>moves the cursor one step (0.005) forward</source>
-        <translation>bewegt den Cursor einen Schritt (0,005) vor</translation>
+        <source>moves the cursor one step (%L1) forward</source>
+        <translation>bewegt den Cursor einen Schritt (%L1) vor</translation>
     </message>
     <message>
         <source>moves the cursor one step back</source>
         <translation>bewegt den Cursor einen Schritt zurück</translation>
     </message>
     <message>
-        <source>moves the cursor ten steps (0.05) forward</source>
-        <translation>bewegt den Cursor zehn Schritte (0,05) vor</translation>
+        <source>moves the cursor ten steps (%L1) forward</source>
+        <translation>bewegt den Cursor zehn Schritte (%L1) vor</translation>
     </message>
     <message>
         <source>moves the cursor ten steps back</source>
@@ -889,8 +889,8 @@
         <translation>Windungen der Schraubenlinie</translation>
     </message>
     <message>
-        <source>Number of turns of the helix, from 0 to 99</source>
-        <translation>Zahl der Windungen der Schraubenlinie, von 0 bis 99</translation>
+        <source>Number of turns of the helix, from %1 to %2</source>
+        <translation>Zahl der Windungen der Schraubenlinie, von %1 bis %2</translation>
     </message>
     <message>
         <source>Draw the osculating circle</source>
@@ -921,8 +921,8 @@
         <translation>Länge des Bandes</translation>
     </message>
     <message>
-        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t</source>
-        <translation>Länge des Bandes: wie weit es auf jeder Seite des Cursors reicht, von 0 bis 1 in t</translation>
+        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from %L1 to %L2 in t</source>
+        <translation>Länge des Bandes: wie weit es auf jeder Seite des Cursors reicht, von %L1 bis %L2 in t</translation>
     </message>
     <message>
         <source>Ribbon width</source>

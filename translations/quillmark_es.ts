@@ -722,16 +722,16 @@
         <translation>activa o desactiva la vista de clase: solo la imagen, gruesa y rotulada (Ver &gt; Vista de clase)</translation>
     </message>
     <message>
-        <source>moves the cursor one step (0.005) forward</source>
-        <translation>avanza el cursor un paso (0,005)</translation>
+        <source>moves the cursor one step (%L1) forward</source>
+        <translation>avanza el cursor un paso (%L1)</translation>
     </message>
     <message>
         <source>moves the cursor one step back</source>
         <translation>retrocede el cursor un paso</translation>
     </message>
     <message>
-        <source>moves the cursor ten steps (0.05) forward</source>
-        <translation>avanza el cursor diez pasos (0,05)</translation>
+        <source>moves the cursor ten steps (%L1) forward</source>
+        <translation>avanza el cursor diez pasos (%L1)</translation>
     </message>
     <message>
         <source>moves the cursor ten steps back</source>
@@ -889,8 +889,8 @@
         <translation>Vueltas de la hélice</translation>
     </message>
     <message>
-        <source>Number of turns of the helix, from 0 to 99</source>
-        <translation>Número de vueltas de la hélice, de 0 a 99</translation>
+        <source>Number of turns of the helix, from %1 to %2</source>
+        <translation>Número de vueltas de la hélice, de %1 a %2</translation>
     </message>
     <message>
         <source>Draw the osculating circle</source>
@@ -921,8 +921,8 @@
         <translation>Longitud de la cinta</translation>
     </message>
     <message>
-        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t</source>
-        <translation>Longitud de la cinta: hasta dónde llega a cada lado del cursor, de 0 a 1 en t</translation>
+        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from %L1 to %L2 in t</source>
+        <translation>Longitud de la cinta: hasta dónde llega a cada lado del cursor, de %L1 a %L2 en t</translation>
     </message>
     <message>
         <source>Ribbon width</source>

@@ -722,16 +722,16 @@
         <translation>active ou désactive la vue de cours : l&apos;image seule, épaisse et annotée (Affichage &gt; Vue de cours)</translation>
     </message>
     <message>
-        <source>moves the cursor one step (0.005) forward</source>
-        <translation>avance le curseur d&apos;un pas (0,005)</translation>
+        <source>moves the cursor one step (%L1) forward</source>
+        <translation>avance le curseur d&apos;un pas (%L1)</translation>
     </message>
     <message>
         <source>moves the cursor one step back</source>
         <translation>recule le curseur d&apos;un pas</translation>
     </message>
     <message>
-        <source>moves the cursor ten steps (0.05) forward</source>
-        <translation>avance le curseur de dix pas (0,05)</translation>
+        <source>moves the cursor ten steps (%L1) forward</source>
+        <translation>avance le curseur de dix pas (%L1)</translation>
     </message>
     <message>
         <source>moves the cursor ten steps back</source>
@@ -889,8 +889,8 @@
         <translation>Tours de l&apos;hélice</translation>
     </message>
     <message>
-        <source>Number of turns of the helix, from 0 to 99</source>
-        <translation>Nombre de tours de l&apos;hélice, de 0 à 99</translation>
+        <source>Number of turns of the helix, from %1 to %2</source>
+        <translation>Nombre de tours de l&apos;hélice, de %1 à %2</translation>
     </message>
     <message>
         <source>Draw the osculating circle</source>
@@ -921,8 +921,8 @@
         <translation>Longueur du ruban</translation>
     </message>
     <message>
-        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from 0 to 1 in t</source>
-        <translation>Longueur du ruban : jusqu&apos;où il s&apos;étend de chaque côté du curseur, de 0 à 1 en t</translation>
+        <source>Ribbon length: how far the ribbon reaches on each side of the cursor, from %L1 to %L2 in t</source>
+        <translation>Longueur du ruban : jusqu&apos;où il s&apos;étend de chaque côté du curseur, de %L1 à %L2 en t</translation>
     </message>
     <message>
         <source>Ribbon width</source>

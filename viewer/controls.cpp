@@ -4,6 +4,8 @@
 // the signal of its kind (curve, cursor, display), once.
 #include "viewer/jviewer.h"
 
+#include "viewer/parameters.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -69,7 +71,7 @@ void JViewer::S_SetAlpha(int value)
     // A drag of the slider's handle reports each position twice: the
     // second report changes nothing and is only echoed.
     const float previous = alpha;
-    alpha = float(value * 0.005);
+    alpha = float(parameters::kCursor.at(value));
     if (alpha != previous)
         Q_EMIT cursorChanged();
     changed(QStringLiteral("Change Alpha : ") + real(alpha));
@@ -78,14 +80,14 @@ void JViewer::S_SetAlpha(int value)
 void JViewer::S_SetRadius(int value)
 {
     const float previous = radius;
-    radius = float((1.0 - value * 0.00125) * 0.7);
+    radius = float(parameters::kTrialRadius.at(value));
     displaySet(radius != previous);
     changed(QStringLiteral("S_SetRadius : ") + real(radius));
 }
 
 void JViewer::S_SetHR(int value)
 {
-    helixRadius = value * 0.01;
+    helixRadius = parameters::kHelixRadius.at(value);
     currentCurve();
     changed(QStringLiteral("S_SetHR : ") + real(helixRadius));
 }
@@ -121,7 +123,7 @@ void JViewer::S_ToggleDrawCircle()
 void JViewer::S_SetTorsionLength(int value)
 {
     const double previous = ribbonLength;
-    ribbonLength = value * 0.05;
+    ribbonLength = parameters::kRibbonLength.at(value);
     displaySet(ribbonLength != previous);
     changed(QStringLiteral("S_SetTorsionLength : ") + real(ribbonLength));
 }
@@ -129,7 +131,7 @@ void JViewer::S_SetTorsionLength(int value)
 void JViewer::S_SetTorsionWidth(int value)
 {
     const double previous = ribbonWidth;
-    ribbonWidth = value * 0.005;
+    ribbonWidth = parameters::kRibbonWidth.at(value);
     displaySet(ribbonWidth != previous);
     changed(QStringLiteral("S_SetTorsionWidth : ") + real(ribbonWidth));
 }

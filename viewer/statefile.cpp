@@ -1,6 +1,7 @@
 #include "viewer/statefile.h"
 
 #include "viewer/safefile.h"
+#include "viewer/viewcheck.h"
 
 #include <QDomNamedNodeMap>
 #include <QFileInfo>
@@ -220,17 +221,7 @@ private:
             return;
         qglviewer::Camera probe;
         probe.initFromDOMElement(camera);
-        probe.setScreenWidthAndHeight(context.view.width(), context.view.height());
-        // The probe has no OpenGL to load its matrices into: compute them.
-        probe.computeProjectionMatrix();
-        probe.computeModelViewMatrix();
-        bool inView = (probe.position() - probe.sceneCenter()).norm() <= 1e3 * probe.sceneRadius();
-        for (const qglviewer::Vec& point : context.scene) {
-            const qglviewer::Vec pixel = probe.projectedCoordinatesOf(point);
-            inView = inView && std::isfinite(pixel.x) && std::isfinite(pixel.y) && pixel.z > 0.0 && pixel.z < 1.0
-                     && pixel.x >= 0.0 && pixel.x <= context.view.width() && pixel.y >= 0.0
-                     && pixel.y <= context.view.height();
-        }
+        const bool inView = viewcheck::sight(probe, context.view, context.scene) == viewcheck::Sight::Shown;
         if (inView)
             return;
         replaced << QStringLiteral("Camera (the scene is out of its view)");

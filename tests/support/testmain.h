@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,9 @@ inline void prepareEnvironment()
         /* Closing a window (Esc does) must not end the test program's loops. */                 \
         application.setQuitOnLastWindowClosed(false);                                             \
         testsupport::ScratchDirectory scratch;                                                    \
+        /* Nor does one see another's: test programs run side by side. */                        \
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());         \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.path());            \
         testsupport::ModalWatchdog watchdog;                                                      \
         TestClass test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                   \

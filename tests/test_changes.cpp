@@ -1,0 +1,202 @@
+// One change, one computation: every change of the curve, the cursor or
+// the display is told once, by the signal of its kind, and the work behind
+// it (the plot's samples and marker, the cursor's estimate) runs once, however
+// many widgets and repaints report it.
+#include "app/curvatureplot.h"
+#include "app/mainwindow.h"
+#include "app/viewerinterface.h"
+#include "points/selectablething.h"
+#include "support/input.h"
+#include "support/mainwindowfixture.h"
+#include "support/testmain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace {
+
+QPoint sliderHandleCentre(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+} // namespace
+
+class ChangesTest : public testsupport::MainWindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aDragStepMovesTheCursorOnce();
+    void aRepaintEstimatesOnlyWhatChanged();
+    void curveChangedOncePerRealChange_data();
+    void curveChangedOncePerRealChange();
+    void aDragOfAControlPointRefreshesThePlotOncePerTurn();
+    void displayChangedOncePerRealChange();
+};
+
+void ChangesTest::aDragStepMovesTheCursorOnce()
+{
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    QVERIFY(QTest::qWaitFor([plot] { return plot->refreshCount() > 0; }));
+    QSlider* slider = form->Slider1;
+    QSignalSpy cursor(viewer, &JViewer::cursorChanged);
+    QSignalSpy messages(viewer, &JViewer::DisplayQstring);
+    const int markers = plot->cursorUpdateCount();
+    // Each position of a drag of the handle is reported twice (sliderMoved
+    // and valueChanged): both reports are echoed, one moves the cursor.
+    const QPoint handle = sliderHandleCentre(slider);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+    testsupport::moveHeld(slider, handle + QPoint(slider->width() / 4, 0), Qt::LeftButton);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle + QPoint(slider->width() / 4, 0));
+    QVERIFY(slider->value() > 0);
+    QCOMPARE(cursor.count(), 1);
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.at(0).at(0).toString(), messages.at(1).at(0).toString());
+    QCOMPARE(plot->cursorUpdateCount(), markers + 1);
+    // A click in the groove, a key: once each.
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(cursor.count(), 2);
+    QCOMPARE(plot->cursorUpdateCount(), markers + 2);
+    // A value it already has moves nothing.
+    viewer->S_SetAlpha(slider->value());
+    QCOMPARE(cursor.count(), 2);
+    QCOMPARE(messages.count(), 4);
+}
+
+void ChangesTest::aRepaintEstimatesOnlyWhatChanged()
+{
+    // Everything that shows the estimate at once: the readout, the arrows,
+    // the circle from the curvature, the lecture view's labels.
+    window->readoutAction->setChecked(true);
+    form->CheckBox3->click();
+    form->CheckBox7->click();
+    window->lectureAction->trigger();
+    (void)viewer->grabFramebuffer();
+    const int before = viewer->cursorEstimateCount();
+    (void)viewer->grabFramebuffer();
+    QCOMPARE(viewer->cursorEstimateCount(), before);
+    form->Slider1->setValue(37);
+    (void)viewer->grabFramebuffer();
+    QCOMPARE(viewer->cursorEstimateCount(), before + 1);
+    // The shared estimate is the one the picture's samples give.
+    const geometry::FrenetBase fresh = viewer->baseAt(viewer->alpha);
+    const geometry::FrenetBase& shared = viewer->cursorGeometry().estimate;
+    QVERIFY(shared.defined);
+    QCOMPARE(shared.curvature, fresh.curvature);
+    QCOMPARE((shared.normal - fresh.normal).norm(), 0.0);
+    QCOMPARE(viewer->cursorEstimateCount(), before + 1);
+    // Another curve is another estimate, once.
+    form->RadioButton3_2->click();
+    (void)viewer->grabFramebuffer();
+    (void)viewer->grabFramebuffer();
+    QCOMPARE(viewer->cursorEstimateCount(), before + 2);
+}
+
+void ChangesTest::curveChangedOncePerRealChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("another curve") << "loop" << 1;
+    QTest::newRow("the curve it has") << "sine" << 0;
+    QTest::newRow("helix radius on the helix") << "helix radius" << 1;
+    QTest::newRow("helix radius it has") << "same helix radius" << 0;
+    QTest::newRow("helix turns while the sine wave shows") << "turns on the sine wave" << 0;
+    QTest::newRow("a control point moved") << "point" << 1;
+    QTest::newRow("the cursor") << "cursor" << 0;
+    QTest::newRow("the circle") << "circle" << 0;
+}
+
+void ChangesTest::curveChangedOncePerRealChange()
+{
+    QFETCH(QString, change);
+    QFETCH(int, expected);
+    if (change.startsWith(QLatin1String("helix")) || change.startsWith(QLatin1String("same"))) {
+        form->RadioButton3_2->click();
+        QCoreApplication::processEvents();
+    }
+    QSignalSpy spy(viewer, &JViewer::curveChanged);
+    if (change == QLatin1String("loop"))
+        form->RadioButton2->click();
+    else if (change == QLatin1String("sine"))
+        form->RadioButton1->click();
+    else if (change == QLatin1String("helix radius"))
+        form->Slider3->setValue(15);
+    else if (change == QLatin1String("same helix radius"))
+        viewer->S_SetHR(form->Slider3->value());
+    else if (change == QLatin1String("turns on the sine wave"))
+        form->SpinBox1->setValue(40);
+    else if (change == QLatin1String("point"))
+        viewer->controlPoints[1]->pointFrame.setPosition(qglviewer::Vec(0.1, 0.3, 0.0));
+    else if (change == QLatin1String("cursor"))
+        form->Slider1->setValue(50);
+    else if (change == QLatin1String("circle"))
+        form->CheckBox2_2->click();
+    // The repaints that show it, and the event loop's turn after them.
+    (void)viewer->grabFramebuffer();
+    (void)viewer->grabFramebuffer();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), expected);
+}
+
+void ChangesTest::aDragOfAControlPointRefreshesThePlotOncePerTurn()
+{
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    QVERIFY(QTest::qWaitFor([plot] { return plot->refreshCount() > 0; }));
+    // Select B, then drag it with Ctrl + right: every repaint moves it.
+    const QPoint b = testsupport::pixelOf(viewer, viewer->controlPoints[1]->worldPosition());
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::ShiftModifier, b);
+    QVERIFY(viewer->controlPoints[1]->selected);
+    QSignalSpy spy(viewer, &JViewer::curveChanged);
+    const int refreshes = plot->refreshCount();
+    const qglviewer::Vec start = viewer->controlPoints[1]->worldPosition();
+    testsupport::drag(viewer, Qt::RightButton, Qt::ControlModifier, b, b + QPoint(40, 25), 8);
+    (void)viewer->grabFramebuffer();
+    QVERIFY(QTest::qWaitFor([&spy] { return spy.count() > 0; }));
+    QCoreApplication::processEvents();
+    QVERIFY((viewer->controlPoints[1]->worldPosition() - start).norm() > 1e-3);
+    // However many repaints the drag took, the plot sampled the curve once
+    // for each signal, and the signal came at most once per repaint.
+    QCOMPARE(plot->refreshCount() - refreshes, spy.count());
+    QVERIFY(spy.count() <= 9);
+}
+
+void ChangesTest::displayChangedOncePerRealChange()
+{
+    QSignalSpy spy(viewer, &JViewer::displayChanged);
+    form->CheckBox3->click();
+    QCOMPARE(spy.count(), 1);
+    form->Slider2->setValue(400);
+    QCOMPARE(spy.count(), 2);
+    viewer->S_SetRadius(400); // the radius it has
+    QCOMPARE(spy.count(), 2);
+    form->Slider4->setValue(5);
+    QCOMPARE(spy.count(), 3);
+    viewer->S_SetTorsionWidth(5);
+    QCOMPARE(spy.count(), 3);
+    form->CheckBox2->click(); // Force 2D
+    QCOMPARE(spy.count(), 4);
+    // The cursor and the curve are not the display.
+    form->Slider1->setValue(20);
+    form->RadioButton2->click();
+    QCOMPARE(spy.count(), 4);
+}
+
+QUILLMARK_GUI_TEST_MAIN(ChangesTest)
+#include "test_changes.moc"
