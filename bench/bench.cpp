@@ -192,6 +192,24 @@ extern "C" __attribute__((noinline)) void countedRepaints(JViewer* viewer, int c
         sink = sink + viewer->grabFramebuffer().width();
 }
 
+// Twenty cursor steps, each as a drag of the slider's handle reports it
+// (sliderMoved and valueChanged), or twenty moves of a control point; each
+// with the event loop's turn that follows it and a synchronous repaint.
+extern "C" __attribute__((noinline)) void countedChanges(ViewerInterface* form, bool cursor, int count)
+{
+    JViewer* viewer = form->JViewer2;
+    for (int i = 0; i < count; ++i) {
+        if (cursor) {
+            form->Slider1->setSliderPosition(form->Slider1->value() + 1);
+        } else {
+            viewer->controlPoints[1]->pointFrame.setPosition(qglviewer::Vec(0.0, 0.3 + 1e-3 * (i + 1), 0.0));
+            viewer->update();
+        }
+        QCoreApplication::processEvents();
+        sink = sink + viewer->grabFramebuffer().width();
+    }
+}
+
 namespace {
 
 int countChild(const QString& scene)
@@ -213,6 +231,18 @@ int countChild(const QString& scene)
         viewer->setReadoutShown(false);
     for (int i = 0; i < 3; ++i)
         (void)viewer->grabFramebuffer();
+    // A step of the cursor, or a change of the curve, with the plot open.
+    if (scene.endsWith(QLatin1String("step")) || scene.endsWith(QLatin1String("change"))) {
+        CurvaturePlot plot(viewer);
+        plot.show();
+        if (!QTest::qWaitForWindowExposed(&plot))
+            return 1;
+        QCoreApplication::processEvents();
+        form.Slider1->setSliderDown(true);
+        countedChanges(&form, scene.endsWith(QLatin1String("step")), 20);
+        form.Slider1->setSliderDown(false);
+        return 0;
+    }
     countedRepaints(viewer, 20);
     return 0;
 }

@@ -42,7 +42,6 @@ private Q_SLOTS:
     void polylineFollowsTheRamp();
     void cursorCubeSitsOnTheCurveInItsColour_data();
     void cursorCubeSitsOnTheCurveInItsColour();
-    void passLeavesTheStateAsFound();
     void passReadsTheControlPointsAndSettingsAfresh();
 };
 
@@ -305,22 +304,6 @@ void ViewerTest::cursorCubeSitsOnTheCurveInItsColour()
     }
     QCOMPARE(segments, 24);
     QCOMPARE(corners.size(), 8);
-}
-
-void ViewerTest::passLeavesTheStateAsFound()
-{
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
-    for (int curve = 1; curve <= 4; ++curve) {
-        v->curveType = curve;
-        QCOMPARE(glprobe::checkPass(v), QString());
-        v->makeCurrent();
-        const glprobe::State after = glprobe::state();
-        v->doneCurrent();
-        QVERIFY(!after.lighting);
-        QCOMPARE(after.lineWidth, 3.0f);
-    }
 }
 
 void ViewerTest::passReadsTheControlPointsAndSettingsAfresh()

@@ -39,7 +39,7 @@ std::shared_ptr<const geometry::Curve> JViewer::makeCurve(const Vec& a, const Ve
     return std::make_shared<geometry::SineWave>(a, b);
 }
 
-std::shared_ptr<const geometry::Curve> JViewer::currentCurve()
+const std::shared_ptr<const geometry::Curve>& JViewer::currentCurve()
 {
     // Before init() has made the control points, the curve stands where
     // they will start.

@@ -58,8 +58,9 @@ public:
     void updateGL();
 
     // The curve on screen, as every feature asks it. Built again only when
-    // curveType, its own settings or a control point's position changed.
-    std::shared_ptr<const geometry::Curve> currentCurve();
+    // curveType, its own settings or a control point's position changed:
+    // a caller that keeps it past such a change keeps a copy.
+    const std::shared_ptr<const geometry::Curve>& currentCurve();
 
     // The point of the selected curve at the cursor's t, for any real t.
     qglviewer::Vec curvePoint(double t);
@@ -222,7 +223,9 @@ public:
     void postSelection(const QPoint& point) override;
 
     // The last steps of a pass: the ribbon around alpha, then the Frenet
-    // arrows and the osculating circle from the three samples around it.
+    // arrows and the osculating circle at the cursor, drawn from `at` with
+    // the cursor's shared estimate (cursorGeometry()), which the samples
+    // around the cursor give.
     void drawTorsionRibbon();
     void drawFrenetAndCircle(const qglviewer::Vec& ahead, const qglviewer::Vec& at,
                              const qglviewer::Vec& behind);
