@@ -2,8 +2,8 @@
 // named arrows, driven from the keyboard while the panel is hidden.
 #include "support/glprobe.h"
 #include "support/input.h"
-#include "support/mainwindowfixture.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "points/selectablething.h"
 
@@ -62,7 +62,7 @@ int darkPixelsNear(const QImage& frame, const QPoint& centre, int radius)
 
 } // namespace
 
-class LectureTest : public testsupport::MainWindowFixture {
+class LectureTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -78,7 +78,7 @@ private Q_SLOTS:
 
 void LectureTest::init()
 {
-    MainWindowFixture::init();
+    WindowFixture::init();
     if (QTest::currentTestFailed())
         return;
     form->RadioButton3_2->click();
