@@ -33,7 +33,13 @@
 #include <qplatformdefs.h>
 #include <sys/stat.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <unistd.h>
 
@@ -42,13 +48,20 @@ using testsupport::pixelOf;
 
 namespace {
 
-// A state file as an earlier run wrote it, with a few values of its own
-// that a repair must keep, and a placeholder per attribute to spoil.
+// A state file as an earlier run on this screen wrote it, with a few
+// values of its own that a repair must keep, and a placeholder per
+// attribute to spoil. Its window lies within the screen's available area,
+// 1250 x 808 where there is room for that, 20 pixels in from its corner.
 QByteArray stateFile(const QMap<QString, QString>& spoiled)
 {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMap<QString, QString> v{
-        {"stereo", "false"},  {"posX", "20"},       {"posY", "20"},          {"width", "1250"},
-        {"height", "808"},    {"type", "PERSPECTIVE"}, {"orthoCoef", "0.414214"}, {"fieldOfView", "0.785398"},
+        {"stereo", "false"},
+        {"posX", QString::number(area.x() + 20)},
+        {"posY", QString::number(area.y() + 20)},
+        {"width", QString::number(std::min(1250, area.width() - 40))},
+        {"height", QString::number(std::min(808, area.height() - 40))},
+        {"type", "PERSPECTIVE"}, {"orthoCoef", "0.414214"}, {"fieldOfView", "0.785398"},
         {"sceneRadius", "1"}, {"zNear", "0.004"},    {"cx", "0"},             {"cy", "0"},
         {"cz", "0"},          {"px", "0.1"},         {"py", "-0.05"},         {"pz", "2.5"},
         {"q0", "0"},          {"q1", "0"},           {"q2", "0"},             {"q3", "1"},
@@ -132,6 +145,37 @@ struct FrameChecker {
     QMetaObject::Connection connection;
     int frames = 0;
     QString firstProblem;
+};
+
+// Root reads a file whatever its mode. While one of these lives, the
+// calling thread, root's or not, gives up the capabilities that let it
+// (overriding and bypassing file permissions), and takes them back after:
+// a file without read permission is then unreadable to root too.
+class FilePermissionsHold {
+public:
+    FilePermissionsHold()
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        if (::syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        held = ::syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~FilePermissionsHold()
+    {
+        if (held)
+            ::syscall(SYS_capset, &header, saved);
+    }
+    FilePermissionsHold(const FilePermissionsHold&) = delete;
+    FilePermissionsHold& operator=(const FilePermissionsHold&) = delete;
+
+    bool held = false;
+
+private:
+    __user_cap_header_struct header{};
+    __user_cap_data_struct saved[2]{};
 };
 
 } // namespace
@@ -346,18 +390,24 @@ void RobustnessTest::failedSaveKeepsTheOldFile()
 
 void RobustnessTest::unreadableStateFile()
 {
-    if (geteuid() == 0)
-        QSKIP("every file is readable to root");
     {
         QFile file(QStringLiteral("StateFile.xml"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(stateFile({}));
     }
     QVERIFY(QFile::setPermissions(QStringLiteral("StateFile.xml"), QFileDevice::Permissions()));
+    // Unreadable to whoever runs the test, root too.
+    FilePermissionsHold permissions;
+    QVERIFY2(permissions.held, "the thread's capabilities could not be lowered");
+    QVERIFY2(!QFile(QStringLiteral("StateFile.xml")).open(QIODevice::ReadOnly), "the state file is still readable");
     Warnings warnings;
     OPEN_WINDOW(); // the library would wait on a modal box here
-    QCOMPARE(warnings.mentioning(QStringLiteral("cannot be read")), 1);
+    // Said once, with the system's reason, and the view starts afresh.
+    QCOMPARE(warnings.mentioning(QStringLiteral("StateFile.xml")), 1);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    QCOMPARE(warnings.mentioning(QStringLiteral("StateFile.xml is not used (%1): starting from the default view").arg(reason)), 1);
     QCOMPARE(form->TextLabel1->text(), QStringLiteral("Init"));
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
 }
 
 void RobustnessTest::slotsTakeAnyArgument_data()
