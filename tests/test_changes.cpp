@@ -7,7 +7,7 @@
 #include "app/viewerinterface.h"
 #include "points/selectablething.h"
 #include "support/input.h"
-#include "support/mainwindowfixture.h"
+#include "support/windowfixture.h"
 #include "support/testmain.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ QPoint sliderHandleCentre(QSlider* slider)
 
 } // namespace
 
-class ChangesTest : public testsupport::MainWindowFixture {
+class ChangesTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:

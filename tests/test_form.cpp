@@ -1,9 +1,9 @@
 // The main window as a user meets it: its widgets with their texts and
 // start values, its layouts, its pictures, its size and title, and the
 // status label before and after the viewer starts.
-#include "support/showform.h"
 #include "app/panelguide.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -16,8 +16,16 @@
 #include <QSlider>
 #include <QSpinBox>
 
-class FormTest : public QObject {
+// The form alone, as it was designed; each test builds its own, and shows
+// it only where it needs the viewer started.
+class FormTest : public testsupport::WindowFixture {
     Q_OBJECT
+
+public:
+    FormTest()
+        : WindowFixture(testsupport::Shown::FormAlone, testsupport::Opening::ByTheTest)
+    {
+    }
 
 private Q_SLOTS:
     void widgets_data();
@@ -76,8 +84,8 @@ void FormTest::widgets()
     QFETCH(QString, className);
     QFETCH(QString, parentName);
     QFETCH(QString, text);
-    ViewerInterface form;
-    QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    create();
+    QWidget* widget = form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget != nullptr);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
@@ -151,8 +159,8 @@ void FormTest::startValues()
     QFETCH(QString, widget);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
-    ViewerInterface form;
-    QObject* object = form.findChild<QWidget*>(widget);
+    create();
+    QObject* object = form->findChild<QWidget*>(widget);
     QVERIFY(object != nullptr);
     QVariant actual = object->property(property.constData());
     QVERIFY2(actual.isValid(), property.constData());
@@ -192,8 +200,8 @@ void FormTest::layouts()
     QFETCH(QString, className);
     QFETCH(QStringList, items);
     QFETCH(bool, alignedTop);
-    ViewerInterface form;
-    auto* layout = form.findChild<QBoxLayout*>(QString::fromLatin1(QTest::currentDataTag()));
+    create();
+    auto* layout = form->findChild<QBoxLayout*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(layout != nullptr);
     QCOMPARE(QString::fromLatin1(layout->metaObject()->className()), className);
     QCOMPARE(layout->parentWidget()->objectName(), owner);
@@ -227,39 +235,39 @@ void FormTest::nameAndClass()
 
 void FormTest::sizeAndTitle()
 {
-    ViewerInterface form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("QGLViewer interface"));
-    QCOMPARE(form.size(), QSize(1250, 730));
+    create();
+    QCOMPARE(form->windowTitle(), QStringLiteral("QGLViewer interface"));
+    QCOMPARE(form->size(), QSize(1250, 730));
     // Sized for the font, as the program's window does, the form shown on
     // its own grows to what its controls need rather than squeezing them.
-    panelguide::fitToFont(form);
-    SHOW_FORM(form);
-    for (QWidget* control : {static_cast<QWidget*>(form.SpinBox1), static_cast<QWidget*>(form.RadioButton2),
-                             static_cast<QWidget*>(form.PushButton1), static_cast<QWidget*>(form.CheckBox3)}) {
+    panelguide::fitToFont(*form);
+    SHOW_WINDOW();
+    for (QWidget* control : {static_cast<QWidget*>(form->SpinBox1), static_cast<QWidget*>(form->RadioButton2),
+                             static_cast<QWidget*>(form->PushButton1), static_cast<QWidget*>(form->CheckBox3)}) {
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
 }
 
 void FormTest::statusLabelReadsInitOnceTheViewerStarts()
 {
-    ViewerInterface form;
-    QCOMPARE(form.TextLabel1->text(), QStringLiteral("TextLabel1"));
-    SHOW_FORM(form);
-    QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
+    create();
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("TextLabel1"));
+    SHOW_WINDOW();
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Init"));
 }
 
 void FormTest::panelPicture()
 {
-    ViewerInterface form;
-    const QPixmap picture = form.PixmapLabel1->pixmap(Qt::ReturnByValue);
+    create();
+    const QPixmap picture = form->PixmapLabel1->pixmap(Qt::ReturnByValue);
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), QSize(200, 96));
 }
 
 void FormTest::legendPicture()
 {
-    ViewerInterface form;
-    const QPixmap pixmap = form.PixmapLabel1_2->pixmap(Qt::ReturnByValue);
+    create();
+    const QPixmap pixmap = form->PixmapLabel1_2->pixmap(Qt::ReturnByValue);
     QVERIFY(!pixmap.isNull());
     const QImage legend = pixmap.toImage();
     QCOMPARE(legend.size(), QSize(559, 32));

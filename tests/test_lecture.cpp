@@ -2,8 +2,8 @@
 // named arrows, driven from the keyboard while the panel is hidden.
 #include "support/glprobe.h"
 #include "support/input.h"
-#include "support/mainwindowfixture.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "points/selectablething.h"
 
@@ -36,6 +36,18 @@ double arrowReach(JViewer* viewer)
     return reach;
 }
 
+// Whether the pixel at x, y lies on an edge of the image: a pixel within
+// two of it has another colour.
+bool onAnEdge(const QImage& image, int x, int y)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (image.rect().contains(x + dx, y + dy) && image.pixel(x + dx, y + dy) != image.pixel(x, y))
+                return true;
+        }
+    return false;
+}
+
 float lineWidthAfterAPass(JViewer* viewer)
 {
     (void)viewer->grabFramebuffer();
@@ -62,7 +74,7 @@ int darkPixelsNear(const QImage& frame, const QPoint& centre, int radius)
 
 } // namespace
 
-class LectureTest : public testsupport::MainWindowFixture {
+class LectureTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -78,7 +90,7 @@ private Q_SLOTS:
 
 void LectureTest::init()
 {
-    MainWindowFixture::init();
+    WindowFixture::init();
     if (QTest::currentTestFailed())
         return;
     form->RadioButton3_2->click();
@@ -123,8 +135,9 @@ void LectureTest::drawnThickerAndBackUnchanged()
 
 void LectureTest::arrowsAreNamedAtTheirTips()
 {
+    const int before = viewer->width();
     window->setLectureView(true);
-    QTRY_VERIFY(viewer->width() > 1000);
+    QTRY_VERIFY(viewer->width() > before + 200);
     const QImage frame = viewer->grabFramebuffer();
     const geometry::FrenetBase base = viewer->baseAt(viewer->alpha);
     QVERIFY(base.defined);
@@ -139,7 +152,7 @@ void LectureTest::arrowsAreNamedAtTheirTips()
     QVERIFY(darkPixelsNear(frame, QPoint(int(60 * ratio), frame.height() - int(40 * ratio)), int(30 * ratio)) > 50);
     // Without the lecture view neither is there.
     window->setLectureView(false);
-    QTRY_VERIFY(viewer->width() < 1000);
+    QTRY_COMPARE(viewer->width(), before);
     const QImage plain = viewer->grabFramebuffer();
     QCOMPARE(darkPixelsNear(plain, QPoint(int(60 * ratio), plain.height() - int(40 * ratio)), int(30 * ratio)), 0);
 }
@@ -181,19 +194,30 @@ void LectureTest::keysDriveTheWidgetsWhileThePanelIsHidden()
 
 void LectureTest::savedAsItLooks()
 {
+    const int before = viewer->width();
     window->setLectureView(true);
-    QTRY_VERIFY(viewer->width() > 1000);
+    QTRY_VERIFY(viewer->width() > before + 200);
     const QImage picture = viewer->renderPicture(viewer->size(), false);
     // The key and the labels are in it, as on screen.
     QVERIFY(darkPixelsNear(picture, QPoint(60, picture.height() - 40), 30) > 50);
-    // Pixel for pixel as the screen shows it, but for the texts' edges.
+    // Pixel for pixel as the screen shows it, but on the edges of what is
+    // painted over the view (the texts' outlines, the key's swatches),
+    // which the picture smooths and the screen does not. The texts keep
+    // their size in pixels whatever the window's: no share of the area
+    // is allowed, every pixel off those edges must be the same.
     const QImage screen = viewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(screen.size(), picture.size());
     int differ = 0;
+    int differOffEdges = 0;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            differ += picture.pixel(x, y) != screen.pixel(x, y) ? 1 : 0;
-    QVERIFY2(differ < picture.width() * picture.height() / 100, qPrintable(QString::number(differ)));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == screen.pixel(x, y))
+                continue;
+            ++differ;
+            differOffEdges += onAnEdge(screen, x, y) ? 0 : 1;
+        }
+    qInfo("%d of %dx%d pixels differ, %d of them off an edge", differ, picture.width(), picture.height(), differOffEdges);
+    QCOMPARE(differOffEdges, 0);
 }
 
 QUILLMARK_GUI_TEST_MAIN(LectureTest)

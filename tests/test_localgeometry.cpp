@@ -7,10 +7,9 @@
 #include "points/selectablething.h"
 #include "support/glguard.h"
 #include "support/glprobe.h"
-#include "support/formfixture.h"
-#include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
+#include "support/windowfixture.h"
 
 #include <QSet>
 #include <QtGui/qopengl.h>
@@ -67,14 +66,14 @@ bool lightingAfter(JViewer* v, const std::function<void()>& step, bool lightingB
 
 } // namespace
 
-class LocalGeometryTest : public testsupport::FormFixture {
+class LocalGeometryTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
     // Each test counts non-finite calls of its own.
     void init()
     {
-        FormFixture::init();
+        WindowFixture::init();
         glguard::reset();
     }
 

@@ -2,8 +2,8 @@
 // ways, every key with one owner and working wherever the focus is, a help
 // window that tells the truth, the About box, and saved pictures.
 #include "support/input.h"
-#include "support/mainwindowfixture.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "app/exitsignals.h"
 #include "app/keytable.h"
@@ -53,13 +53,6 @@ void closeHelpWindow()
         help->close();
 }
 
-// A real click on a check box or radio button, on its indicator: the
-// widget may be wider than its text, and a click past the text misses.
-void clickButton(QWidget* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
-}
-
 // The length of the first run of pixels unlike the background on row y.
 int firstRunLength(const QImage& image, int y, QRgb background)
 {
@@ -74,7 +67,7 @@ int firstRunLength(const QImage& image, int y, QRgb background)
 
 } // namespace
 
-class MainWindowTest : public testsupport::MainWindowFixture {
+class MainWindowTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -107,7 +100,7 @@ void MainWindowTest::cleanup()
 {
     closeHelpWindow();
     safefile::setFaultHook({});
-    MainWindowFixture::cleanup();
+    WindowFixture::cleanup();
 }
 
 void MainWindowTest::titleMenusAndForm()
@@ -166,7 +159,7 @@ void MainWindowTest::checkableActionsFollowTheirWidgets()
     // The other way round: the panel's own widget or the library's key.
     auto flipOtherwise = [&] {
         if (action == QLatin1String("force2DAction"))
-            clickButton(form->CheckBox2);
+            testsupport::clickButton(form->CheckBox2);
         else if (action == QLatin1String("axesAction"))
             viewer->toggleAxisIsDrawn();
         else if (action == QLatin1String("gridAction"))
@@ -215,7 +208,7 @@ void MainWindowTest::curveMenuAndRadioButtons()
         QCOMPARE(messages.size(), 1);
     }
     for (int i : {2, 3, 0}) {
-        clickButton(buttons[i]);
+        testsupport::clickButton(buttons[i]);
         QCOMPARE(viewer->curveType, i + 1);
         for (int j = 0; j < 4; ++j)
             QCOMPARE(window->curveActions[j]->isChecked(), j == i);

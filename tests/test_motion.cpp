@@ -3,8 +3,8 @@
 // keys, and the curvature and torsion plot.
 #include "support/glprobe.h"
 #include "support/input.h"
-#include "support/mainwindowfixture.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "app/curvatureplot.h"
 #include "geometry/constants.h"
@@ -42,7 +42,7 @@ double cornerCoverage(JViewer* viewer)
 
 } // namespace
 
-class MotionTest : public testsupport::MainWindowFixture {
+class MotionTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -60,7 +60,7 @@ private Q_SLOTS:
 void MotionTest::cleanup()
 {
     viewer->stopAnimation();
-    MainWindowFixture::cleanup();
+    WindowFixture::cleanup();
 }
 
 void MotionTest::readoutIsDrawnAndFollowsItsSwitches()

@@ -3,8 +3,8 @@
 // control points, and the formula kept across runs.
 #include "support/glprobe.h"
 #include "support/input.h"
-#include "support/mainwindowfixture.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "app/owncurvedialog.h"
 #include "points/selectablething.h"
@@ -23,7 +23,7 @@
 
 using qglviewer::Vec;
 
-class OwnCurveTest : public testsupport::MainWindowFixture {
+class OwnCurveTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -135,7 +135,7 @@ void OwnCurveTest::radioButtonsSwitchAwayAndBack()
     applyFormula("0.4*t", "0.4*t^2", "0.4*t^3", "-1", "1");
     QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
     // A radio button returns to its family, the buttons exclusive again.
-    QTest::mouseClick(form->RadioButton3, Qt::LeftButton, Qt::NoModifier, QPoint(8, form->RadioButton3->height() / 2));
+    testsupport::clickButton(form->RadioButton3);
     QCOMPARE(viewer->curveType, 3);
     QVERIFY(form->RadioButton3->isChecked());
     QVERIFY(form->ButtonGroup1Buttons->exclusive());
@@ -193,11 +193,7 @@ void OwnCurveTest::breaksWhereItIsNotDefined()
 void OwnCurveTest::keptAcrossRuns()
 {
     applyFormula("0.2*cos(3*t)", "0.2*sin(2*t)", "0.1*t", "0", "2*pi");
-    delete window;
-    window = new MainWindow;
-    SHOW_MAIN_WINDOW(*window);
-    viewer = window->viewer();
-    form = window->form();
+    OPEN_WINDOW();
     // The program starts on its first family, the formula in the editor.
     QCOMPARE(viewer->curveType, 1);
     QCOMPARE(window->ownCurveEditor()->x->text(), QStringLiteral("0.2*cos(3*t)"));
@@ -207,10 +203,7 @@ void OwnCurveTest::keptAcrossRuns()
 
     // A formula read back is checked like a typed one.
     QSettings().setValue(QStringLiteral("ownCurve/x"), QStringLiteral("2^3^t"));
-    delete window;
-    window = new MainWindow;
-    SHOW_MAIN_WINDOW(*window);
-    viewer = window->viewer();
+    OPEN_WINDOW();
     window->ownCurveAction->trigger();
     QVERIFY(viewer->curveType != JViewer::kOwnCurve);
     QVERIFY(window->ownCurveEditor()->isVisible());

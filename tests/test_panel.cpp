@@ -1,9 +1,8 @@
 // The control panel at work: each slot's scaling and message, each widget
 // reaching its slot through real input, the keys and the help window.
 #include "support/input.h"
-#include "support/formfixture.h"
-#include "support/showform.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -83,8 +82,16 @@ QPoint sliderHandleCentre(QSlider* slider)
 
 } // namespace
 
-class PanelTest : public testsupport::FormFixture {
+// On the form alone, as it was designed: the keys no menu takes reach the
+// viewer's library, and the help has no key table.
+class PanelTest : public testsupport::WindowFixture {
     Q_OBJECT
+
+public:
+    PanelTest()
+        : WindowFixture(testsupport::Shown::FormAlone)
+    {
+    }
 
 private Q_SLOTS:
     void slot_data();

@@ -5,9 +5,9 @@
 #include "support/glguard.h"
 #include "support/glprobe.h"
 #include "support/input.h"
-#include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
+#include "support/windowfixture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -33,7 +33,13 @@
 #include <qplatformdefs.h>
 #include <sys/stat.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <unistd.h>
 
@@ -42,13 +48,20 @@ using testsupport::pixelOf;
 
 namespace {
 
-// A state file as an earlier run wrote it, with a few values of its own
-// that a repair must keep, and a placeholder per attribute to spoil.
+// A state file as an earlier run on this screen wrote it, with a few
+// values of its own that a repair must keep, and a placeholder per
+// attribute to spoil. Its window lies within the screen's available area,
+// 1250 x 808 where there is room for that, 20 pixels in from its corner.
 QByteArray stateFile(const QMap<QString, QString>& spoiled)
 {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMap<QString, QString> v{
-        {"stereo", "false"},  {"posX", "20"},       {"posY", "20"},          {"width", "1250"},
-        {"height", "808"},    {"type", "PERSPECTIVE"}, {"orthoCoef", "0.414214"}, {"fieldOfView", "0.785398"},
+        {"stereo", "false"},
+        {"posX", QString::number(area.x() + 20)},
+        {"posY", QString::number(area.y() + 20)},
+        {"width", QString::number(std::min(1250, area.width() - 40))},
+        {"height", QString::number(std::min(808, area.height() - 40))},
+        {"type", "PERSPECTIVE"}, {"orthoCoef", "0.414214"}, {"fieldOfView", "0.785398"},
         {"sceneRadius", "1"}, {"zNear", "0.004"},    {"cx", "0"},             {"cy", "0"},
         {"cz", "0"},          {"px", "0.1"},         {"py", "-0.05"},         {"pz", "2.5"},
         {"q0", "0"},          {"q1", "0"},           {"q2", "0"},             {"q3", "1"},
@@ -134,10 +147,50 @@ struct FrameChecker {
     QString firstProblem;
 };
 
+// Root reads a file whatever its mode. While one of these lives, the
+// calling thread, root's or not, gives up the capabilities that let it
+// (overriding and bypassing file permissions), and takes them back after:
+// a file without read permission is then unreadable to root too.
+class FilePermissionsHold {
+public:
+    FilePermissionsHold()
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        if (::syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        held = ::syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~FilePermissionsHold()
+    {
+        if (held)
+            ::syscall(SYS_capset, &header, saved);
+    }
+    FilePermissionsHold(const FilePermissionsHold&) = delete;
+    FilePermissionsHold& operator=(const FilePermissionsHold&) = delete;
+
+    bool held = false;
+
+private:
+    __user_cap_header_struct header{};
+    __user_cap_data_struct saved[2]{};
+};
+
 } // namespace
 
-class RobustnessTest : public QObject {
+// On the form alone, so that what is checked of the window's place and
+// size is the viewer's own repair of its state file, not the program
+// window's fitting to the screen; each test opens it when the file is ready.
+class RobustnessTest : public testsupport::WindowFixture {
     Q_OBJECT
+
+public:
+    RobustnessTest()
+        : WindowFixture(testsupport::Shown::FormAlone, testsupport::Opening::ByTheTest)
+    {
+    }
 
 private Q_SLOTS:
     void cleanup();
@@ -154,6 +207,7 @@ private Q_SLOTS:
 
 void RobustnessTest::cleanup()
 {
+    WindowFixture::cleanup();
     QFile::setPermissions(QStringLiteral("StateFile.xml"), QFile::ReadOwner | QFile::WriteOwner);
     for (const QString& name : QDir::current().entryList({QStringLiteral("StateFile*")}, QDir::AllEntries | QDir::System))
         QFile::remove(name);
@@ -221,10 +275,9 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
         file.write(content);
     }
     Warnings warnings;
-    ViewerInterface form;
-    SHOW_FORM(form); // and the watchdog fails the run on any modal box
-    JViewer* v = form.JViewer2;
-    QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
+    OPEN_WINDOW(); // and the watchdog fails the run on any modal box
+    JViewer* v = viewer;
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Init"));
 
     // Said once, or not at all; and nothing from the library about it.
     if (complaint.isEmpty())
@@ -238,8 +291,8 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
 
     // On screen, with a usable view.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(form.frameGeometry().intersected(screen).width() >= 64);
-    QVERIFY(form.frameGeometry().intersected(screen).height() >= 64);
+    QVERIFY(form->frameGeometry().intersected(screen).width() >= 64);
+    QVERIFY(form->frameGeometry().intersected(screen).height() >= 64);
     QVERIFY(v->width() >= 300 && v->height() >= 200);
     QVERIFY(!v->displaysInStereo());
     const qglviewer::Camera* camera = v->camera();
@@ -286,14 +339,12 @@ void RobustnessTest::linkIsNeverWrittenThrough()
     decoy.close();
     QVERIFY(QFile::link(QStringLiteral("decoy.xml"), QStringLiteral("StateFile.xml")));
     Warnings warnings;
-    {
-        ViewerInterface form;
-        SHOW_FORM(form);
-        // Read through it (reading does no harm), never written through.
-        QCOMPARE_VEC(form.JViewer2->camera()->position(), Vec(0.1, -0.05, 2.5), 1e-6);
-        form.JViewer2->camera()->setPosition(Vec(0.0, 0.0, 4.0));
-        form.JViewer2->saveStateToFile();
-    }
+    OPEN_WINDOW();
+    // Read through it (reading does no harm), never written through.
+    QCOMPARE_VEC(viewer->camera()->position(), Vec(0.1, -0.05, 2.5), 1e-6);
+    viewer->camera()->setPosition(Vec(0.0, 0.0, 4.0));
+    viewer->saveStateToFile();
+    deleteWindow();
     QCOMPARE(warnings.mentioning(QStringLiteral("is not saved: it is a symbolic link")), 1);
     QVERIFY(decoy.open(QIODevice::ReadOnly));
     QCOMPARE(decoy.readAll(), stateFile({}));
@@ -306,12 +357,10 @@ void RobustnessTest::fifoNeverBlocks()
     // Time-boxed by CTest: a blocking open or save would hang here.
     QVERIFY(::mkfifo("StateFile.xml", 0600) == 0);
     Warnings warnings;
-    {
-        ViewerInterface form;
-        SHOW_FORM(form);
-        QVERIFY(testsupport::visibleShareOfCurve(form.JViewer2) > 0.9);
-        form.JViewer2->saveStateToFile();
-    }
+    OPEN_WINDOW();
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+    viewer->saveStateToFile();
+    deleteWindow();
     QCOMPARE(warnings.mentioning(QStringLiteral("not a regular file")), 2); // once read, once saved
     QT_STATBUF status;
     QVERIFY(QT_LSTAT("StateFile.xml", &status) == 0 && S_ISFIFO(status.st_mode));
@@ -325,14 +374,12 @@ void RobustnessTest::failedSaveKeepsTheOldFile()
         file.write(stateFile({}));
     }
     Warnings warnings;
-    {
-        ViewerInterface form;
-        SHOW_FORM(form);
-        form.JViewer2->camera()->setPosition(Vec(0.0, 0.0, 4.0));
-        safefile::setFaultHook([](const QString&) { return false; });
-        form.JViewer2->saveStateToFile();
-        safefile::setFaultHook({});
-    }
+    OPEN_WINDOW();
+    viewer->camera()->setPosition(Vec(0.0, 0.0, 4.0));
+    safefile::setFaultHook([](const QString&) { return false; });
+    viewer->saveStateToFile();
+    safefile::setFaultHook({});
+    deleteWindow();
     QCOMPARE(warnings.mentioning(QStringLiteral("is not saved (the write was interrupted): the previous file is kept")), 1);
     QFile file(QStringLiteral("StateFile.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -343,19 +390,24 @@ void RobustnessTest::failedSaveKeepsTheOldFile()
 
 void RobustnessTest::unreadableStateFile()
 {
-    if (geteuid() == 0)
-        QSKIP("every file is readable to root");
     {
         QFile file(QStringLiteral("StateFile.xml"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(stateFile({}));
     }
     QVERIFY(QFile::setPermissions(QStringLiteral("StateFile.xml"), QFileDevice::Permissions()));
+    // Unreadable to whoever runs the test, root too.
+    FilePermissionsHold permissions;
+    QVERIFY2(permissions.held, "the thread's capabilities could not be lowered");
+    QVERIFY2(!QFile(QStringLiteral("StateFile.xml")).open(QIODevice::ReadOnly), "the state file is still readable");
     Warnings warnings;
-    ViewerInterface form;
-    SHOW_FORM(form); // the library would wait on a modal box here
-    QCOMPARE(warnings.mentioning(QStringLiteral("cannot be read")), 1);
-    QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
+    OPEN_WINDOW(); // the library would wait on a modal box here
+    // Said once, with the system's reason, and the view starts afresh.
+    QCOMPARE(warnings.mentioning(QStringLiteral("StateFile.xml")), 1);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    QCOMPARE(warnings.mentioning(QStringLiteral("StateFile.xml is not used (%1): starting from the default view").arg(reason)), 1);
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Init"));
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
 }
 
 void RobustnessTest::slotsTakeAnyArgument_data()
@@ -374,9 +426,8 @@ void RobustnessTest::slotsTakeAnyArgument()
 {
     QFETCH(QByteArray, slot);
     QFETCH(int, value);
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     // Everything on, on the curve that reads the most settings.
     v->S_ToggleCurve4(true);
     v->S_ToggleDrawVectors();
@@ -395,9 +446,8 @@ void RobustnessTest::slotsTakeAnyArgument()
 
 void RobustnessTest::longSessionOfRandomUse()
 {
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     FrameChecker checker(v);
     glguard::reset();
 
@@ -411,9 +461,9 @@ void RobustnessTest::longSessionOfRandomUse()
         v->selectionFrame->stopSpinning();
         v->camera()->frame()->stopSpinning();
     };
-    QSlider* sliders[] = {form.Slider1, form.Slider2, form.Slider3, form.Slider4, form.Slider4_2};
-    QAbstractButton* buttons[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton3_2,
-                                  form.CheckBox2_2, form.CheckBox7, form.CheckBox3, form.CheckBox2};
+    QSlider* sliders[] = {form->Slider1, form->Slider2, form->Slider3, form->Slider4, form->Slider4_2};
+    QAbstractButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2,
+                                  form->CheckBox2_2, form->CheckBox7, form->CheckBox3, form->CheckBox2};
     const Qt::Key keys[] = {Qt::Key_F, Qt::Key_A, Qt::Key_G, Qt::Key_Z, Qt::Key_Left, Qt::Key_Up};
 
     const int actions = 20000;
@@ -429,7 +479,7 @@ void RobustnessTest::longSessionOfRandomUse()
             QTest::keyClick(sliders[pick(5)], pick(2) ? Qt::Key_PageUp : Qt::Key_Left);
             break;
         case 3:
-            form.SpinBox1->setValue(pick(100));
+            form->SpinBox1->setValue(pick(100));
             break;
         case 4:
             QTest::mouseClick(buttons[pick(8)], Qt::LeftButton);

@@ -1,9 +1,9 @@
 // Scenes: what is on screen saved as a .quillmark file and opened again,
 // the files that are refused as a whole, an interrupted save, and the
 // example scenes.
-#include "support/mainwindowfixture.h"
 #include "support/panelstate.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "app/owncurvedialog.h"
 #include "points/selectablething.h"
@@ -33,7 +33,7 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-class ScenesTest : public testsupport::MainWindowFixture {
+class ScenesTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -232,7 +232,7 @@ void ScenesTest::examplesOpen()
     QString why;
     QVERIFY2(window->openScene(path, &why), qPrintable(why));
     QCOMPARE(viewer->curveType, curve);
-    QVERIFY(testsupport::showMainWindow(*window));
+    SHOW_WINDOW();
     const QImage frame = viewer->grabFramebuffer();
     QVERIFY(!frame.isNull());
     QCOMPARE(int(viewer->localGeometryAt(viewer->alpha).exact.shape), int(geometry::Shape::Curved));

@@ -4,8 +4,8 @@
 // in full, every control can be reached, and the view is drawn sharp at
 // the screen's pixel ratio with picking still on target.
 #include "support/input.h"
-#include "support/mainwindowfixture.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "app/curvatureplot.h"
 #include "app/owncurvedialog.h"
@@ -100,7 +100,7 @@ QList<QWidget*> panelWidgets(ViewerInterface* form)
 
 } // namespace
 
-class ScreensTest : public testsupport::MainWindowFixture {
+class ScreensTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -129,7 +129,7 @@ void ScreensTest::initTestCase()
 
 void ScreensTest::init()
 {
-    MainWindowFixture::init();
+    WindowFixture::init();
     if (QTest::currentTestFailed())
         return;
     qInfo("screen %dx%d (available %dx%d) at ratio %g: window %dx%d", window->screen()->size().width(),

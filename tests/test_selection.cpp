@@ -4,10 +4,9 @@
 #include "points/selectablething.h"
 #include "support/glprobe.h"
 #include "support/input.h"
-#include "support/formfixture.h"
-#include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
+#include "support/windowfixture.h"
 
 #include <QCheckBox>
 #include <QGLViewer/camera.h>
@@ -23,7 +22,7 @@ using qglviewer::Camera;
 using qglviewer::Quaternion;
 using qglviewer::Vec;
 
-class SelectionTest : public testsupport::FormFixture {
+class SelectionTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -220,7 +219,7 @@ void SelectionTest::force2DFlattensAndLooksDownOnThePlane()
     QSignalSpy messages(viewer, &JViewer::DisplayQstring);
     const int repaints = viewer->repaintRequestCount();
 
-    QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+    testsupport::clickButton(form->CheckBox2);
     QVERIFY(viewer->mode2D);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("2D mode ON"));
@@ -254,9 +253,9 @@ void SelectionTest::leaving2DKeepsTheFlattenedPoints()
     placePoints(Vec(0.2, -0.3, 0.5), Vec(0.0, 0.3, -0.1));
     QSignalSpy messages(viewer, &JViewer::DisplayQstring);
     const int repaints = viewer->repaintRequestCount();
-    QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+    testsupport::clickButton(form->CheckBox2);
     const Vec cameraIn2D = viewer->camera()->position();
-    QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+    testsupport::clickButton(form->CheckBox2);
     QVERIFY(!viewer->mode2D);
     QVERIFY(!form->CheckBox2->isChecked());
     QCOMPARE(messages.count(), 2);
@@ -293,7 +292,7 @@ void SelectionTest::in2DTheSelectionStaysOnThePlane()
         repaint();
         QVERIFY(std::abs(position(0).z) > 0.01);
     }
-    QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+    testsupport::clickButton(form->CheckBox2);
     QVERIFY(viewer->mode2D);
     const Vec a = position(0);
     const Vec b = position(1);

@@ -2,9 +2,9 @@
 // once in each of C, de_DE, fr_FR and es_ES): the panel, the menus, the
 // dialogs and the help speak it, the status messages stay in English,
 // numbers a person reads follow the locale and numbers in files never do.
-#include "support/mainwindowfixture.h"
 #include "support/panelstate.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "app/owncurvedialog.h"
 #include "app/translations.h"
@@ -43,7 +43,7 @@ QStringList menuTitles(QMainWindow* window)
 
 } // namespace
 
-class TranslationsTest : public testsupport::MainWindowFixture {
+class TranslationsTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:

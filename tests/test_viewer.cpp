@@ -5,9 +5,9 @@
 #include "points/selectablething.h"
 #include "support/glprobe.h"
 #include "support/input.h"
-#include "support/showform.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
+#include "support/windowfixture.h"
 
 #include <QGLViewer/camera.h>
 #include <QGLViewer/constraint.h>
@@ -24,8 +24,15 @@
 using qglviewer::AxisPlaneConstraint;
 using qglviewer::Vec;
 
-class ViewerTest : public QObject {
+// On the form alone, each test opening it when its state file is ready.
+class ViewerTest : public testsupport::WindowFixture {
     Q_OBJECT
+
+public:
+    ViewerTest()
+        : WindowFixture(testsupport::Shown::FormAlone, testsupport::Opening::ByTheTest)
+    {
+    }
 
 private Q_SLOTS:
     void cleanup();
@@ -47,14 +54,14 @@ private Q_SLOTS:
 
 void ViewerTest::cleanup()
 {
+    WindowFixture::cleanup();
     QFile::remove(QStringLiteral("StateFile.xml"));
 }
 
 void ViewerTest::startsWithItsDocumentedState()
 {
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     QCOMPARE(v->alpha, 0.0f);
     QCOMPARE(v->radius, 1.0f);
     QCOMPARE(v->curveType, 1);
@@ -79,9 +86,8 @@ void ViewerTest::startsWithItsDocumentedState()
 
 void ViewerTest::constraintsAreCreatedButNotInstalled()
 {
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     struct Expected {
         AxisPlaneConstraint* constraint;
         AxisPlaneConstraint::Type translation;
@@ -141,13 +147,12 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
 
 void ViewerTest::showsTheLightGreyBackgroundAndTheCurve()
 {
-    ViewerInterface form;
-    SHOW_FORM(form);
-    const QImage frame = form.JViewer2->grabFramebuffer();
+    OPEN_WINDOW();
+    const QImage frame = viewer->grabFramebuffer();
     QVERIFY(!frame.isNull());
     for (const QPoint& corner : {QPoint(2, 2), QPoint(frame.width() - 3, frame.height() - 3)})
         QCOMPARE(QColor(frame.pixel(corner)), QColor(210, 210, 210));
-    QVERIFY(testsupport::visibleShareOfCurve(form.JViewer2) > 0.9);
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
 }
 
 void ViewerTest::usableWhateverTheStateFileHolds_data()
@@ -182,10 +187,9 @@ void ViewerTest::usableWhateverTheStateFileHolds()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
-    QCOMPARE(form.TextLabel1->text(), QStringLiteral("Init"));
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Init"));
     QVERIFY(geometry::isFinite(v->camera()->position()));
     QVERIFY(v->width() > 100 && v->height() > 100);
     QVERIFY(testsupport::visibleShareOfCurve(v) > 0.9);
@@ -194,18 +198,15 @@ void ViewerTest::usableWhateverTheStateFileHolds()
 void ViewerTest::restoresTheStateOfAnEarlierRun()
 {
     const Vec position(0.4, -0.2, 3.0);
-    {
-        ViewerInterface earlier;
-        SHOW_FORM(earlier);
-        earlier.JViewer2->camera()->setPosition(position);
-        earlier.JViewer2->setBackgroundColor(QColor(40, 50, 60));
-        // Esc saves the viewer's state and closes the windows.
-        QTest::keyClick(earlier.JViewer2, Qt::Key_Escape);
-        QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
-    }
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    viewer->camera()->setPosition(position);
+    viewer->setBackgroundColor(QColor(40, 50, 60));
+    // Esc saves the viewer's state and closes the windows.
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
+    // The next run.
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     QCOMPARE_VEC(v->camera()->position(), position, 1e-5);
     // The file's background is applied after the program's own.
     QCOMPARE(v->backgroundColor(), QColor(40, 50, 60));
@@ -227,9 +228,8 @@ void ViewerTest::polylineFollowsTheRamp_data()
 void ViewerTest::polylineFollowsTheRamp()
 {
     QFETCH(int, curveType);
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     v->curveType = curveType;
     const glprobe::Capture emitted = glprobe::capture(v, [v] { v->draw(); });
     QVERIFY(!emitted.overflowed);
@@ -278,9 +278,8 @@ void ViewerTest::cursorCubeSitsOnTheCurveInItsColour()
 {
     QFETCH(int, curveType);
     QFETCH(float, alpha);
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     v->curveType = curveType;
     v->alpha = alpha;
     const auto strips = glprobe::capture(v, [v] { v->draw(); }).lineStrips();
@@ -308,9 +307,8 @@ void ViewerTest::cursorCubeSitsOnTheCurveInItsColour()
 
 void ViewerTest::passReadsTheControlPointsAndSettingsAfresh()
 {
-    ViewerInterface form;
-    SHOW_FORM(form);
-    JViewer* v = form.JViewer2;
+    OPEN_WINDOW();
+    JViewer* v = viewer;
     auto lastVertex = [v] { return glprobe::capture(v, [v] { v->draw(); }).lineStrips().front().back().position; };
     auto firstVertex = [v] { return glprobe::capture(v, [v] { v->draw(); }).lineStrips().front().front().position; };
 

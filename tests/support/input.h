@@ -55,6 +55,13 @@ inline double visibleShareOfCurve(JViewer* viewer)
     return double(seen) / total;
 }
 
+// A real click on a check box or radio button, on its indicator: the
+// widget may be wider than its text, and a click past the text misses.
+inline void clickButton(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
 // Press, move in steps with the button held, release.
 inline void drag(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& from,
                  const QPoint& to, int steps = 10)

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "app/viewerinterface.h"
+#include "viewer/jviewer.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QOpenGLContext>
+#include <QTest>
+
+namespace testsupport {
+
+// Shows a window holding the viewer, the program's MainWindow or the
+// panel form on its own, and waits until the viewer has an OpenGL context
+// and has run init(). The program's window is then fitted to its screen,
+// as main() does once it is shown. The window is made the active one: a
+// bare X server has no window manager to activate it, and without that no
+// shortcut fires. Without a real context a GL test would pass without
+// testing anything, so that is a failure, not a skip.
+inline bool showWindow(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    if (auto* program = qobject_cast<MainWindow*>(&window))
+        program->fitToScreen();
+    QApplication::setActiveWindow(&window);
+    JViewer* viewer = window.findChild<JViewer*>();
+    if (viewer == nullptr)
+        return false;
+    (void)QTest::qWaitFor([viewer] { return viewer->controlPoints[0] != nullptr; }, 5000);
+    return viewer->controlPoints[0] != nullptr && viewer->context() != nullptr && viewer->context()->isValid();
+}
+
+} // namespace testsupport
+
+// In a test function of a WindowFixture: a new window, shown, or the test fails.
+#define OPEN_WINDOW() QVERIFY2(open(), "the viewer got no OpenGL context")
+// The window built by create(), shown, or the test fails.
+#define SHOW_WINDOW() QVERIFY2(show(), "the viewer got no OpenGL context")
+
+namespace testsupport {
+
+// What a test class works with.
+enum class Shown {
+    // The program's window: the form in its scroll area, the menus and
+    // their keys, the plot, sized for the screen.
+    ProgramWindow,
+    // The panel form alone, as it was designed: no menus, no key table,
+    // its own size, the viewer's library handling every key.
+    FormAlone,
+};
+
+// When the window opens.
+enum class Opening {
+    BeforeEachTest, // init() opens one for every test function
+    ByTheTest,      // each test function opens it (after writing a state file, say)
+};
+
+// A test class whose test functions each get a window of their own, shown,
+// active and with its viewer started, and destroyed after the function.
+// A test class may add to init() and cleanup() by defining its own and
+// calling these.
+class WindowFixture : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowFixture(Shown kind = Shown::ProgramWindow, Opening opening = Opening::BeforeEachTest)
+        : kind(kind)
+        , opening(opening)
+    {
+    }
+
+protected Q_SLOTS:
+    void init()
+    {
+        if (opening == Opening::BeforeEachTest)
+            OPEN_WINDOW();
+    }
+    void cleanup() { deleteWindow(); }
+
+protected:
+    // Builds a new window of the fixture's kind, not yet shown; the one
+    // open before, if any, is deleted first.
+    void create()
+    {
+        deleteWindow();
+        if (kind == Shown::ProgramWindow) {
+            window = new MainWindow;
+            form = window->form();
+        } else {
+            form = new ViewerInterface;
+        }
+        viewer = form->JViewer2;
+    }
+    // Shows the window built (again, after a change that it must be fitted
+    // to): showWindow().
+    bool show() { return showWindow(*topLevel()); }
+    bool open()
+    {
+        create();
+        return show();
+    }
+    void deleteWindow()
+    {
+        delete topLevel();
+        window = nullptr;
+        form = nullptr;
+        viewer = nullptr;
+    }
+    // The window itself: the program's window, or the form alone.
+    QWidget* topLevel() const { return window != nullptr ? static_cast<QWidget*>(window) : form; }
+
+    const Shown kind;
+    const Opening opening;
+    MainWindow* window = nullptr; // null for the form alone
+    ViewerInterface* form = nullptr;
+    JViewer* viewer = nullptr;
+};
+
+} // namespace testsupport
