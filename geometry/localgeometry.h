@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/frenet.h"
 #include "geometry/curve.h"
+#include "geometry/frenet.h"
 
 #include <QGLViewer/vec.h>
 
@@ -14,56 +14,90 @@ namespace geometry {
 
 using qglviewer::Vec;
 
-// Why a point has, or has not, an osculating circle.
+// What a point is, and so why it has, or has not, an osculating circle.
 enum class Shape {
     Curved,     // curvature above zero: the circle, the normal and the torsion exist
-    Inflection, // the curvature vanishes at this t only
+    Inflection, // the curvature vanishes at this t alone, and the curve bends the other way after it
+    Flat,       // the curvature vanishes at this t alone, and the curve bends the same way on both sides
     Straight,   // the curvature is zero all around: a straight stretch
-    Stop,       // the speed is zero: the curve stands still
-    Undefined,  // the curve has no point here (an own formula outside its domain)
+    Stop,       // the parametrisation stops (speed zero) while the curve it traces goes on smoothly
+    Cusp,       // the curve stops and turns back the way it came
+    Corner,     // the tangent jumps: the curve leaves in another direction than it came
+    Undefined,  // the curve has no point here, or nothing can be said of it
 };
 
 struct ExactGeometry {
-    Shape shape = Shape::Stop;
-    double curvature = 0.0; // |r' x r''| / |r'|^3, reported for every shape but a stop
-    double torsion = 0.0;   // (r' x r'') . r''' / |r' x r''|^2, for a curved point only
-    Vec tangent;            // unit r', for every shape but a stop
+    Shape shape = Shape::Undefined;
+    // |r' x r''| / |r'|^3, and (r' x r'') . r''' / |r' x r''|^2: exactly
+    // zero where the value is zero to rounding. For a stop and where a
+    // derivative is not defined at the point itself, the limits from both
+    // sides.
+    double curvature = 0.0;
+    double torsion = 0.0;
+    bool curvatureKnown = false;
+    bool torsionKnown = false; // for a curved point only
+    Vec tangent;               // unit r', or the traced curve's at a stop; null where there is none
+    // The values are limits: a derivative is not finite at this t itself
+    // (a formula's 0/0), or the parametrisation stops here.
+    bool limit = false;
 };
 
-// The exact local geometry at the cursor's u, from the curve's jets. With
-// the curve's scale, the size of the scene in world units: a curvature
-// below 1e-9 / scale, or a speed below 1e-9 scale per unit of u, is
-// rounding, not geometry (the Sine Wave's exact curvature at its
-// inflection t = 0.25 comes out as 7e-13, since 4 pi is written to eleven
-// decimals). Straight and Inflection are told apart by the curvature a
-// little to either side (u +/- 0.005).
-ExactGeometry exactGeometry(const Curve& curve, double u);
+// The exact local geometry at the cursor's u, from the curve's jets.
+//
+// Zero to rounding: the curvature is zero where r' x r'' is no larger than
+// the rounding its components carry (each a difference of two products,
+// taken as off by 1e-13 of their sizes), or where the curvature vector
+// turns round within 1e-7 of u, the cursor's own precision (the Sine
+// Wave's inflection at t = 0.25 lies 2e-14 off it, 4 pi being written to
+// eleven decimals); the torsion likewise, by the triple product
+// (r' x r'') . r''' and its rounding. A speed below 1e-9 of the curve's scale per unit of u
+// is a stop.
+//
+// Straight, Inflection and Flat are told apart by the exact curvature at
+// 24 points spread without a pattern over the stretch the estimate takes
+// its samples from (u +/- 2h, h the sampling step), so that no wiggle of
+// the curve's own can hide between them. Where a derivative is not finite
+// at u, or the curve stops there, the values are the limits from both
+// sides (one side at the end of the range), taken on the exact jets ever
+// closer to u; they are shown where the two sides agree, and where the
+// tangents of the two sides differ the point is a corner or a cusp.
+ExactGeometry exactGeometry(const Curve& curve, double u, double h);
 
-// The torsion estimated from five samples, t - 2h ... t + 2h, by the
-// turning of the binormal between the two sample triples around t:
-// tau = -(B+ - B-) . N / ds, ds the arc between their middle points.
-// Undefined where a base is.
+// The torsion estimated from the samples around u: the turning of the
+// binormal between neighbouring sample triples, -(B+ - B-) . N / ds, ds
+// the arc between their middle points, with the step h and with 2h, and
+// the two combined by a Richardson step, (4 tau_h - tau_2h) / 3, which
+// cancels the error in h^2. Undefined where a base is.
 struct TorsionEstimate {
     bool defined = false;
     double torsion = 0.0;
 };
-TorsionEstimate torsionEstimate(const Vec& ahead2, const Vec& ahead, const Vec& at, const Vec& behind,
-                                const Vec& behind2);
+
+// The samples the estimates take, at u + k h for k = -4 ... 4.
+struct Samples {
+    Vec at[9];
+    const Vec& operator[](int k) const { return at[k + 4]; }
+};
+Samples samplesAround(const Curve& curve, double u, double h);
+TorsionEstimate torsionEstimate(const Samples& samples);
 
 // The estimate and the exact values at the cursor's u of one curve, as the
 // readout and the plot show them.
 struct LocalGeometry {
-    double t = 0.0; // the cursor's u
-    FrenetBase estimate;       // from the samples at t - 2h ... t + 2h
-    TorsionEstimate torsion;   // from t - 2h ... t + 2h
+    double u = 0.0;        // the cursor
+    double t = 0.0;        // the curve's own parameter there
+    Parameter parameter;   // the curve's parameter: its name and range
+    double scale = 1.0;    // the curve's scale
+    FrenetBase estimate;   // from the samples at u - 2h ... u + 2h
+    TorsionEstimate torsion; // from u - 4h ... u + 4h
     ExactGeometry exact;
 };
-// At u, the estimates from the samples u - 2h ... u + 2h.
 LocalGeometry localGeometry(const Curve& curve, double u, double h);
 
 // The local geometry at u = 0, 1/n, ..., 1, for a plot: the estimates take
 // their samples at that spacing (so 1/n is their step), from one run of
-// curve points evaluated once each.
-std::vector<LocalGeometry> alongCurve(const Curve& curve, int n);
+// curve points evaluated once each; the exact values' shapes are decided
+// at the picture's own step h.
+std::vector<LocalGeometry> alongCurve(const Curve& curve, int n, double h);
 
 } // namespace geometry

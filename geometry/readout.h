@@ -2,12 +2,18 @@
 
 #include "geometry/localgeometry.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The readout of the local geometry at the cursor, as text: each figure as
 // estimated from the samples and exactly, with their relative difference,
 // the estimate to no more significant digits than that difference allows.
+//
+// Nothing in it is false to its digits: a value that is zero to rounding
+// reads 0, an estimate that is more than a tenth off reads "unreliable",
+// and a difference against a zero exact value is absolute, and says so.
 namespace geometry {
 
 // Significant digits an estimate deserves, given its relative difference
@@ -16,19 +22,54 @@ int honestDigits(double relativeDifference);
 
 // The relative difference |estimate - exact| / |exact|; against a zero
 // exact value (the torsion of a plane curve), the difference relative to
-// the curvature.
+// the reference (the curvature).
 double relativeDifference(double estimate, double exact, double reference);
+
+// Above this relative difference the estimate has no digit to show.
+constexpr double kUnreliable = 0.1;
+// Whether the estimated curvature (and with it the drawn circle, its
+// normal and radius) is within kUnreliable of the exact value. True where
+// there is nothing exact to hold it against.
+bool estimateReliable(const LocalGeometry& local);
 
 // What a point without an osculating circle is, in words; empty for a
 // curved point.
 QString shapeText(Shape shape);
 
-// The readout's lines, a table for a fixed-width font: the parameter with
-// the columns' heads (estimate, exact, how far apart: "off by", the
-// relative difference), then a row each for
-// curvature, radius of curvature and torsion; or, where there is no
-// osculating circle, the parameter, the exact curvature and why, in words.
-// Numbers follow the application's locale.
+// The readout's content: the parameter, a row each for the curvature, the
+// radius of curvature and the torsion (name, estimate, exact value,
+// difference), or where there is no osculating circle the exact curvature
+// alone; then sentences: why there is no circle, an unreliable estimate,
+// values that are limits. In locale's numbers (no group separators), and
+// the words translated unless plain is set.
+struct ReadoutRow {
+    QString name;
+    QString estimate;
+    QString exact;
+    QString difference;
+};
+struct Readout {
+    QString parameter;        // "t = 0.500"
+    QString parameterName;    // "t"
+    QString parameterValue;   // "0.500"
+    bool table = false;       // rows of estimate, exact value and difference
+    QVector<ReadoutRow> rows; // for a table; else one row, name and exact value
+    QStringList sentences;
+};
+Readout readout(const LocalGeometry& local, const QLocale& locale, bool plain = false);
+
+// The readout's lines, for a fixed-width font: the parameter with the
+// columns' heads (estimate, exact, "rel. diff"), then the rows, each
+// column as wide as its widest cell; or the parameter, the exact
+// curvature and why there is no circle. Sentences take two lines each,
+// split after their colon, so that the card stays narrow. The
+// application's locale.
 QStringList readoutLines(const LocalGeometry& local);
+
+// The readout as a student copies it into notes: one quantity per line,
+// name, estimate, exact value and difference separated by tabs (the
+// parameter first with its value), in the C locale and untranslated, the
+// readout's sentences last, one per line.
+QString readoutValues(const LocalGeometry& local);
 
 } // namespace geometry

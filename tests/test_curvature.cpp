@@ -38,6 +38,16 @@ Family family(const QString& name, const Vec& a, const Vec& b, double r = 0.1, d
     return std::make_unique<geometry::Helix>(a, b, r, n);
 }
 
+// The significant digits a number is written with: "-0.946300" has six.
+int significantDigits(const QString& number)
+{
+    QString digits = number.section(QLatin1Char('e'), 0, 0);
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.startsWith(QLatin1Char('0')) && digits.size() > 1)
+        digits.remove(0, 1);
+    return digits.size();
+}
+
 double angleDegrees(const Vec& u, const Vec& v)
 {
     return std::atan2((u ^ v).norm(), u * v) * 180.0 / 3.14159265358979323846;
@@ -115,7 +125,7 @@ void CurvatureTest::exactHelixMatchesItsFormulas()
             const Family f = family(QStringLiteral("helix"), kA, kB, r, n);
             const double c = (kB - kA).norm() / (geometry::kTwoPi * n);
             for (double t : {0.0, 0.3, 1.0}) {
-                const geometry::ExactGeometry exact = geometry::exactGeometry(*f, t);
+                const geometry::ExactGeometry exact = geometry::exactGeometry(*f, t, kH);
                 QCOMPARE(int(exact.shape), int(geometry::Shape::Curved));
                 QVERIFY(std::abs(exact.curvature / (r / (r * r + c * c)) - 1.0) < 1e-12);
                 QVERIFY(std::abs(exact.torsion / (-c / (r * r + c * c)) - 1.0) < 1e-12);
@@ -128,10 +138,12 @@ void CurvatureTest::helixEstimatesMeetTheTargets_data()
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("degrees");  // the tangent's largest angle to the exact one
     QTest::addColumn<double>("relative"); // the computed radius' largest relative error
+    // What the fourth-order estimate achieves, with room to spare; a plain
+    // central chord, second order, is degrees off at 99 turns.
     for (double r : {0.05, 0.1, 0.2})
-        QTest::newRow(qPrintable(QStringLiteral("radius %1").arg(r))) << r << 0.1 << 1e-4;
+        QTest::newRow(qPrintable(QStringLiteral("radius %1").arg(r))) << r << 0.01 << 1e-5;
     for (double r : {0.01, 0.02, 0.049})
-        QTest::newRow(qPrintable(QStringLiteral("radius %1").arg(r))) << r << 0.5 << 5e-4;
+        QTest::newRow(qPrintable(QStringLiteral("radius %1").arg(r))) << r << 0.05 << 1e-4;
 }
 
 void CurvatureTest::helixEstimatesMeetTheTargets()
@@ -176,8 +188,10 @@ void CurvatureTest::helixEstimatesMeetTheTargets()
           radius, worstAngle, worstForward, worstRadius, worstTorsion, worstDifferences);
     QVERIFY2(worstAngle < degrees, qPrintable(QString::number(worstAngle)));
     QVERIFY2(worstRadius < relative, qPrintable(QString::number(worstRadius)));
-    // Of the two torsion estimates, the binormal's turning is the better.
+    // Of the two torsion estimates, the binormal's turning is the better,
+    // and with its Richardson step as close as the curvature.
     QVERIFY(worstTorsion < worstDifferences);
+    QVERIFY2(worstTorsion < relative, qPrintable(QString::number(worstTorsion)));
 }
 
 void CurvatureTest::otherFamiliesMeetTheTargets_data()
@@ -208,9 +222,10 @@ void CurvatureTest::otherFamiliesMeetTheTargets()
         worstAngle = std::max(worstAngle, angleDegrees(local.estimate.tangent, local.exact.tangent));
         worstRadius = std::max(worstRadius, std::abs(local.exact.curvature / local.estimate.curvature - 1.0));
     }
-    qInfo("tangent %.4f deg, radius %.2e", worstAngle, worstRadius);
-    QVERIFY(worstAngle < 0.1);
-    QVERIFY(worstRadius < 1e-4);
+    qInfo("tangent %.2e deg, radius %.2e", worstAngle, worstRadius);
+    // A central chord, second order, is some 1e-3 degrees off here.
+    QVERIFY2(worstAngle < 1e-5, qPrintable(QString::number(worstAngle)));
+    QVERIFY(worstRadius < 1e-5);
 }
 
 void CurvatureTest::torsionAtTheStartHelix()
@@ -285,7 +300,7 @@ void CurvatureTest::shapesWithoutACircle()
     // The view says why, in words, and nothing is left empty.
     const QString why = lines.mid(lines.size() - 2).join(QLatin1Char(' '));
     QCOMPARE(why, geometry::shapeText(geometry::Shape(shape)));
-    const char* words[] = {"", "an inflection point", "a straight stretch", "the curve stops"};
+    const char* words[] = {"", "an inflection point", "a flat point", "a straight stretch", "the curve stops"};
     QVERIFY2(why.contains(QLatin1String(words[shape])), qPrintable(why));
 }
 
@@ -319,7 +334,7 @@ void CurvatureTest::readoutText()
     // A table: the parameter and the heads, then name, estimate, exact
     // value and difference on each row.
     auto cells = [](const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); };
-    QCOMPARE(cells(lines[0]), (QStringList{"t", "=", "0.000", "estimate", "exact", "off", "by"}));
+    QCOMPARE(cells(lines[0]), (QStringList{"t", "=", "0.000", "estimate", "exact", "rel.", "diff"}));
     const QStringList kappa = cells(lines[1]);
     QCOMPARE(kappa.size(), 4);
     QCOMPARE(kappa[0], QStringLiteral("\u03ba"));
@@ -327,11 +342,17 @@ void CurvatureTest::readoutText()
     QCOMPARE(kappa[2], QStringLiteral("9.90963"));
     const double difference = geometry::relativeDifference(local.estimate.curvature, local.exact.curvature,
                                                            local.exact.curvature);
-    QCOMPARE(kappa[1], QString::number(local.estimate.curvature, 'g', geometry::honestDigits(difference)));
-    QCOMPARE(kappa[3], QString::number(difference, 'g', 1));
+    // As many significant digits as the difference allows, trailing zeros
+    // kept, and the value those digits round it to.
+    QCOMPARE(significantDigits(kappa[1]), geometry::honestDigits(difference));
+    QVERIFY(std::abs(kappa[1].toDouble() - local.estimate.curvature)
+            <= 0.5 * std::pow(10.0, std::floor(std::log10(local.estimate.curvature)) - significantDigits(kappa[1]) + 1));
+    QVERIFY(std::abs(kappa[3].toDouble() / difference - 1.0) < 0.5);
     const QStringList tau = cells(lines[3]);
     QCOMPARE(tau[0], QStringLiteral("\u03c4"));
-    QCOMPARE(tau[2], QStringLiteral("-0.9463"));
+    // Six digits, trailing zeros kept: the exact value is no less precise
+    // than the estimate beside it.
+    QCOMPARE(tau[2], QStringLiteral("-0.946300"));
     QCOMPARE(tau[1].left(5), QStringLiteral("-0.94"));
     QVERIFY(lines[2].startsWith(QStringLiteral("1/\u03ba")));
     QVERIFY(lines[3].startsWith(QStringLiteral("\u03c4")));

@@ -7,15 +7,18 @@
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 using geometry::FormulaCurve;
 using geometry::FormulaSpec;
 using geometry::Vec;
 
 Q_DECLARE_METATYPE(FormulaSpec)
+Q_DECLARE_METATYPE(qglviewer::Vec)
 
 namespace {
 
@@ -31,7 +34,7 @@ FormulaSpec spec(const char* x, const char* y, const char* z, const char* from =
 
 geometry::ExactGeometry exactAt(const FormulaCurve& curve, double u)
 {
-    return geometry::exactGeometry(curve, u);
+    return geometry::exactGeometry(curve, u, 0.001);
 }
 
 } // namespace
@@ -49,6 +52,11 @@ private Q_SLOTS:
     void ownParameterAndArcLength();
     void refusals_data();
     void refusals();
+    void readoutAtTheHardPoints_data();
+    void readoutAtTheHardPoints();
+    void aConfidentDigitIsATrueDigit_data();
+    void aConfidentDigitIsATrueDigit();
+    void valuesToCopy();
 };
 
 void FormulasTest::exactValuesOfKnownCurves_data()
@@ -110,7 +118,7 @@ void FormulasTest::theHelixAsAFormulaIsTheHelix()
         const geometry::Helix helix(kA, kB, 0.1, 10.0);
         QVERIFY((typed->pointAtCursor(u) - helix.point(u)).norm() < 1e-12);
         const geometry::ExactGeometry mine = exactAt(*typed, u);
-        const geometry::ExactGeometry builtIn = geometry::exactGeometry(helix, u);
+        const geometry::ExactGeometry builtIn = geometry::exactGeometry(helix, u, 0.001);
         QVERIFY(std::abs(mine.curvature / builtIn.curvature - 1.0) < 1e-9);
         QVERIFY(std::abs(mine.torsion / builtIn.torsion - 1.0) < 1e-9);
     }
@@ -195,6 +203,9 @@ void FormulasTest::refusals_data()
     QTest::newRow("too long") << spec(qPrintable(QStringLiteral("t") + QStringLiteral("+t").repeated(250)), "t", "0")
                               << "x(t)" << 500 << "longer than 500";
     QTest::newRow("empty") << spec("t", " ", "0") << "y(t)" << 0 << "empty";
+    // The two readers' cross-check: the evaluator, in double, overflows
+    // where the differentiator, exact, cancels.
+    QTest::newRow("read differently") << spec("t*exp(800)/exp(800)", "t", "0") << "x(t)" << -1 << "reads differently";
 }
 
 void FormulasTest::refusals()
@@ -209,6 +220,175 @@ void FormulasTest::refusals()
     QCOMPARE(fault.position, position);
     QVERIFY2(fault.message.contains(message, Qt::CaseInsensitive), qPrintable(fault.message));
     QVERIFY(fault.text().startsWith(field));
+}
+
+namespace {
+
+// A family or a formula, the control points where the row puts them.
+std::shared_ptr<const geometry::Curve> curveOf(const QString& family, const FormulaSpec& own, const Vec& a,
+                                               const Vec& b)
+{
+    if (family == QLatin1String("sine"))
+        return std::make_shared<geometry::SineWave>(a, b);
+    if (family.startsWith(QLatin1String("helix")))
+        return std::make_shared<geometry::Helix>(a, b, 0.01, 99.0);
+    geometry::FormulaFault fault;
+    auto curve = FormulaCurve::compile(own, a, b, &fault);
+    if (!curve)
+        qWarning("%s", qPrintable(fault.text()));
+    return curve;
+}
+
+} // namespace
+
+void FormulasTest::readoutAtTheHardPoints_data()
+{
+    QTest::addColumn<QString>("family");   // or "own"
+    QTest::addColumn<FormulaSpec>("own");
+    QTest::addColumn<Vec>("a");
+    QTest::addColumn<Vec>("b");
+    QTest::addColumn<double>("u");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QStringList>("said"); // what the readout must say, each somewhere in it
+    using geometry::Shape;
+    const FormulaSpec none;
+    // Wiggles whose zeros are 0.005 apart in the cursor: the curvature
+    // vanishes at the cursor alone, the plot beside it shows it is large.
+    QTest::newRow("wiggle of 100 over 2 pi") << "own" << spec("t", "0.01*sin(100*t)", "0", "0", "2*pi") << kA << kB
+                                             << 0.5 << int(Shape::Inflection) << QStringList{"an inflection point"};
+    for (double u : {0.0, 0.5, 1.0})
+        QTest::newRow(qPrintable(QStringLiteral("wiggle of 200 pi at %1").arg(u)))
+            << "own" << spec("t", "0.001*sin(200*pi*t)", "0") << kA << kB << u << int(Shape::Inflection)
+            << QStringList{"an inflection point"};
+    // Curved all along, however little: not a straight stretch.
+    QTest::newRow("twisted cubic to 1e9") << "own" << spec("t", "t^2", "t^3", "0", "1e9") << kA << kB << 0.5
+                                          << int(Shape::Curved) << QStringList{"estimate", "exact"};
+    // Zero shown as zero: a plane curve's torsion, the Sine Wave's
+    // curvature at its inflection (4 pi is written to eleven decimals).
+    QTest::newRow("tilted sine wave's torsion") << "sine" << none << Vec(0.4, 0.2, 0.1) << Vec(0.5, 0.1, 0.3) << 0.01
+                                                << int(Shape::Curved)
+                                                << QStringList{"\u03c4 ~0 (rounding) 0 ", " abs."};
+    QTest::newRow("sine wave's inflection") << "sine" << none << kA << kB << 0.25 << int(Shape::Inflection)
+                                            << QStringList{"\u03ba exact 0\n"};
+    // Samples far apart for the curvature: no digit, and said why.
+    QTest::newRow("sine wave on a short chord") << "sine" << none << Vec(0.0, -0.0005, 0.0) << Vec(0.0, 0.0005, 0.0)
+                                                << 0.125 << int(Shape::Curved)
+                                                << QStringList{"\u03ba unreliable 1.57914e+07", "Unreliable estimate:"};
+    // The formula's own t, and at t = 0 the twisted cubic's curvature 2.
+    QTest::newRow("twisted cubic at t = 0") << "own" << spec("t", "t^2", "t^3", "-1", "1") << kA << kB << 0.5
+                                            << int(Shape::Curved)
+                                            << QStringList{"t = 0.000 ", " 2.00000 ", "\u03c4 ", " 3.00000 "};
+    // Defined where a derivative is not: the limits from both sides.
+    QTest::newRow("parabola's vertex, sqrt") << "own" << spec("t", "sqrt(t)", "0") << kA << kB << 0.0
+                                             << int(Shape::Curved) << QStringList{" 2.00000", "as limits"};
+    for (double u : {0.0, 1.0})
+        QTest::newRow(qPrintable(QStringLiteral("semicircle's end at %1").arg(u)))
+            << "own" << spec("t", "sqrt(1 - t^2)", "0", "-1", "1") << kA << kB << u << int(Shape::Curved)
+            << QStringList{" 1.00000", "as limits"};
+    QTest::newRow("abs(t)^3, flat") << "own" << spec("t", "abs(t)^3", "0", "-1", "1") << kA << kB << 0.5
+                                    << int(Shape::Flat) << QStringList{"a flat point", "\u03ba exact 0\n"};
+    QTest::newRow("abs(t), a corner") << "own" << spec("t", "abs(t)", "0", "-1", "1") << kA << kB << 0.5
+                                      << int(Shape::Corner) << QStringList{"a corner"};
+    QTest::newRow("(t^3, t^6), only the parametrisation stops")
+        << "own" << spec("t^3", "t^6", "0", "-1", "1") << kA << kB << 0.5 << int(Shape::Stop)
+        << QStringList{"parametrisation stops", "\u03ba exact 2.00000"};
+    QTest::newRow("(t^2, t^3), a cusp") << "own" << spec("t^2", "t^3", "0", "-1", "1") << kA << kB << 0.5
+                                        << int(Shape::Cusp) << QStringList{"a cusp"};
+}
+
+void FormulasTest::readoutAtTheHardPoints()
+{
+    QFETCH(QString, family);
+    QFETCH(FormulaSpec, own);
+    QFETCH(Vec, a);
+    QFETCH(Vec, b);
+    QFETCH(double, u);
+    QFETCH(int, shape);
+    QFETCH(QStringList, said);
+    const auto curve = curveOf(family, own, a, b);
+    QVERIFY(curve != nullptr);
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, u, 0.001);
+    const QString text = geometry::readoutLines(local).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QVERIFY2(int(local.exact.shape) == shape, qPrintable(text));
+    // Single spaces, so that a cell is found whatever its column's width.
+    const QString cells = QString(text).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    for (const QString& words : said)
+        QVERIFY2(cells.contains(words), qPrintable(QStringLiteral("%1\nnot in\n%2").arg(words, cells)));
+}
+
+void FormulasTest::aConfidentDigitIsATrueDigit_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<FormulaSpec>("own");
+    QTest::addColumn<Vec>("a");
+    QTest::addColumn<Vec>("b");
+    QTest::addColumn<double>("u");
+    // The helix of radius 0.01 and 99 turns on a chord of 10.
+    QTest::newRow("long helix") << "helix" << FormulaSpec() << Vec(0.0, -5.0, 0.0) << Vec(0.0, 5.0, 0.0) << 0.37;
+    QTest::newRow("circle with a fast wiggle")
+        << "own" << spec("0.3*cos(t)", "0.3*sin(t)", "0.001*sin(100*t)", "0", "2*pi") << kA << kB << 0.875;
+    QTest::newRow("short sine wave") << "sine" << FormulaSpec() << Vec(0.0, -0.0005, 0.0) << Vec(0.0, 0.0005, 0.0)
+                                     << 0.125;
+}
+
+void FormulasTest::aConfidentDigitIsATrueDigit()
+{
+    // Every digit an estimate shows agrees with the exact value to within
+    // half a unit of the one after it; where none would, it says so.
+    QFETCH(QString, family);
+    QFETCH(FormulaSpec, own);
+    QFETCH(Vec, a);
+    QFETCH(Vec, b);
+    QFETCH(double, u);
+    const auto curve = curveOf(family, own, a, b);
+    QVERIFY(curve != nullptr);
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, u, 0.001);
+    QCOMPARE(int(local.exact.shape), int(geometry::Shape::Curved));
+    const geometry::Readout r = geometry::readout(local, QLocale::c());
+    QVERIFY(r.table);
+    for (const geometry::ReadoutRow& row : r.rows) {
+        if (row.estimate == QLatin1String("unreliable") || row.estimate.startsWith(QLatin1String("~0")))
+            continue;
+        bool ok = false;
+        const double estimate = row.estimate.toDouble(&ok);
+        const double exact = row.exact.toDouble();
+        QVERIFY2(ok, qPrintable(row.estimate));
+        const QString mantissa = row.estimate.section(QLatin1Char('e'), 0, 0).remove(QLatin1Char('-'));
+        const int decimals = mantissa.contains(QLatin1Char('.')) ? int(mantissa.size() - mantissa.indexOf(QLatin1Char('.')) - 1) : 0;
+        const int exponent = row.estimate.contains(QLatin1Char('e')) ? row.estimate.section(QLatin1Char('e'), 1).toInt() : 0;
+        const double lastUnit = std::pow(10.0, exponent - decimals);
+        QVERIFY2(std::abs(estimate - exact) <= 1.5 * lastUnit,
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(row.name, row.estimate, row.exact)));
+    }
+    if (family == QLatin1String("helix")) {
+        // The torsion's Richardson step: within 0.5 % at 99 turns (4.7 %
+        // without it).
+        QVERIFY(local.torsion.defined);
+        QVERIFY2(std::abs(local.torsion.torsion / local.exact.torsion - 1.0) < 5e-3,
+                 qPrintable(QString::number(local.torsion.torsion)));
+    }
+}
+
+void FormulasTest::valuesToCopy()
+{
+    const geometry::Helix helix(kA, kB, 0.1, 10.0);
+    const QString values = geometry::readoutValues(geometry::localGeometry(helix, 0.0, 0.001));
+    const QStringList lines = values.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("t\t0.000"));
+    const QStringList tau = lines[3].split(QLatin1Char('\t'));
+    QCOMPARE(tau.size(), 4);
+    QCOMPARE(tau[0], QStringLiteral("\u03c4"));
+    QCOMPARE(tau[2], QStringLiteral("-0.946300"));
+    QVERIFY(lines[1].startsWith(QStringLiteral("\u03ba\t")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("1/\u03ba\t")));
+    // A sentence, when the readout shows one, comes last.
+    const geometry::SineWave wave(kA, kB);
+    const QStringList flat = geometry::readoutValues(geometry::localGeometry(wave, 0.25, 0.001))
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(flat.size(), 3);
+    QCOMPARE(flat[1], QStringLiteral("\u03ba\t\t0"));
+    QVERIFY(flat[2].startsWith(QStringLiteral("No osculating circle here: an inflection point")));
 }
 
 QTEST_APPLESS_MAIN(FormulasTest)

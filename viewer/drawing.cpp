@@ -105,12 +105,17 @@ const geometry::LocalGeometry& JViewer::cursorGeometry()
 
 std::vector<geometry::LocalGeometry> JViewer::geometryAlongCurve(int n)
 {
-    return geometry::alongCurve(*currentCurve(), n);
+    return geometry::alongCurve(*currentCurve(), n, double(kStep));
 }
 
 void JViewer::setRampColor(float t)
 {
-    const geometry::Rgb colour = geometry::rampColor(t);
+    geometry::Rgb colour = geometry::rampColor(t);
+    // The ramp's white marks would vanish on a white background (a picture
+    // for a worksheet): there they are mid grey. On the viewer's own grey
+    // they stay white.
+    if (colour.r == 1.0f && colour.g == 1.0f && colour.b == 1.0f && backgroundColor() == QColor(Qt::white))
+        colour = {0.55f, 0.55f, 0.55f};
     glColor3f(colour.r, colour.g, colour.b);
 }
 
