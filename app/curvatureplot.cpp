@@ -58,7 +58,7 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
 // The range shown: that of the exact values, with a margin; estimates
 // that shoot off near a point without curvature are clipped. A quantity
 // that is never negative (the curvature) gets no negative axis.
-void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative)
+void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, double leastMargin = 0.0)
 {
     double lo = 0.0, hi = 0.0;
     bool first = true;
@@ -69,7 +69,8 @@ void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative)
         hi = first ? v : std::max(hi, v);
         first = false;
     }
-    const double margin = std::max(0.1 * (hi - lo), 1e-3 * std::max(std::abs(hi), std::abs(lo)) + 1e-6);
+    const double margin =
+        std::max({0.1 * (hi - lo), 1e-3 * std::max(std::abs(hi), std::abs(lo)) + 1e-6, leastMargin});
     auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     axis->setRange(neverNegative ? std::max(0.0, lo - margin) : lo - margin, hi + margin);
 }
@@ -117,28 +118,45 @@ void CurvaturePlot::refresh()
     QVector<QPointF> kEstimate, kExact, tEstimate, tExact;
     curvatureAt.fill(std::nan(""), kSamples + 1);
     torsionAt.fill(std::nan(""), kSamples + 1);
-    // Sampled at the picture's own step, 1/1000.
+    parameterAt.fill(std::nan(""), kSamples + 1);
+    // Sampled at the picture's own step, 1/1000, along the curve's own
+    // parameter.
     const std::vector<geometry::LocalGeometry> along = viewer->geometryAlongCurve(kSamples);
+    double largestCurvature = 0.0;
     for (int i = 0; i <= kSamples; ++i) {
         const geometry::LocalGeometry& local = along[std::size_t(i)];
         const double t = local.t;
-        if (local.exact.shape != geometry::Shape::Stop && local.exact.shape != geometry::Shape::Undefined) {
+        parameterAt[i] = t;
+        if (local.exact.curvatureKnown) {
             kExact << QPointF(t, local.exact.curvature);
             curvatureAt[i] = local.exact.curvature;
+            largestCurvature = std::max(largestCurvature, local.exact.curvature);
         }
         if (local.estimate.defined)
             kEstimate << QPointF(t, local.estimate.curvature);
-        if (local.exact.shape == geometry::Shape::Curved) {
+        if (local.exact.torsionKnown) {
             tExact << QPointF(t, local.exact.torsion);
             torsionAt[i] = local.exact.torsion;
         }
-        if (local.torsion.defined)
-            tEstimate << QPointF(t, local.torsion.torsion);
+        if (local.torsion.defined) {
+            // The estimate of a torsion that is zero is rounding: drawn as
+            // the zero it estimates.
+            const bool rounding = local.exact.torsionKnown && local.exact.torsion == 0.0
+                                  && !(std::abs(local.torsion.torsion) > 1e-5 * local.exact.curvature);
+            tEstimate << QPointF(t, rounding ? 0.0 : local.torsion.torsion);
+        }
     }
     // The ranges first: each change of an axis lays out every series on
-    // it again.
+    // it again. A torsion that is all but zero is drawn against the
+    // curvature's size, not blown up to show its rounding.
+    const geometry::Parameter& parameter = along.front().parameter;
+    for (QChart* chart : {curvatureChart, torsionChart}) {
+        auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+        axis->setRange(parameter.from, parameter.to);
+        axis->setTitleText(parameter.name);
+    }
     fitRange(curvatureChart, curvatureAt, true);
-    fitRange(torsionChart, torsionAt, false);
+    fitRange(torsionChart, torsionAt, false, 0.05 * largestCurvature);
     curvatureEstimate->replace(kEstimate);
     curvatureExact->replace(kExact);
     torsionEstimate->replace(tEstimate);
@@ -152,7 +170,7 @@ void CurvaturePlot::followCursor()
         return;
     ++cursorUpdates;
     const int i = std::clamp(int(std::lround(double(viewer->alpha) * kSamples)), 0, kSamples);
-    const double t = double(i) / kSamples;
+    const double t = parameterAt[i];
     curvatureMarker->clear();
     torsionMarker->clear();
     if (std::isfinite(curvatureAt[i]))

@@ -12,9 +12,10 @@ class QScatterSeries;
 class QValueAxis;
 } // namespace QtCharts
 
-// Curvature and torsion along the whole curve, t from 0 to 1: the estimate
-// from the samples, as the picture is drawn, and the exact value from the
-// curve's derivatives, with a marker at the cursor. A dock of the main
+// Curvature and torsion along the whole curve, over its own parameter (t
+// from 0 to 1 for the families, the typed range for an own curve): the
+// estimate from the samples, as the picture is drawn, and the exact value
+// from the curve's derivatives, with a marker at the cursor. A dock of the main
 // window, hidden until asked for; its 1000 samples are taken again only
 // when the curve changes shape, the marker follows the cursor.
 class CurvaturePlot : public QDockWidget {
@@ -54,6 +55,7 @@ private:
     bool stale = true;
     int refreshes = 0;
     int cursorUpdates = 0;
+    QVector<double> parameterAt; // the curve's own parameter at the samples
     QVector<double> curvatureAt; // exact values at the samples, for the markers
     QVector<double> torsionAt;
 };

@@ -43,6 +43,8 @@ QVector<Entry> entries()
              QT_TRANSLATE_NOOP("keytable", "saves a picture of the view (File > Save Picture...)")),
         menu(QKeySequence(Qt::CTRL + Qt::Key_Q), "quitAction", QT_TRANSLATE_NOOP("keytable", "quits the program (File > Quit)")),
         menu(QKeySequence(Qt::CTRL + Qt::Key_F), "fullScreenAction", QT_TRANSLATE_NOOP("keytable", "toggles full screen (View > Full Screen)")),
+        menu(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_C), "copyValuesAction",
+             QT_TRANSLATE_NOOP("keytable", "copies the readout's values at the cursor as text (View > Copy Values)")),
         menu(QKeySequence(Qt::Key_Return), "animateAction",
              QT_TRANSLATE_NOOP("keytable", "starts or stops moving the cursor along the curve (View > Animate Cursor)")),
         menu(QKeySequence(Qt::Key_BracketRight), "fasterAction", QT_TRANSLATE_NOOP("keytable", "moves the cursor faster (View > Animate Faster)")),

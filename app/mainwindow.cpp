@@ -6,6 +6,7 @@
 #include "app/panelguide.h"
 #include "app/savepicture.h"
 #include "app/viewerinterface.h"
+#include "geometry/readout.h"
 #include "viewer/jviewer.h"
 
 #include "points/selectablething.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QClipboard>
 #include <QGLViewer/camera.h>
 #include <QSpinBox>
 #include <QAction>
@@ -153,6 +155,10 @@ void MainWindow::createActions()
     readoutAction = checkable(make("readoutAction", tr("&Readout")));
     readoutAction->setChecked(viewer()->readoutShown());
     connect(readoutAction, &QAction::triggered, viewer(), &JViewer::setReadoutShown);
+    copyValuesAction = make("copyValuesAction", tr("Copy &Values"));
+    connect(copyValuesAction, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(geometry::readoutValues(viewer()->cursorGeometry()));
+    });
 
     // The cursor in motion, through the library's animation: each period
     // moves the cursor slider on by one step.
@@ -271,6 +277,7 @@ void MainWindow::createMenus()
     view->addAction(force2DAction);
     view->addSeparator();
     view->addAction(readoutAction);
+    view->addAction(copyValuesAction);
     view->addAction(plotAction);
     view->addSeparator();
     view->addAction(animateAction);

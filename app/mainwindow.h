@@ -47,6 +47,7 @@ public:
     QAction* fullScreenAction;
     QAction* force2DAction;
     QAction* readoutAction;
+    QAction* copyValuesAction; // the readout at the cursor, as text, to the clipboard
     QAction* animateAction;
     QAction* fasterAction;
     QAction* slowerAction;

@@ -4,6 +4,10 @@
 
 #include "geometry/constants.h"
 #include "geometry/frenet.h"
+#include "geometry/readout.h"
+
+#include <algorithm>
+#include <cmath>
 
 using qglviewer::Vec;
 
@@ -38,8 +42,19 @@ void JViewer::drawFrenetAndCircle(const Vec& /*ahead*/, const Vec& at, const Vec
     glColor3f(0.8f, 0.2f, 0.2f);
     const float r = calculateRadius ? float(1.0 / base.curvature) : radius;
     const geometry::CircleSpec circle = geometry::osculatingCircle(base, r);
-    if (drawCircle && circle.defined)
+    if (drawCircle && circle.defined) {
+        // An estimate too far off to give a digit draws its circle dashed:
+        // it is not to be taken for the osculating circle.
+        const bool doubtful = !geometry::estimateReliable(cursorGeometry());
+        if (doubtful) {
+            glPushAttrib(GL_LINE_BIT | GL_ENABLE_BIT);
+            glEnable(GL_LINE_STIPPLE);
+            glLineStipple(std::max(1, int(std::lround(3.0f * pixelScale()))), 0x0F0F);
+        }
         drawCircleStrip(circle.centre, circle.axis, 500);
+        if (doubtful)
+            glPopAttrib();
+    }
 }
 
 void JViewer::drawCircleStrip(Vec centre, Vec axis, int segments)

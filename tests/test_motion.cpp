@@ -8,10 +8,14 @@
 
 #include "app/curvatureplot.h"
 #include "geometry/constants.h"
+#include "geometry/formulacurve.h"
+#include "geometry/frenet.h"
+#include "geometry/readout.h"
 #include "points/selectablething.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QLabel>
 #include <QLineSeries>
@@ -20,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QValueAxis>
 
 #include <cmath>
 
@@ -54,6 +59,10 @@ private Q_SLOTS:
     void theUserTakesOverTheSlider();
     void speedKeysChangeThePeriod();
     void plotFollowsTheCurveAndTheCursor();
+    void plotRunsOverTheOwnParameterAndShowsAZeroTorsionFlat();
+    void copyValuesPutsTheReadoutOnTheClipboard();
+    void marksShowOnWhite();
+    void anUnreliableCircleIsDashed();
 };
 
 
@@ -205,6 +214,154 @@ void MotionTest::plotFollowsTheCurveAndTheCursor()
     viewer->selectionFrame->stopSpinning();
     (void)viewer->grabFramebuffer(); // the repaint that shows the moved point
     QTRY_VERIFY(plot->refreshCount() >= refreshes + 2);
+}
+
+namespace {
+
+// Shows an own curve, if it compiled.
+bool showOwn(MainWindow* window, std::shared_ptr<const geometry::FormulaCurve> curve)
+{
+    if (!curve)
+        return false;
+    window->showOwnCurve(std::move(curve));
+    return true;
+}
+
+} // namespace
+
+void MotionTest::plotRunsOverTheOwnParameterAndShowsAZeroTorsionFlat()
+{
+    // The twisted cubic over [-1, 1]: the axis runs over t itself.
+    QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
+        {QStringLiteral("t"), QStringLiteral("t^2"), QStringLiteral("t^3"), QStringLiteral("-1"), QStringLiteral("1")},
+        viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr)));
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    QTRY_VERIFY(plot->refreshCount() > 0);
+    QCOMPARE(plot->curvatureExact->at(0).x(), -1.0);
+    QCOMPARE(plot->curvatureExact->at(500).x(), 0.0);
+    QVERIFY(std::abs(plot->curvatureExact->at(500).y() - 2.0) < 1e-12);
+    form->Slider1->setValue(100);
+    QCOMPARE(plot->curvatureMarker->at(0).x(), 0.0);
+    // A plane curve tilted out of the axes' planes: its torsion is zero,
+    // and the plot draws a flat zero, not its rounding blown up.
+    form->RadioButton1->click();
+    viewer->controlPoints[0]->pointFrame.setPosition(qglviewer::Vec(0.4, 0.2, 0.1));
+    viewer->controlPoints[1]->pointFrame.setPosition(qglviewer::Vec(0.5, 0.1, 0.3));
+    const int refreshes = plot->refreshCount();
+    (void)viewer->grabFramebuffer();
+    QTRY_VERIFY(plot->refreshCount() > refreshes);
+    for (int i = 0; i < plot->torsionExact->count(); i += 97)
+        QCOMPARE(plot->torsionExact->at(i).y(), 0.0);
+    for (int i = 0; i < plot->torsionEstimate->count(); i += 97)
+        QCOMPARE(plot->torsionEstimate->at(i).y(), 0.0);
+    auto* axis = qobject_cast<QtCharts::QValueAxis*>(plot->torsionExact->attachedAxes().value(1));
+    QVERIFY(axis != nullptr);
+    QVERIFY2(axis->max() > 0.01, qPrintable(QString::number(axis->max())));
+}
+
+void MotionTest::copyValuesPutsTheReadoutOnTheClipboard()
+{
+    form->RadioButton3_2->click();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("t\t0.000"));
+    QCOMPARE(lines[3].section(QLatin1Char('\t'), 0, 0), QStringLiteral("\u03c4"));
+    QCOMPARE(lines[3].section(QLatin1Char('\t'), 2, 2), QStringLiteral("-0.946300"));
+}
+
+namespace {
+
+// The colour the picture shows nearest the curve's point at u: of the
+// pixels within two of it, the one least like the background.
+QColor colourAt(JViewer* viewer, const QImage& frame, double u, const QColor& background)
+{
+    const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(viewer->curvePoint(u));
+    const double scale = double(frame.width()) / viewer->width();
+    QColor best = background;
+    int farthest = -1;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QPoint at(int(p.x * scale) + dx, int(p.y * scale) + dy);
+            if (!frame.rect().contains(at))
+                continue;
+            const QColor c = frame.pixelColor(at);
+            const int d = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                          + std::abs(c.blue() - background.blue());
+            if (d > farthest) {
+                farthest = d;
+                best = c;
+            }
+        }
+    return best;
+}
+
+} // namespace
+
+void MotionTest::marksShowOnWhite()
+{
+    // The loop, its cursor away from the marks, the circle off.
+    form->RadioButton2->click();
+    form->CheckBox2_2->click();
+    window->readoutAction->trigger();
+    const QImage grey = viewer->grabFramebuffer();
+    const QImage white = viewer->renderPicture(viewer->size() * viewer->devicePixelRatioF(), true);
+    QVERIFY(!grey.isNull() && !white.isNull());
+    for (double u : {0.25, 0.5, 0.75}) {
+        // White on the viewer's grey, as the colour key has them ...
+        QCOMPARE(colourAt(viewer, grey, u, viewer->backgroundColor()), QColor(Qt::white));
+        // ... and a grey that shows on a white page.
+        const QColor mark = colourAt(viewer, white, u, Qt::white);
+        QVERIFY2(mark.lightness() < 200, qPrintable(mark.name()));
+    }
+}
+
+void MotionTest::anUnreliableCircleIsDashed()
+{
+    // An ellipse gone round a hundred times: a step of the cursor is more
+    // than half a radian along it, too far for the estimate at its ends.
+    QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
+        {QStringLiteral("0.3*cos(600*t)"), QStringLiteral("0.15*sin(600*t)"), QStringLiteral("0"), QStringLiteral("0"),
+         QStringLiteral("1")},
+        viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr)));
+    form->CheckBox7->click(); // the radius from the curvature
+    form->Slider1->setValue(0);
+    // How much of the drawn circle's length shows its colour.
+    auto drawnShare = [this] {
+        const geometry::FrenetBase& base = viewer->cursorGeometry().estimate;
+        const geometry::CircleSpec circle = geometry::osculatingCircle(base, float(1.0 / base.curvature));
+        const QImage frame = viewer->grabFramebuffer();
+        const std::vector<qglviewer::Vec> strip = geometry::circleStrip(circle.centre, circle.axis, 500);
+        int drawn = 0, seen = 0;
+        for (std::size_t i = 0; i < strip.size(); i += 3) {
+            const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(strip[i]);
+            const QPoint at(int(p.x * viewer->devicePixelRatioF()), int(p.y * viewer->devicePixelRatioF()));
+            if (!frame.rect().contains(at))
+                continue;
+            ++seen;
+            const QColor c = frame.pixelColor(at);
+            drawn += c.red() > 150 && c.green() < 110 && c.blue() < 110 ? 1 : 0;
+        }
+        return seen > 50 ? double(drawn) / seen : -1.0;
+    };
+    QVERIFY(!geometry::estimateReliable(viewer->cursorGeometry()));
+    const double dashed = drawnShare();
+    // The readout says so, in words.
+    QVERIFY(geometry::readoutLines(viewer->cursorGeometry()).join(QLatin1Char(' ')).contains(QStringLiteral("Unreliable")));
+    // The same curve gone round once: the estimate holds, the circle is whole.
+    QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
+        {QStringLiteral("0.3*cos(6*t)"), QStringLiteral("0.15*sin(6*t)"), QStringLiteral("0"), QStringLiteral("0"),
+         QStringLiteral("1")},
+        viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr)));
+    QVERIFY(geometry::estimateReliable(viewer->cursorGeometry()));
+    const double whole = drawnShare();
+    qInfo("circle's colour along it: %.2f dashed, %.2f whole", dashed, whole);
+    // Where the circle crosses the curve or leaves the view it shows less
+    // of its colour; dashed, half of it is missing besides.
+    QVERIFY(whole > 0.6);
+    QVERIFY(dashed > 0.1 && dashed < 0.6 * whole);
 }
 
 QUILLMARK_GUI_TEST_MAIN(MotionTest)

@@ -240,6 +240,14 @@
         <source>osculating circle</source>
         <translation>Schmiegkreis</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The readout&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Die Anzeige&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;estimate&lt;/b&gt; is worked out from points of the curve a small step apart, as the picture is drawn; &lt;b&gt;exact&lt;/b&gt; from the curve&apos;s own derivatives; &lt;b&gt;rel. diff&lt;/b&gt; is |estimate - exact| / |exact|, their difference as a share of the exact value (an absolute difference, marked abs., where the exact value is zero). The estimate shows only the digits that difference allows, and reads unreliable where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero but for rounding reads 0, and t is the curve&apos;s own parameter. View &gt; Copy Values copies the readout as text.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Schätzung&lt;/b&gt; wird aus Punkten der Kurve in kleinem Abstand berechnet, wie das Bild gezeichnet wird; &lt;b&gt;exakt&lt;/b&gt; aus den Ableitungen der Kurve selbst; &lt;b&gt;rel. Abw.&lt;/b&gt; ist |Schätzung - exakt| / |exakt|, ihr Unterschied als Anteil des exakten Werts (ein absoluter Unterschied, mit abs. bezeichnet, wo der exakte Wert null ist). Die Schätzung zeigt nur die Ziffern, die dieser Unterschied erlaubt, und lautet unzuverlässig, wo sie mehr als ein Zehntel abweicht; der Schmiegkreis wird dann gestrichelt gezeichnet. Ein Wert, der bis auf Rundung null ist, lautet 0, und t ist der eigene Parameter der Kurve. Ansicht &gt; Werte kopieren kopiert die Anzeige als Text.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -394,6 +402,10 @@
     <message>
         <source>there is no such file</source>
         <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Values</source>
+        <translation>Werte &amp;kopieren</translation>
     </message>
 </context>
 <context>
@@ -651,10 +663,6 @@
         <translation>Hier gibt es keinen Schmiegkreis: die Kurve ist bei diesem t nicht definiert.</translation>
     </message>
     <message>
-        <source>t = %1</source>
-        <translation>t = %1</translation>
-    </message>
-    <message>
         <source>κ exact %1</source>
         <translation>κ exakt %1</translation>
     </message>
@@ -667,10 +675,6 @@
         <translation>exakt</translation>
     </message>
     <message>
-        <source>off by</source>
-        <translation>Differenz</translation>
-    </message>
-    <message>
         <source>κ</source>
         <translation>κ</translation>
     </message>
@@ -681,6 +685,54 @@
     <message>
         <source>τ</source>
         <translation>τ</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a flat point, where the curvature vanishes at this t alone and the curve bends the same way on both sides.</source>
+        <translation>Kein Schmiegkreis hier: ein Flachpunkt, an dem die Krümmung nur bei diesem t verschwindet und die Kurve sich auf beiden Seiten gleich biegt.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a cusp, where the curve stops and turns back the way it came.</source>
+        <translation>Kein Schmiegkreis hier: eine Spitze, an der die Kurve anhält und den Weg zurückgeht, den sie kam.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a corner, where the curve leaves in another direction than it came.</source>
+        <translation>Kein Schmiegkreis hier: eine Ecke, an der die Kurve in eine andere Richtung weitergeht, als sie kam.</translation>
+    </message>
+    <message>
+        <source>~0 (rounding)</source>
+        <translation>~0 (Rundung)</translation>
+    </message>
+    <message>
+        <source>unreliable</source>
+        <translation>unzuverlässig</translation>
+    </message>
+    <message>
+        <source>%1 abs.</source>
+        <translation>%1 abs.</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>The parametrisation stops here (its speed is zero): the curve it traces goes on, with the tangent and curvature of both sides.</source>
+        <translation>Die Parametrisierung hält hier an (ihre Geschwindigkeit ist null): die Kurve, die sie beschreibt, geht weiter, mit der Tangente und Krümmung beider Seiten.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve bends differently on its two sides, so its curvature has no value at this t.</source>
+        <translation>Kein Schmiegkreis hier: die Kurve biegt sich auf ihren beiden Seiten verschieden, daher hat ihre Krümmung bei diesem t keinen Wert.</translation>
+    </message>
+    <message>
+        <source>Exact values as limits: a derivative is not defined at this t itself.</source>
+        <translation>Exakte Werte als Grenzwerte: eine Ableitung ist bei diesem t selbst nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: the samples lie too far apart for this curvature.</source>
+        <translation>Unzuverlässige Schätzung: die Stichproben liegen für diese Krümmung zu weit auseinander.</translation>
+    </message>
+    <message>
+        <source>rel. diff</source>
+        <translation>rel. Abw.</translation>
     </message>
 </context>
 <context>
@@ -840,6 +892,10 @@
     <message>
         <source>deletes what is saved under that key</source>
         <translation>löscht, was unter dieser Taste gespeichert ist</translation>
+    </message>
+    <message>
+        <source>copies the readout&apos;s values at the cursor as text (View &gt; Copy Values)</source>
+        <translation>kopiert die Werte der Anzeige am Cursor als Text (Ansicht &gt; Werte kopieren)</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,14 @@
         <source>osculating circle</source>
         <translation>círculo osculador</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The readout&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Los valores mostrados&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;estimate&lt;/b&gt; is worked out from points of the curve a small step apart, as the picture is drawn; &lt;b&gt;exact&lt;/b&gt; from the curve&apos;s own derivatives; &lt;b&gt;rel. diff&lt;/b&gt; is |estimate - exact| / |exact|, their difference as a share of the exact value (an absolute difference, marked abs., where the exact value is zero). The estimate shows only the digits that difference allows, and reads unreliable where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero but for rounding reads 0, and t is the curve&apos;s own parameter. View &gt; Copy Values copies the readout as text.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;estimada&lt;/b&gt; se calcula a partir de puntos de la curva a un pequeño paso, como se dibuja la imagen; &lt;b&gt;exacta&lt;/b&gt; a partir de las derivadas de la propia curva; &lt;b&gt;dif. rel.&lt;/b&gt; es |estimada - exacta| / |exacta|, su diferencia como parte del valor exacto (una diferencia absoluta, marcada abs., donde el valor exacto es cero). La estimación muestra solo las cifras que esa diferencia permite, y dice poco fiable donde se aparta más de una décima; el círculo osculador se dibuja entonces a trazos. Un valor que es cero salvo redondeo se muestra 0, y t es el parámetro propio de la curva. Ver &gt; Copiar valores copia los valores como texto.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -394,6 +402,10 @@
     <message>
         <source>there is no such file</source>
         <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Values</source>
+        <translation>Copiar &amp;valores</translation>
     </message>
 </context>
 <context>
@@ -651,10 +663,6 @@
         <translation>Aquí no hay círculo osculador: la curva no está definida en este t.</translation>
     </message>
     <message>
-        <source>t = %1</source>
-        <translation>t = %1</translation>
-    </message>
-    <message>
         <source>κ exact %1</source>
         <translation>κ exacta %1</translation>
     </message>
@@ -667,10 +675,6 @@
         <translation>exacta</translation>
     </message>
     <message>
-        <source>off by</source>
-        <translation>desvío</translation>
-    </message>
-    <message>
         <source>κ</source>
         <translation>κ</translation>
     </message>
@@ -681,6 +685,54 @@
     <message>
         <source>τ</source>
         <translation>τ</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a flat point, where the curvature vanishes at this t alone and the curve bends the same way on both sides.</source>
+        <translation>Aquí no hay círculo osculador: un punto plano, donde la curvatura se anula solo en este t y la curva se dobla hacia el mismo lado a ambos lados.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a cusp, where the curve stops and turns back the way it came.</source>
+        <translation>Aquí no hay círculo osculador: una cúspide, donde la curva se detiene y vuelve por donde vino.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a corner, where the curve leaves in another direction than it came.</source>
+        <translation>Aquí no hay círculo osculador: una esquina, donde la curva sigue en otra dirección que la de llegada.</translation>
+    </message>
+    <message>
+        <source>~0 (rounding)</source>
+        <translation>~0 (redondeo)</translation>
+    </message>
+    <message>
+        <source>unreliable</source>
+        <translation>poco fiable</translation>
+    </message>
+    <message>
+        <source>%1 abs.</source>
+        <translation>%1 abs.</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>The parametrisation stops here (its speed is zero): the curve it traces goes on, with the tangent and curvature of both sides.</source>
+        <translation>La parametrización se detiene aquí (su velocidad es cero): la curva que traza sigue, con la tangente y la curvatura de ambos lados.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve bends differently on its two sides, so its curvature has no value at this t.</source>
+        <translation>Aquí no hay círculo osculador: la curva se dobla de forma distinta a sus dos lados, así que su curvatura no tiene valor en este t.</translation>
+    </message>
+    <message>
+        <source>Exact values as limits: a derivative is not defined at this t itself.</source>
+        <translation>Valores exactos como límites: una derivada no está definida en este mismo t.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: the samples lie too far apart for this curvature.</source>
+        <translation>Estimación poco fiable: las muestras están demasiado separadas para esta curvatura.</translation>
+    </message>
+    <message>
+        <source>rel. diff</source>
+        <translation>dif. rel.</translation>
     </message>
 </context>
 <context>
@@ -840,6 +892,10 @@
     <message>
         <source>deletes what is saved under that key</source>
         <translation>borra lo guardado en esa tecla</translation>
+    </message>
+    <message>
+        <source>copies the readout&apos;s values at the cursor as text (View &gt; Copy Values)</source>
+        <translation>copia los valores mostrados en el cursor como texto (Ver &gt; Copiar valores)</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,14 @@
         <source>osculating circle</source>
         <translation>cercle osculateur</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The readout&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;L&apos;affichage des valeurs&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;estimate&lt;/b&gt; is worked out from points of the curve a small step apart, as the picture is drawn; &lt;b&gt;exact&lt;/b&gt; from the curve&apos;s own derivatives; &lt;b&gt;rel. diff&lt;/b&gt; is |estimate - exact| / |exact|, their difference as a share of the exact value (an absolute difference, marked abs., where the exact value is zero). The estimate shows only the digits that difference allows, and reads unreliable where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero but for rounding reads 0, and t is the curve&apos;s own parameter. View &gt; Copy Values copies the readout as text.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;estimée&lt;/b&gt; est calculée à partir de points de la courbe à un petit pas d&apos;écart, comme l&apos;image est dessinée ; &lt;b&gt;exacte&lt;/b&gt; à partir des dérivées de la courbe elle-même ; &lt;b&gt;écart rel.&lt;/b&gt; vaut |estimée - exacte| / |exacte|, leur différence rapportée à la valeur exacte (une différence absolue, marquée abs., là où la valeur exacte est nulle). L&apos;estimation ne montre que les chiffres que cet écart permet, et indique peu fiable là où elle s&apos;écarte de plus d&apos;un dixième ; le cercle osculateur est alors dessiné en tirets. Une valeur nulle aux arrondis près s&apos;affiche 0, et t est le paramètre propre de la courbe. Affichage &gt; Copier les valeurs copie l&apos;affichage en texte.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -394,6 +402,10 @@
     <message>
         <source>there is no such file</source>
         <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Values</source>
+        <translation>Copier les &amp;valeurs</translation>
     </message>
 </context>
 <context>
@@ -651,10 +663,6 @@
         <translation>Pas de cercle osculateur ici : la courbe n&apos;est pas définie en ce t.</translation>
     </message>
     <message>
-        <source>t = %1</source>
-        <translation>t = %1</translation>
-    </message>
-    <message>
         <source>κ exact %1</source>
         <translation>κ exacte %1</translation>
     </message>
@@ -667,10 +675,6 @@
         <translation>exacte</translation>
     </message>
     <message>
-        <source>off by</source>
-        <translation>écart</translation>
-    </message>
-    <message>
         <source>κ</source>
         <translation>κ</translation>
     </message>
@@ -681,6 +685,54 @@
     <message>
         <source>τ</source>
         <translation>τ</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a flat point, where the curvature vanishes at this t alone and the curve bends the same way on both sides.</source>
+        <translation>Pas de cercle osculateur ici : un point plat, où la courbure s&apos;annule en ce seul t et où la courbe se courbe du même côté des deux parts.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a cusp, where the curve stops and turns back the way it came.</source>
+        <translation>Pas de cercle osculateur ici : un point de rebroussement, où la courbe s&apos;arrête et repart par où elle est venue.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: a corner, where the curve leaves in another direction than it came.</source>
+        <translation>Pas de cercle osculateur ici : un coin, où la courbe repart dans une autre direction que celle d&apos;où elle vient.</translation>
+    </message>
+    <message>
+        <source>~0 (rounding)</source>
+        <translation>~0 (arrondi)</translation>
+    </message>
+    <message>
+        <source>unreliable</source>
+        <translation>peu fiable</translation>
+    </message>
+    <message>
+        <source>%1 abs.</source>
+        <translation>%1 abs.</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>The parametrisation stops here (its speed is zero): the curve it traces goes on, with the tangent and curvature of both sides.</source>
+        <translation>La paramétrisation s&apos;arrête ici (sa vitesse est nulle) : la courbe qu&apos;elle décrit continue, avec la tangente et la courbure des deux côtés.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curve bends differently on its two sides, so its curvature has no value at this t.</source>
+        <translation>Pas de cercle osculateur ici : la courbe se courbe différemment de ses deux côtés, sa courbure n&apos;a donc pas de valeur en ce t.</translation>
+    </message>
+    <message>
+        <source>Exact values as limits: a derivative is not defined at this t itself.</source>
+        <translation>Valeurs exactes comme limites : une dérivée n&apos;est pas définie en ce t même.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: the samples lie too far apart for this curvature.</source>
+        <translation>Estimation peu fiable : les échantillons sont trop écartés pour cette courbure.</translation>
+    </message>
+    <message>
+        <source>rel. diff</source>
+        <translation>écart rel.</translation>
     </message>
 </context>
 <context>
@@ -840,6 +892,10 @@
     <message>
         <source>deletes what is saved under that key</source>
         <translation>efface ce qui est enregistré sous cette touche</translation>
+    </message>
+    <message>
+        <source>copies the readout&apos;s values at the cursor as text (View &gt; Copy Values)</source>
+        <translation>copie les valeurs affichées au curseur en texte (Affichage &gt; Copier les valeurs)</translation>
     </message>
 </context>
 <context>

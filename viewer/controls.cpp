@@ -213,6 +213,14 @@ QString JViewer::helpString() const
     text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
                "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
     text += tr("<b>Help</b> this window, its Keyboard and Mouse pages, and About Quillmark<br><br>");
+    text += tr("<h2>The readout</h2>");
+    text += tr("<b>estimate</b> is worked out from points of the curve a small step apart, as the picture is drawn; "
+               "<b>exact</b> from the curve's own derivatives; <b>rel. diff</b> is |estimate - exact| / |exact|, "
+               "their difference as a share of the exact value (an absolute difference, marked abs., where the exact "
+               "value is zero). The estimate shows only the digits that difference allows, and reads unreliable "
+               "where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero "
+               "but for rounding reads 0, and t is the curve's own parameter. View > Copy Values copies the "
+               "readout as text.<br><br>");
     if (!keyHelp.isEmpty()) {
         text += tr("<h2>Key elements</h2>");
         for (const auto& row : keyHelp)
