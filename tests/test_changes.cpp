@@ -16,25 +16,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionSlider>
-
-namespace {
-
-QPoint sliderHandleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-
-} // namespace
 
 class ChangesTest : public testsupport::WindowFixture {
     Q_OBJECT
@@ -59,7 +40,7 @@ void ChangesTest::aDragStepMovesTheCursorOnce()
     const int markers = plot->cursorUpdateCount();
     // Each position of a drag of the handle is reported twice (sliderMoved
     // and valueChanged): both reports are echoed, one moves the cursor.
-    const QPoint handle = sliderHandleCentre(slider);
+    const QPoint handle = testsupport::sliderHandleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
     testsupport::moveHeld(slider, handle + QPoint(slider->width() / 4, 0), Qt::LeftButton);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle + QPoint(slider->width() / 4, 0));

@@ -65,21 +65,6 @@ struct StatusLog {
     QList<int> requestsAtMessage;
 };
 
-QPoint sliderHandleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-
 } // namespace
 
 // On the form alone, as it was designed: the keys no menu takes reach the
@@ -218,7 +203,7 @@ void PanelTest::alphaSliderDragReportsTwiceAKeyOnce()
 {
     QSlider* slider = form->Slider1;
     StatusLog log(viewer);
-    const QPoint handle = sliderHandleCentre(slider);
+    const QPoint handle = testsupport::sliderHandleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
     QVERIFY(slider->isSliderDown());
     testsupport::moveHeld(slider, handle + QPoint(slider->width() / 2, 0), Qt::LeftButton);
@@ -264,7 +249,7 @@ void PanelTest::ribbonLengthSliderIsHeardWhateverMovesIt()
 {
     QSlider* slider = form->Slider4_2;
     // A click in the groove, right of the handle: one page up.
-    const QPoint handle = sliderHandleCentre(slider);
+    const QPoint handle = testsupport::sliderHandleCentre(slider);
     QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() - 4, handle.y()));
     QCOMPARE(slider->value(), 10);
     QCOMPARE(viewer->ribbonLength, 0.5);
@@ -272,7 +257,7 @@ void PanelTest::ribbonLengthSliderIsHeardWhateverMovesIt()
     QCOMPARE(viewer->ribbonLength, 9 * 0.05);
     // A drag of the handle is heard once per position.
     StatusLog log(viewer);
-    const QPoint from = sliderHandleCentre(slider);
+    const QPoint from = testsupport::sliderHandleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
     testsupport::moveHeld(slider, QPoint(slider->width() - 2, from.y()), Qt::LeftButton);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() - 2, from.y()));

@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <cmath>
@@ -70,6 +73,22 @@ inline void drag(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers 
     for (int step = 1; step <= steps; ++step)
         moveHeld(widget, from + (to - from) * step / steps, button, modifiers);
     QTest::mouseRelease(widget, button, modifiers, to);
+}
+
+// The centre of a slider's handle, where a drag of it starts.
+inline QPoint sliderHandleCentre(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 } // namespace testsupport
