@@ -139,7 +139,7 @@ void CurvatureTest::helixEstimatesMeetTheTargets_data()
     QTest::addColumn<double>("degrees");  // the tangent's largest angle to the exact one
     QTest::addColumn<double>("relative"); // the computed radius' largest relative error
     // What the fourth-order estimate achieves, with room to spare; a plain
-    // central chord, second order, is degrees off at 99 turns.
+    // central chord, second order, is 0.075 and 0.37 degrees off at 99 turns.
     for (double r : {0.05, 0.1, 0.2})
         QTest::newRow(qPrintable(QStringLiteral("radius %1").arg(r))) << r << 0.01 << 1e-5;
     for (double r : {0.01, 0.02, 0.049})
