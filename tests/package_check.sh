@@ -5,6 +5,9 @@
 # links, that apt could install it, and what lintian and appstreamcli say.
 #   tests/package_check.sh BUILD_DIR SCRATCH_DIR EXAMPLE_SCENE
 set -eu
+# ldconfig and dpkg's tools live in the sbin folders, which an ordinary
+# user's PATH leaves out on Debian.
+PATH="$PATH:/usr/sbin:/sbin"
 build=$1
 scratch=$2
 example=$3
