@@ -4,21 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace geometry {
 
 namespace {
 
-// A stop: the speed, per unit of u, below this share of the curve's scale.
+// A stop: the speed, per unit of u, below this share of the curve's whole
+// length (the speed the curve has on the average).
 constexpr double kStill = 1e-9;
 // The relative error of a derivative's components as they are evaluated,
 // and so of the products below: some 450 units in the last place.
 constexpr double kRounding = 1e-13;
 // The cursor's own precision: a zero this close to u is a zero at u.
 constexpr double kNear = 1e-7;
-// How far the two sides' tangents may differ and still be one tangent,
-// and their curvatures and torsions still one value (relative).
-constexpr double kSameDirection = 1e-3;
+// Two sides' tangents further apart than this, at distances from u that
+// do not close the gap, make a corner; nearly opposite, a cusp.
+constexpr double kJump = 1e-6;
+constexpr double kTurnBack = 1e-3;
+// Two sides' values closer than this (relative) are one value.
 constexpr double kSameValue = 1e-3;
 
 // a x b, with the size of the rounding in each of its components: each is
@@ -34,15 +38,13 @@ Cross crossOf(const Vec& a, const Vec& b)
                                    std::abs(a.x * b.y) + std::abs(a.y * b.x))};
 }
 
-// (a x b) . c, and whether it is rounding.
-bool tripleIsRounding(const Vec& a, const Vec& b, const Vec& c, double* triple)
+// (a x b) . c, and the size of its rounding.
+double tripleOf(const Vec& a, const Vec& b, const Vec& c, double* error)
 {
     const Cross cross = crossOf(a, b);
-    *triple = cross.value * c;
-    const double error = cross.error.x * std::abs(c.x) + cross.error.y * std::abs(c.y) + cross.error.z * std::abs(c.z)
-                         + kRounding * (std::abs(cross.value.x * c.x) + std::abs(cross.value.y * c.y)
-                                        + std::abs(cross.value.z * c.z));
-    return !(std::abs(*triple) > error);
+    *error = cross.error.x * std::abs(c.x) + cross.error.y * std::abs(c.y) + cross.error.z * std::abs(c.z)
+             + kRounding * (std::abs(cross.value.x * c.x) + std::abs(cross.value.y * c.y) + std::abs(cross.value.z * c.z));
+    return cross.value * c;
 }
 
 bool finiteJet(const Jet& j)
@@ -50,228 +52,333 @@ bool finiteJet(const Jet& j)
     return isFinite(j.point) && isFinite(j.d1) && isFinite(j.d2) && isFinite(j.d3);
 }
 
-// r' x r'' with whether it is rounding next to |r'| |r''|.
+// The digits a value deserves when it is off by a relative error.
+int digitsFor(double relativeError)
+{
+    if (!(relativeError > 0.0))
+        return 6;
+    if (!std::isfinite(relativeError))
+        return 1;
+    return std::clamp(int(std::floor(-std::log10(2.0 * relativeError))), 1, 6);
+}
+
+// What a jet says of the curve's bending: r' x r'', whether that is all
+// rounding, the curvature, and the torsion with whether it is rounding;
+// each with the digits its rounding leaves.
 struct Bend {
     Vec cross;
-    bool rounding = true;
+    bool flat = true; // r' x r'' is rounding: no curvature
+    double curvature = 0.0;
+    int curvatureDigits = 6;
+    double torsion = 0.0;
+    bool untwisted = true; // the triple product is rounding: no torsion
+    int torsionDigits = 6;
 };
 
 Bend bendOf(const Jet& j)
 {
-    const Cross cross = crossOf(j.d1, j.d2);
     Bend bend;
+    const Cross cross = crossOf(j.d1, j.d2);
     bend.cross = cross.value;
-    bend.rounding = !(cross.value.norm() > cross.error.norm());
+    const double size = cross.value.norm();
+    bend.flat = !(size > cross.error.norm());
+    if (bend.flat)
+        return bend;
+    const double speed = j.d1.norm();
+    bend.curvature = size / (speed * speed * speed);
+    const double relative = cross.error.norm() / size;
+    bend.curvatureDigits = digitsFor(relative);
+    double error = 0.0;
+    const double triple = tripleOf(j.d1, j.d2, j.d3, &error);
+    bend.untwisted = !(std::abs(triple) > error);
+    if (!bend.untwisted) {
+        bend.torsion = triple / (size * size);
+        bend.torsionDigits = digitsFor(error / std::abs(triple) + 2.0 * relative);
+    }
     return bend;
 }
 
-double curvatureOf(const Jet& j)
+// The speed below which the curve stands still.
+double stillSpeed(const Curve& curve)
 {
-    const double speed = j.d1.norm();
-    return (j.d1 ^ j.d2).norm() / (speed * speed * speed);
+    return kStill * curve.arcLength().total();
 }
 
-bool moving(const Jet& j, double scale)
+bool moving(const Jet& j, double still)
 {
-    return finiteJet(j) && j.d1.norm() > kStill * scale;
+    return finiteJet(j) && j.d1.norm() > still;
 }
 
-// Whether the curvature is zero at u: rounding there, or the curvature
-// vector turning round within the cursor's precision.
-bool curvatureVanishes(const Curve& curve, double u, const Jet& j)
+// Whether the curvature vector turns round between u - d and u + d.
+bool bendTurnsOver(const Curve& curve, double u, double d)
 {
-    if (bendOf(j).rounding)
-        return true;
-    const Jet before = curve.jetAtCursor(u - kNear);
-    const Jet after = curve.jetAtCursor(u + kNear);
+    const Jet before = curve.jetAtCursor(u - d);
+    const Jet after = curve.jetAtCursor(u + d);
     if (!finiteJet(before) || !finiteJet(after))
         return false;
-    return ((before.d1 ^ before.d2) * (after.d1 ^ after.d2)) < 0.0;
+    const Vec b = before.d1 ^ before.d2;
+    const Vec a = after.d1 ^ after.d2;
+    // Compared by direction, so that tiny values do not underflow.
+    return (b / std::max(b.norm(), 1e-300)) * (a / std::max(a.norm(), 1e-300)) < 0.0;
 }
 
-bool curvatureVanishesAlone(const Jet& j)
+// Whether the torsion changes sign between u - d and u + d.
+bool twistTurnsOver(const Curve& curve, double u, double d)
 {
-    return bendOf(j).rounding;
+    const Jet before = curve.jetAtCursor(u - d);
+    const Jet after = curve.jetAtCursor(u + d);
+    if (!finiteJet(before) || !finiteJet(after))
+        return false;
+    const double b = (before.d1 ^ before.d2) * before.d3;
+    const double a = (after.d1 ^ after.d2) * after.d3;
+    return (b < 0.0 && a > 0.0) || (b > 0.0 && a < 0.0);
 }
 
-// The torsion at a curved point, zero where it is zero to rounding or
-// changes sign within the cursor's precision.
-double torsionAt(const Curve& curve, double u, const Jet& j)
+double angleBetween(Vec p, Vec q)
 {
-    double triple = 0.0;
-    if (tripleIsRounding(j.d1, j.d2, j.d3, &triple))
-        return 0.0;
-    const Vec cross = j.d1 ^ j.d2;
-    const Jet before = curve.jetAtCursor(u - kNear);
-    const Jet after = curve.jetAtCursor(u + kNear);
-    if (finiteJet(before) && finiteJet(after)) {
-        const double b = ((before.d1 ^ before.d2) * before.d3);
-        const double a = ((after.d1 ^ after.d2) * after.d3);
-        if (b * a < 0.0)
-            return 0.0;
-    }
-    return triple / cross.squaredNorm();
-}
-
-double angleBetween(const Vec& p, const Vec& q)
-{
+    // Unit first: the squares of very long vectors would overflow.
+    p /= std::max(p.norm(), 1e-300);
+    q /= std::max(q.norm(), 1e-300);
     return std::atan2((p ^ q).norm(), p * q);
 }
 
-// What one side of u looks like, ever closer to it: the unit tangent,
-// the curvature and the torsion at u + side delta for delta = 1e-3 down to
-// 1e-9, and the last of them where the sequence settles.
-struct Side {
-    bool defined = false;
-    Vec tangent;
-    Vec bend; // r' x r'', the way the curve bends
-    double curvature = 0.0;
-    double torsion = 0.0;
-    bool torsionDefined = false;
+// The limit of a sequence of values taken ever closer to u, from its last
+// three: it grows without bound where each is well over the one before,
+// and otherwise settles at the value its steps point to (the error taken
+// to shrink as a power of the distance, which the steps' ratio gives).
+struct Limit {
+    bool exists = false;
+    bool unbounded = false;
+    double value = 0.0;
+    int digits = 6;
 };
 
-// The limit of a sequence of values at distances 10 delta and delta: zero
-// where the values shrink with the distance or faster, else the last one
-// with the error that goes with the distance taken out (Richardson).
-double limitOf(double far, double near)
+Limit limitOf(const std::vector<double>& v)
 {
-    if (!(std::abs(near) >= 0.2 * std::abs(far)))
-        return 0.0;
-    return near - (far - near) / 9.0;
+    Limit limit;
+    const std::size_t n = v.size();
+    if (n == 0)
+        return limit;
+    if (n < 3) {
+        limit.exists = true;
+        limit.value = v.back();
+        limit.digits = 3;
+        return limit;
+    }
+    const double a = v[n - 3], b = v[n - 2], c = v[n - 1];
+    if (std::abs(c) > 1.5 * std::abs(b) && std::abs(b) > 1.5 * std::abs(a)) {
+        limit.unbounded = true;
+        return limit;
+    }
+    limit.exists = true;
+    const double step = c - b, before = b - a;
+    double value = c;
+    if (step != 0.0 && before != 0.0) {
+        const double q = step / before;
+        if (q > 0.0 && q < 0.9)
+            value = c + step * q / (1.0 - q);
+    }
+    const double largest = std::max({std::abs(a), std::abs(b), std::abs(c)});
+    if (!(std::abs(value) > 1e-6 * largest)) {
+        limit.value = 0.0;
+        return limit;
+    }
+    limit.value = value;
+    limit.digits = digitsFor(std::abs(value - c) / std::abs(value) + 1e-12);
+    return limit;
 }
+
+// One side of u, ever closer to it, at u + side delta for delta = 1e-3
+// down to 1e-9: the unit tangent at the closest, the way the curve bends,
+// and the limits of the curvature and the torsion.
+struct Side {
+    bool defined = false;
+    Vec tangent;        // at the closest distance
+    Vec tangentFarther; // at the one before it, for telling a corner
+    Vec bend;
+    Limit curvature;
+    Limit torsion;
+};
 
 Side sideOf(const Curve& curve, double u, double side)
 {
-    Side previous, s;
-    const double scale = curve.scale();
+    Side s;
+    std::vector<double> curvatures, torsions;
+    bool twisted = true;
     for (double delta = 1e-3; delta >= 0.99e-9; delta /= 10.0) {
         const Jet j = curve.jetAtCursor(u + side * delta);
-        if (!moving(j, scale))
+        // However slowly the curve moves here, its direction is known.
+        if (!finiteJet(j) || !(j.d1.norm() > 0.0))
             continue;
-        Side next;
-        next.defined = true;
-        next.tangent = j.d1 / j.d1.norm();
+        s.tangentFarther = s.defined ? s.tangent : j.d1 / j.d1.norm();
+        s.defined = true;
+        s.tangent = j.d1 / j.d1.norm();
         const Bend bend = bendOf(j);
-        next.bend = bend.cross;
-        next.curvature = bend.rounding ? 0.0 : curvatureOf(j);
-        if (!bend.rounding) {
-            next.torsion = (bend.cross * j.d3) / bend.cross.squaredNorm();
-            next.torsionDefined = std::isfinite(next.torsion);
-        }
-        previous = s;
-        s = next;
+        s.bend = bend.cross;
+        curvatures.push_back(bend.flat ? 0.0 : bend.curvature);
+        twisted = twisted && !bend.flat;
+        torsions.push_back(bend.untwisted ? 0.0 : bend.torsion);
     }
-    if (previous.defined && s.defined) {
-        s.curvature = limitOf(previous.curvature, s.curvature);
-        if (previous.torsionDefined && s.torsionDefined)
-            s.torsion = limitOf(previous.torsion, s.torsion);
-    }
+    s.curvature = limitOf(curvatures);
+    if (twisted)
+        s.torsion = limitOf(torsions);
     return s;
 }
 
-bool sameValue(double a, double b, double unit)
+bool sameValue(double a, double b)
 {
-    return std::abs(a - b) <= kSameValue * std::max({std::abs(a), std::abs(b), unit});
+    return std::abs(a - b) <= kSameValue * std::max(std::abs(a), std::abs(b));
 }
 
-// The tangent's jump between the two sides close to u, if it has one that
-// does not shrink as they come closer (a smooth curve turns by an angle in
-// proportion to the distance): the angle, or 0.
-double tangentJump(const Curve& curve, double u)
+// Whether the tangent jumps at u: the two sides' tangents close to u
+// differ by an angle that does not shrink as they come closer, as a smooth
+// curve's would, in proportion to the distance.
+bool tangentJumps(const Curve& curve, double u, double still)
 {
     auto jumpAt = [&](double delta) {
         const Jet before = curve.jetAtCursor(u - delta);
         const Jet after = curve.jetAtCursor(u + delta);
-        const double scale = curve.scale();
-        if (!moving(before, scale) || !moving(after, scale))
+        if (!moving(before, still) || !moving(after, still))
             return 0.0;
         return angleBetween(before.d1, after.d1);
     };
     const double near = jumpAt(1e-9);
-    if (!(near > kSameDirection))
-        return 0.0;
-    const double far = jumpAt(1e-7);
-    return far < 3.0 * near ? near : 0.0;
+    if (!(near > kJump))
+        return false;
+    return jumpAt(1e-7) < 3.0 * near;
 }
 
-// The point from its two sides: a corner, a cusp, or one tangent, with the
-// curvature and torsion where both sides agree on them.
-ExactGeometry fromSides(const Curve& curve, double u, bool stops)
+// Whether the curve bends within the stretch the estimate looks at, on
+// one side of u: right next to u, and at 12 points spread without a
+// pattern over the stretch (the golden ratio's multiples, which never line
+// up with a period of the curve's).
+struct Bending {
+    bool near = false;
+    bool within = false;
+};
+
+Bending bendingOnSide(const Curve& curve, double u, double h, double side, double still)
+{
+    Bending b;
+    auto bends = [&](double at) {
+        const Jet n = curve.jetAtCursor(at);
+        return moving(n, still) && !bendOf(n).flat;
+    };
+    b.near = bends(u + side * 1e-4 * h);
+    for (int i = 0; i < 12 && !b.within; ++i) {
+        const double x = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
+        b.within = bends(u + side * 2.0 * h * (0.02 + 0.98 * x));
+    }
+    b.within = b.within || b.near;
+    return b;
+}
+
+// A point without curvature: a straight stretch, a straight stretch about
+// to end, an inflection or a flat point, by how the curve bends on either
+// side of it (on the drawn side alone at the ends of the range).
+Shape withoutCurvature(const Curve& curve, double u, double h, double still)
+{
+    const Bending left = u > 0.0 ? bendingOnSide(curve, u, h, -1.0, still) : Bending();
+    const Bending right = u < 1.0 ? bendingOnSide(curve, u, h, 1.0, still) : Bending();
+    const bool inside = u > 0.0 && u < 1.0;
+    // Curved right next to u, on both sides (the one drawn side at an end):
+    // the curvature vanishes at this t alone.
+    const bool isolated = inside ? left.near && right.near : left.near || right.near;
+    if (isolated) {
+        // An inflection turns the curvature vector round; a flat point does not.
+        return bendTurnsOver(curve, u, 1e-4 * h) ? Shape::Inflection : Shape::Flat;
+    }
+    return left.within || right.within ? Shape::StraightEnd : Shape::Straight;
+}
+
+// The point from its two sides (one at an end of the range): a corner, a
+// cusp, or one tangent, with the curvature and torsion where both sides
+// agree on them.
+ExactGeometry fromSides(const Curve& curve, double u, double h, bool stops)
 {
     ExactGeometry exact;
     exact.limit = true;
-    const Side before = sideOf(curve, u, -1.0);
-    const Side after = sideOf(curve, u, 1.0);
-    // At the end of the range, or of the curve's domain, one side serves.
-    // Where neither moves, the curve stands still: it stops, and has no
-    // tangent.
+    const double still = stillSpeed(curve);
+    const Side before = u > 0.0 ? sideOf(curve, u, -1.0) : Side();
+    const Side after = u < 1.0 ? sideOf(curve, u, 1.0) : Side();
+    // Where neither side moves, the curve stands still: it stops, and has
+    // no tangent.
     if (!before.defined && !after.defined) {
         exact.limit = false;
         if (stops)
             exact.shape = Shape::Stop;
         return exact;
     }
-    const double unit = 1.0 / curve.scale();
-    Side one = after.defined ? after : before;
+    const Side& one = after.defined ? after : before;
+    Limit curvature = one.curvature;
+    Limit torsion = one.torsion;
     if (before.defined && after.defined) {
         const double angle = angleBetween(before.tangent, after.tangent);
-        if (angle > 3.14159265358979 - kSameDirection) {
+        if (angle > 3.14159265358979 - kTurnBack) {
             exact.shape = Shape::Cusp;
             return exact;
         }
-        if (angle > kSameDirection) {
+        const double farther = angleBetween(before.tangentFarther, after.tangentFarther);
+        if (angle > kJump && angle > 0.3 * farther) {
             exact.shape = Shape::Corner;
             return exact;
         }
-        if (!sameValue(before.curvature, after.curvature, unit)) {
+        const bool agree = before.curvature.exists && after.curvature.exists
+                           && sameValue(before.curvature.value, after.curvature.value);
+        const bool bothUnbounded = before.curvature.unbounded && after.curvature.unbounded;
+        if (!agree && !bothUnbounded) {
             // One tangent, but the curve bends differently on its two
             // sides: the curvature has no value here.
             exact.shape = stops ? Shape::Stop : Shape::Curved;
             exact.tangent = after.tangent;
             return exact;
         }
-        one.torsionDefined = before.torsionDefined && after.torsionDefined
-                             && sameValue(before.torsion, after.torsion, unit);
+        curvature.digits = std::min(before.curvature.digits, after.curvature.digits);
+        const bool twistAgrees = before.torsion.exists && after.torsion.exists
+                                 && sameValue(before.torsion.value, after.torsion.value);
+        if (!twistAgrees)
+            torsion = Limit();
     }
     exact.tangent = one.tangent;
-    exact.curvature = one.curvature;
+    if (curvature.unbounded) {
+        exact.shape = Shape::Unbounded;
+        return exact;
+    }
+    if (!curvature.exists)
+        return exact; // Undefined
+    exact.curvature = curvature.value;
+    exact.curvatureDigits = curvature.digits;
     exact.curvatureKnown = true;
     if (stops) {
         exact.shape = Shape::Stop;
         return exact;
     }
-    // A curvature that tends to zero: the curve straightens out at this t
-    // alone, and either bends on the same way or turns over.
-    const bool turns = before.defined && after.defined && (before.bend * after.bend) < 0.0;
-    exact.shape = one.curvature > 0.0 ? Shape::Curved : turns ? Shape::Inflection : Shape::Flat;
-    exact.torsion = one.torsion;
-    exact.torsionKnown = one.curvature > 0.0 && one.torsionDefined;
+    if (curvature.value == 0.0) {
+        exact.shape = withoutCurvature(curve, u, h, still);
+        return exact;
+    }
+    exact.shape = Shape::Curved;
+    exact.torsion = torsion.value;
+    exact.torsionDigits = torsion.digits;
+    exact.torsionKnown = torsion.exists;
     return exact;
-}
-
-// The 24 offsets of the neighbourhood check, in (-1, 1): the golden
-// ratio's multiples, which never line up with a period of the curve's.
-double spread(int i)
-{
-    const double x = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
-    return 2.0 * x - 1.0;
 }
 
 } // namespace
 
 ExactGeometry exactGeometry(const Curve& curve, double u, double h)
 {
-    const double scale = curve.scale();
     const Jet j = curve.jetAtCursor(u);
     if (!isFinite(j.point)) {
         ExactGeometry none;
         return none; // no point here: Undefined
     }
     if (!finiteJet(j))
-        return fromSides(curve, u, false);
-    if (!moving(j, scale))
-        return fromSides(curve, u, true);
-    if (tangentJump(curve, u) > 0.0) {
+        return fromSides(curve, u, h, false);
+    const double still = stillSpeed(curve);
+    if (!moving(j, still))
+        return fromSides(curve, u, h, true);
+    if (u > 0.0 && u < 1.0 && tangentJumps(curve, u, still)) {
         ExactGeometry corner;
         corner.shape = Shape::Corner;
         return corner;
@@ -280,31 +387,22 @@ ExactGeometry exactGeometry(const Curve& curve, double u, double h)
     ExactGeometry exact;
     exact.tangent = j.d1 / j.d1.norm();
     exact.curvatureKnown = true;
-    if (!curvatureVanishes(curve, u, j)) {
+    const Bend bend = bendOf(j);
+    // Zero where r' x r'' is rounding, or where the curvature vector turns
+    // round within the cursor's precision.
+    if (!bend.flat && !bendTurnsOver(curve, u, kNear)) {
         exact.shape = Shape::Curved;
-        exact.curvature = curvatureOf(j);
-        exact.torsion = torsionAt(curve, u, j);
-        exact.torsionKnown = std::isfinite(exact.torsion);
+        exact.curvature = bend.curvature;
+        exact.curvatureDigits = bend.curvatureDigits;
+        exact.torsionKnown = true;
+        if (!bend.untwisted && !twistTurnsOver(curve, u, kNear)) {
+            exact.torsion = bend.torsion;
+            exact.torsionDigits = bend.torsionDigits;
+        }
         return exact;
     }
-    // No curvature here: at this t alone, or all along the stretch the
-    // estimate looks at?
     exact.curvature = 0.0;
-    bool curvedNearby = false;
-    for (int i = 0; i < 24 && !curvedNearby; ++i) {
-        const Jet n = curve.jetAtCursor(u + 2.0 * h * spread(i));
-        curvedNearby = moving(n, scale) && !curvatureVanishesAlone(n);
-    }
-    if (!curvedNearby) {
-        exact.shape = Shape::Straight;
-        return exact;
-    }
-    // An inflection turns the curvature vector round; a flat point does not.
-    const Jet before = curve.jetAtCursor(u - 1e-4 * h);
-    const Jet after = curve.jetAtCursor(u + 1e-4 * h);
-    const bool turns = finiteJet(before) && finiteJet(after)
-                       && ((before.d1 ^ before.d2) * (after.d1 ^ after.d2)) < 0.0;
-    exact.shape = turns ? Shape::Inflection : Shape::Flat;
+    exact.shape = withoutCurvature(curve, u, h, still);
     return exact;
 }
 
@@ -407,6 +505,9 @@ LocalGeometry localGeometry(const Curve& curve, double u, double h)
     local.estimate = frenetBase(s[2], s[1], s[0], s[-1], s[-2]);
     local.torsion = torsionEstimate(s);
     local.exact = exactGeometry(curve, u, h);
+    local.turnPerStep = local.exact.curvature * curve.jetAtCursor(u).d1.norm() * h;
+    const double size = std::max({std::abs(s[0].x), std::abs(s[0].y), std::abs(s[0].z)});
+    local.chordToSize = size > 0.0 ? (s[1] - s[-1]).norm() / size : 1.0;
     return local;
 }
 

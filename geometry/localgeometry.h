@@ -20,9 +20,11 @@ enum class Shape {
     Inflection, // the curvature vanishes at this t alone, and the curve bends the other way after it
     Flat,       // the curvature vanishes at this t alone, and the curve bends the same way on both sides
     Straight,   // the curvature is zero all around: a straight stretch
+    StraightEnd, // straight at this t, but the curve bends within the samples' reach
     Stop,       // the parametrisation stops (speed zero) while the curve it traces goes on smoothly
     Cusp,       // the curve stops and turns back the way it came
     Corner,     // the tangent jumps: the curve leaves in another direction than it came
+    Unbounded,  // the curvature grows without bound towards this t
     Undefined,  // the curve has no point here, or nothing can be said of it
 };
 
@@ -36,6 +38,10 @@ struct ExactGeometry {
     double torsion = 0.0;
     bool curvatureKnown = false;
     bool torsionKnown = false; // for a curved point only
+    // The significant digits the values are true to, as far as rounding in
+    // the jets (or a limit's convergence) allows: at most 6.
+    int curvatureDigits = 6;
+    int torsionDigits = 6;
     Vec tangent;               // unit r', or the traced curve's at a stop; null where there is none
     // The values are limits: a derivative is not finite at this t itself
     // (a formula's 0/0), or the parametrisation stops here.
@@ -50,17 +56,20 @@ struct ExactGeometry {
 // turns round within 1e-7 of u, the cursor's own precision (the Sine
 // Wave's inflection at t = 0.25 lies 2e-14 off it, 4 pi being written to
 // eleven decimals); the torsion likewise, by the triple product
-// (r' x r'') . r''' and its rounding. A speed below 1e-9 of the curve's scale per unit of u
-// is a stop.
+// (r' x r'') . r''' and its rounding. A speed below 1e-9 of the curve's
+// length per unit of u is a stop.
 //
-// Straight, Inflection and Flat are told apart by the exact curvature at
-// 24 points spread without a pattern over the stretch the estimate takes
-// its samples from (u +/- 2h, h the sampling step), so that no wiggle of
-// the curve's own can hide between them. Where a derivative is not finite
-// at u, or the curve stops there, the values are the limits from both
-// sides (one side at the end of the range), taken on the exact jets ever
-// closer to u; they are shown where the two sides agree, and where the
-// tangents of the two sides differ the point is a corner or a cusp.
+// Straight, StraightEnd, Inflection and Flat are told apart by the exact
+// curvature right next to u and at 12 points on each side, spread without
+// a pattern over the stretch the estimate takes its samples from
+// (u +/- 2h, h the sampling step), so that no wiggle of the curve's own
+// can hide between them; at the ends of the range only the drawn side
+// counts. Where a derivative
+// is not finite at u, or the curve stops there, the values are the limits
+// from both sides (one side at the end of the range), taken on the exact
+// jets ever closer to u; they are shown where the two sides agree, a
+// curvature that grows without bound is said to, and where the tangents
+// of the two sides differ the point is a corner or a cusp.
 ExactGeometry exactGeometry(const Curve& curve, double u, double h);
 
 // The torsion estimated from the samples around u: the turning of the
@@ -91,6 +100,13 @@ struct LocalGeometry {
     FrenetBase estimate;   // from the samples at u - 2h ... u + 2h
     TorsionEstimate torsion; // from u - 4h ... u + 4h
     ExactGeometry exact;
+    // How far the tangent turns over one step of the samples, exactly:
+    // above a few hundredths the samples are far apart for the curvature.
+    double turnPerStep = 0.0;
+    // The central chord of the samples against the size of the point's
+    // coordinates: below a millionth, rounding in them is most of what the
+    // estimate sees.
+    double chordToSize = 1.0;
 };
 LocalGeometry localGeometry(const Curve& curve, double u, double h);
 

@@ -83,6 +83,13 @@ const char* shapeSource(Shape shape)
         return QT_TRANSLATE_NOOP("geometry",
                                  "No osculating circle here: the curve stops (its speed is zero), so it has no "
                                  "tangent either.");
+    case Shape::StraightEnd:
+        return QT_TRANSLATE_NOOP("geometry",
+                                 "No osculating circle here: the curve is straight at this t, and begins to bend "
+                                 "within the samples' reach.");
+    case Shape::Unbounded:
+        return QT_TRANSLATE_NOOP("geometry",
+                                 "No osculating circle here: the curvature grows without bound towards this t.");
     case Shape::Cusp:
         return QT_TRANSLATE_NOOP("geometry",
                                  "No osculating circle here: a cusp, where the curve stops and turns back the way "
@@ -107,14 +114,15 @@ struct Figure {
     double estimate = 0.0;
     double exact = 0.0;
     double reference = 0.0; // what a zero exact value is measured against
+    int exactDigits = 6;    // what the exact value is true to
 };
 
 ReadoutRow row(const QString& name, const Figure& f, const QLocale& locale, bool estimateExponent,
-               bool exactExponent, bool plain, bool* unreliable)
+               bool exactExponent, bool plain, bool* unreliable, bool* rounding)
 {
     ReadoutRow r;
     r.name = name;
-    r.exact = significant(locale, f.exact, 6, exactExponent);
+    r.exact = significant(locale, f.exact, f.exactDigits, exactExponent);
     if (!f.estimated) {
         r.estimate = QStringLiteral("\u2014");
         return r;
@@ -126,22 +134,28 @@ ReadoutRow row(const QString& name, const Figure& f, const QLocale& locale, bool
         const double against = std::abs(f.reference);
         if (!(off > 1e-5 * against))
             r.estimate = text(QT_TRANSLATE_NOOP("geometry", "~0 (rounding)"), plain);
-        else if (against > 0.0 && off > kUnreliable * against) {
+        else {
+            // An estimate of zero that is not zero has no true digit.
             r.estimate = text(QT_TRANSLATE_NOOP("geometry", "unreliable"), plain);
             *unreliable = true;
-        } else
-            r.estimate = significant(locale, f.estimate, 1, estimateExponent);
+            *rounding = true;
+        }
         r.difference = off > 0.0 ? text(QT_TRANSLATE_NOOP("geometry", "%1 abs."), plain)
                                        .arg(locale.toString(off, 'e', 0))
                                  : QStringLiteral("0");
         return r;
     }
     const double difference = relativeDifference(f.estimate, f.exact, f.reference);
-    if (!(difference <= kUnreliable)) {
+    const int digits = std::min(shownDigits(f.estimate, f.exact), 6);
+    if (!(difference <= kUnreliable) || digits < 1) {
         r.estimate = text(QT_TRANSLATE_NOOP("geometry", "unreliable"), plain);
         *unreliable = true;
+        // Off by a thousandth of what it is measured against at most: the
+        // rounding in the samples, next to a value much smaller than that.
+        if (std::abs(f.estimate - f.exact) <= 1e-3 * std::abs(f.reference) && std::abs(f.exact) < 1e-2 * std::abs(f.reference))
+            *rounding = true;
     } else
-        r.estimate = significant(locale, f.estimate, honestDigits(difference), estimateExponent);
+        r.estimate = significant(locale, f.estimate, digits, estimateExponent);
     r.difference = difference > 0.0 && std::isfinite(difference) ? locale.toString(difference, 'e', 0)
                    : difference > 0.0                           ? text(QT_TRANSLATE_NOOP("geometry", "unreliable"), plain)
                                                                 : QStringLiteral("0");
@@ -163,19 +177,23 @@ void twoLines(QStringList& lines, const QString& sentence)
 
 double relativeDifference(double estimate, double exact, double reference)
 {
-    const double against = std::abs(exact) > 1e-9 * std::abs(reference) ? std::abs(exact) : std::abs(reference);
+    const double against = exact != 0.0 ? std::abs(exact) : std::abs(reference);
     if (!(against > 0.0))
         return std::abs(estimate - exact);
     return std::abs(estimate - exact) / against;
 }
 
-int honestDigits(double difference)
+int shownDigits(double estimate, double exact)
 {
-    if (!(difference > 0.0))
+    const double off = std::abs(estimate - exact);
+    if (!(off > 0.0))
         return 6;
-    if (!std::isfinite(difference))
-        return 1;
-    return std::clamp(int(std::floor(-std::log10(difference))), 1, 6);
+    if (!std::isfinite(off) || !(std::abs(estimate) > 0.0))
+        return 0;
+    const int magnitude = int(std::floor(std::log10(std::abs(estimate))));
+    // The last digit's unit, 10^(magnitude - digits + 1), at least 2 off.
+    const int digits = int(std::floor(magnitude + 1 - std::log10(2.0 * off)));
+    return std::clamp(digits, 0, 6);
 }
 
 bool estimateReliable(const LocalGeometry& local)
@@ -202,7 +220,7 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
     const QString kappaName = text(QT_TRANSLATE_NOOP("geometry", "\u03ba"), plain);
     if (exact.shape != Shape::Curved || !exact.curvatureKnown) {
         if (exact.curvatureKnown)
-            r.rows.push_back({kappaName, QString(), significant(locale, exact.curvature, 6,
+            r.rows.push_back({kappaName, QString(), significant(locale, exact.curvature, exact.curvatureDigits,
                                                                 wantsExponent(exact.curvature)),
                               QString()});
         if (exact.shape == Shape::Stop && exact.tangent.norm() > 0.0)
@@ -210,6 +228,13 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
             r.sentences << text(QT_TRANSLATE_NOOP("geometry",
                                                   "The parametrisation stops here (its speed is zero): the curve it "
                                                   "traces goes on, with the tangent and curvature of both sides."),
+                                plain);
+        else if ((exact.shape == Shape::Inflection || exact.shape == Shape::Flat)
+                 && !(local.u > 0.0 && local.u < 1.0))
+            // At an end of the curve there is one side to tell of.
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry",
+                                                  "No osculating circle here: the curvature vanishes at this end of "
+                                                  "the curve."),
                                 plain);
         else if (exact.shape != Shape::Curved)
             r.sentences << text(shapeSource(exact.shape), plain);
@@ -229,9 +254,9 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
     const FrenetBase& estimate = local.estimate;
     const double kappa = exact.curvature;
     const Figure figures[3] = {
-        {estimate.defined, estimate.curvature, kappa, kappa},
-        {estimate.defined, 1.0 / estimate.curvature, 1.0 / kappa, 1.0 / kappa},
-        {local.torsion.defined && exact.torsionKnown, local.torsion.torsion, exact.torsion, kappa},
+        {estimate.defined, estimate.curvature, kappa, kappa, exact.curvatureDigits},
+        {estimate.defined, 1.0 / estimate.curvature, 1.0 / kappa, 1.0 / kappa, exact.curvatureDigits},
+        {local.torsion.defined && exact.torsionKnown, local.torsion.torsion, exact.torsion, kappa, exact.torsionDigits},
     };
     const QString names[3] = {kappaName, text(QT_TRANSLATE_NOOP("geometry", "1/\u03ba"), plain),
                               text(QT_TRANSLATE_NOOP("geometry", "\u03c4"), plain)};
@@ -242,18 +267,33 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
         estimateExponent = estimateExponent || (f.estimated && f.exact != 0.0 && wantsExponent(f.estimate));
         exactExponent = exactExponent || wantsExponent(f.exact);
     }
-    bool unreliable = false;
+    bool unreliable = false, rounding = false;
     for (int i = 0; i < 3; ++i) {
         if (i == 2 && !exact.torsionKnown) {
             r.rows.push_back({names[i], QStringLiteral("\u2014"), QStringLiteral("\u2014"), QString()});
             continue;
         }
-        r.rows.push_back(row(names[i], figures[i], locale, estimateExponent, exactExponent, plain, &unreliable));
+        r.rows.push_back(row(names[i], figures[i], locale, estimateExponent, exactExponent, plain, &unreliable, &rounding));
     }
-    if (unreliable)
+    // Why: samples far apart for the curvature turn the tangent by a good
+    // part of a radian a step; samples close together next to the size of
+    // their coordinates are mostly rounding; else the curve is not as
+    // smooth between them as the estimate takes it to be.
+    rounding = rounding || local.chordToSize < 1e-6;
+    if (unreliable && rounding)
+        r.sentences << text(QT_TRANSLATE_NOOP("geometry",
+                                              "Unreliable estimate: rounding in the samples swamps what they "
+                                              "show here."),
+                            plain);
+    else if (unreliable && local.turnPerStep > 0.02)
         r.sentences << text(QT_TRANSLATE_NOOP("geometry",
                                               "Unreliable estimate: the samples lie too far apart for this "
                                               "curvature."),
+                            plain);
+    else if (unreliable)
+        r.sentences << text(QT_TRANSLATE_NOOP("geometry",
+                                              "Unreliable estimate: the curve is not as smooth between the "
+                                              "samples as the estimate takes it to be."),
                             plain);
     if (exact.limit)
         r.sentences << text(QT_TRANSLATE_NOOP("geometry",

@@ -16,12 +16,14 @@
 // and a difference against a zero exact value is absolute, and says so.
 namespace geometry {
 
-// Significant digits an estimate deserves, given its relative difference
-// from the exact value: clamp(floor(-log10(difference)), 1, 6).
-int honestDigits(double relativeDifference);
+// Significant digits an estimate deserves beside its exact value: as many
+// as keep the last one's unit at least twice the estimate's distance from
+// the exact value, so that the estimate rounded there is within one unit
+// of it; at most 6, and 0 where not even the first digit is true.
+int shownDigits(double estimate, double exact);
 
-// The relative difference |estimate - exact| / |exact|; against a zero
-// exact value (the torsion of a plane curve), the difference relative to
+// The relative difference |estimate - exact| / |exact|; against an exact
+// value of zero (the torsion of a plane curve), the difference relative to
 // the reference (the curvature).
 double relativeDifference(double estimate, double exact, double reference);
 

@@ -82,8 +82,8 @@ private Q_SLOTS:
     void ribbonTwistsAtTheTorsion();
     void shapesWithoutACircle_data();
     void shapesWithoutACircle();
-    void honestDigits_data();
-    void honestDigits();
+    void shownDigits_data();
+    void shownDigits();
     void readoutText();
 };
 
@@ -270,7 +270,7 @@ void CurvatureTest::shapesWithoutACircle_data()
     QTest::addColumn<double>("t");
     QTest::addColumn<int>("shape");
     using geometry::Shape;
-    for (double t : {0.0, 0.25, 0.5})
+    for (double t : {0.25, 0.5}) // at its ends, one side is seen: see the own curves' table
         QTest::newRow(qPrintable(QStringLiteral("sine wave at %1").arg(t)))
             << "sine" << kA << kB << 0.0 << t << int(Shape::Inflection);
     QTest::newRow("sine wave between") << "sine" << kA << kB << 0.0 << 0.1 << int(Shape::Curved);
@@ -300,29 +300,32 @@ void CurvatureTest::shapesWithoutACircle()
     // The view says why, in words, and nothing is left empty.
     const QString why = lines.mid(lines.size() - 2).join(QLatin1Char(' '));
     QCOMPARE(why, geometry::shapeText(geometry::Shape(shape)));
-    const char* words[] = {"", "an inflection point", "a flat point", "a straight stretch", "the curve stops"};
+    const char* words[] = {"", "an inflection point", "a flat point", "a straight stretch", "", "the curve stops"};
     QVERIFY2(why.contains(QLatin1String(words[shape])), qPrintable(why));
 }
 
-void CurvatureTest::honestDigits_data()
+void CurvatureTest::shownDigits_data()
 {
-    QTest::addColumn<double>("difference");
+    QTest::addColumn<double>("estimate");
+    QTest::addColumn<double>("exact");
     QTest::addColumn<int>("digits");
-    QTest::newRow("exact") << 0.0 << 6;
-    QTest::newRow("1e-9") << 1e-9 << 6;
-    QTest::newRow("3e-6") << 3e-6 << 5;
-    QTest::newRow("1e-3") << 1e-3 << 3;
-    QTest::newRow("0.0011") << 0.0011 << 2;
-    QTest::newRow("0.05") << 0.05 << 1;
-    QTest::newRow("2") << 2.0 << 1;
-    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1;
+    QTest::newRow("exact") << 9.96763 << 9.96763 << 6;
+    QTest::newRow("off in the ninth digit") << 9.967630001 << 9.96763 << 6;
+    // Within one unit of the sixth digit when rounded there: six.
+    QTest::newRow("close in the sixth") << 9.9676326 << 9.9676372 << 6;
+    // Six would leave it two units off: 9.96763 against 9.96765.
+    QTest::newRow("two units off in the sixth") << 9.9676326 << 9.9676472 << 5;
+    QTest::newRow("off by 1e-3") << 0.0125 << 0.0126 << 2;
+    QTest::newRow("off by a tenth") << 8.1 << 9.0 << 0;
+    QTest::newRow("no number") << std::numeric_limits<double>::infinity() << 1.0 << 0;
 }
 
-void CurvatureTest::honestDigits()
+void CurvatureTest::shownDigits()
 {
-    QFETCH(double, difference);
+    QFETCH(double, estimate);
+    QFETCH(double, exact);
     QFETCH(int, digits);
-    QCOMPARE(geometry::honestDigits(difference), digits);
+    QCOMPARE(geometry::shownDigits(estimate, exact), digits);
 }
 
 void CurvatureTest::readoutText()
@@ -344,7 +347,7 @@ void CurvatureTest::readoutText()
                                                            local.exact.curvature);
     // As many significant digits as the difference allows, trailing zeros
     // kept, and the value those digits round it to.
-    QCOMPARE(significantDigits(kappa[1]), geometry::honestDigits(difference));
+    QCOMPARE(significantDigits(kappa[1]), geometry::shownDigits(local.estimate.curvature, local.exact.curvature));
     QVERIFY(std::abs(kappa[1].toDouble() - local.estimate.curvature)
             <= 0.5 * std::pow(10.0, std::floor(std::log10(local.estimate.curvature)) - significantDigits(kappa[1]) + 1));
     QVERIFY(std::abs(kappa[3].toDouble() / difference - 1.0) < 0.5);

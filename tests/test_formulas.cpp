@@ -259,7 +259,36 @@ void FormulasTest::readoutAtTheHardPoints_data()
     for (double u : {0.0, 0.5, 1.0})
         QTest::newRow(qPrintable(QStringLiteral("wiggle of 200 pi at %1").arg(u)))
             << "own" << spec("t", "0.001*sin(200*pi*t)", "0") << kA << kB << u << int(Shape::Inflection)
-            << QStringList{"an inflection point"};
+            << QStringList{u == 0.5 ? "an inflection point" : "vanishes at this end"};
+    // Straight at the point, bending a little way off: neither a flat
+    // point nor the end of the stretch.
+    QTest::newRow("straight, bending 0.003 on") << "own" << spec("t", "(t - 0.003 + abs(t - 0.003))^3", "0", "-1", "1")
+                                                << kA << kB << 0.5 << int(Shape::StraightEnd)
+                                                << QStringList{"straight at this t"};
+    QTest::newRow("where a straight stretch meets a curve")
+        << "own" << spec("t", "(t + abs(t))^3", "0", "-1", "1") << kA << kB << 0.5 << int(Shape::StraightEnd)
+        << QStringList{"begins to bend"};
+    // Limits that do not exist as numbers, and ones that tend to zero.
+    QTest::newRow("(t, t^1.5): unbounded") << "own" << spec("t", "t^1.5", "0") << kA << kB << 0.0
+                                           << int(Shape::Unbounded) << QStringList{"without bound"};
+    QTest::newRow("(t^3, t^4): unbounded where it stops") << "own" << spec("t^3", "t^4", "0", "-1", "1") << kA << kB
+                                                          << 0.5 << int(Shape::Unbounded)
+                                                          << QStringList{"without bound"};
+    QTest::newRow("(t, t abs(t)^(4/3)): an inflection")
+        << "own" << spec("t", "t*abs(t)^(4/3)", "0", "-1", "1") << kA << kB << 0.5 << int(Shape::Inflection)
+        << QStringList{"an inflection point", "\u03ba exact 0\n"};
+    QTest::newRow("(t, 0.0004 abs(t)): a corner under a milliradian")
+        << "own" << spec("t", "0.0004*abs(t)", "0", "-1", "1") << kA << kB << 0.5 << int(Shape::Corner)
+        << QStringList{"a corner"};
+    QTest::newRow("two sides that bend apart, at a small scale")
+        << "own" << spec("t", "0.0005*t^2 + 0.00025*t*abs(t)", "0", "-1", "1") << kA << kB << 0.5
+        << int(Shape::Curved) << QStringList{"bends differently on its two sides"};
+    QTest::newRow("(t^5, t^10): the parabola traced goes on") << "own" << spec("t^5", "t^10", "0", "-1", "1") << kA
+                                                              << kB << 0.5 << int(Shape::Stop)
+                                                              << QStringList{"\u03ba exact 2.00000"};
+    QTest::newRow("a circle of radius 1e-11 moves") << "own" << spec("1e-11*cos(t)", "1e-11*sin(t)", "0", "0", "2*pi")
+                                                    << kA << kB << 0.3 << int(Shape::Curved)
+                                                    << QStringList{" 1.00000e+11"};
     // Curved all along, however little: not a straight stretch.
     QTest::newRow("twisted cubic to 1e9") << "own" << spec("t", "t^2", "t^3", "0", "1e9") << kA << kB << 0.5
                                           << int(Shape::Curved) << QStringList{"estimate", "exact"};

@@ -734,6 +734,26 @@
         <source>rel. diff</source>
         <translation>rel. Abw.</translation>
     </message>
+    <message>
+        <source>No osculating circle here: the curve is straight at this t, and begins to bend within the samples&apos; reach.</source>
+        <translation>Kein Schmiegkreis hier: die Kurve ist bei diesem t gerade und beginnt in Reichweite der Stichproben sich zu biegen.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curvature grows without bound towards this t.</source>
+        <translation>Kein Schmiegkreis hier: die Krümmung wächst zu diesem t hin über alle Grenzen.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curvature vanishes at this end of the curve.</source>
+        <translation>Kein Schmiegkreis hier: die Krümmung verschwindet an diesem Ende der Kurve.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: rounding in the samples swamps what they show here.</source>
+        <translation>Unzuverlässige Schätzung: die Rundung in den Stichproben überdeckt hier, was sie zeigen.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: the curve is not as smooth between the samples as the estimate takes it to be.</source>
+        <translation>Unzuverlässige Schätzung: die Kurve ist zwischen den Stichproben nicht so glatt, wie die Schätzung annimmt.</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>

@@ -734,6 +734,26 @@
         <source>rel. diff</source>
         <translation>dif. rel.</translation>
     </message>
+    <message>
+        <source>No osculating circle here: the curve is straight at this t, and begins to bend within the samples&apos; reach.</source>
+        <translation>Aquí no hay círculo osculador: la curva es recta en este t y empieza a doblarse al alcance de las muestras.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curvature grows without bound towards this t.</source>
+        <translation>Aquí no hay círculo osculador: la curvatura crece sin límite hacia este t.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curvature vanishes at this end of the curve.</source>
+        <translation>Aquí no hay círculo osculador: la curvatura se anula en este extremo de la curva.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: rounding in the samples swamps what they show here.</source>
+        <translation>Estimación poco fiable: el redondeo en las muestras tapa aquí lo que muestran.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: the curve is not as smooth between the samples as the estimate takes it to be.</source>
+        <translation>Estimación poco fiable: la curva no es tan suave entre las muestras como la estimación supone.</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>

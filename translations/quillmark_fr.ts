@@ -734,6 +734,26 @@
         <source>rel. diff</source>
         <translation>écart rel.</translation>
     </message>
+    <message>
+        <source>No osculating circle here: the curve is straight at this t, and begins to bend within the samples&apos; reach.</source>
+        <translation>Pas de cercle osculateur ici : la courbe est droite en ce t et commence à se courber à portée des échantillons.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curvature grows without bound towards this t.</source>
+        <translation>Pas de cercle osculateur ici : la courbure croît sans borne vers ce t.</translation>
+    </message>
+    <message>
+        <source>No osculating circle here: the curvature vanishes at this end of the curve.</source>
+        <translation>Pas de cercle osculateur ici : la courbure s&apos;annule à cette extrémité de la courbe.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: rounding in the samples swamps what they show here.</source>
+        <translation>Estimation peu fiable : l&apos;arrondi dans les échantillons couvre ici ce qu&apos;ils montrent.</translation>
+    </message>
+    <message>
+        <source>Unreliable estimate: the curve is not as smooth between the samples as the estimate takes it to be.</source>
+        <translation>Estimation peu fiable : la courbe n&apos;est pas aussi lisse entre les échantillons que l&apos;estimation le suppose.</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>
