@@ -1,5 +1,6 @@
 #include "app/curvatureplot.h"
 
+#include "geometry/readout.h"
 #include "viewer/jviewer.h"
 
 #include <QChart>
@@ -142,7 +143,7 @@ void CurvaturePlot::refresh()
             // The estimate of a torsion that is zero is rounding: drawn as
             // the zero it estimates.
             const bool rounding = local.exact.torsionKnown && local.exact.torsion == 0.0
-                                  && !(std::abs(local.torsion.torsion) > 1e-5 * local.exact.curvature);
+                                  && geometry::roundingOfZero(local.torsion.torsion, local.exact.curvature);
             tEstimate << QPointF(t, rounding ? 0.0 : local.torsion.torsion);
         }
     }

@@ -27,7 +27,7 @@ Entry library(QKeySequence keys, QGLViewer::KeyboardAction action, const char* d
 // The description with the distance the cursor moves in ticks of its slider.
 Entry step(Entry entry, int ticks)
 {
-    entry.description = entry.description.arg(parameters::kCursor.at(ticks) - parameters::kCursor.at(0));
+    entry.description = entry.description.arg(parameters::kCursor.span(ticks));
     return entry;
 }
 

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QClipboard>
 #include <QGLViewer/camera.h>
 #include <QSpinBox>
 #include <QAction>
@@ -25,6 +24,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QKeyEvent>

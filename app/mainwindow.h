@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "geometry/formulacurve.h"
 #include "scene/scene.h"
 

@@ -76,7 +76,7 @@ void describe(ViewerInterface& form)
             .arg(kTrialRadius.at(kTrialRadius.lo)));
     say(form.Slider1, tr("Cursor position"),
         tr("Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1")
-            .arg(kCursor.at(1) - kCursor.at(0)));
+            .arg(kCursor.span(1)));
     say(form.PixmapLabel1_2, tr("Colour key"),
         tr("Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to "
            "pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands "

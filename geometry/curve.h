@@ -37,7 +37,6 @@ struct Parameter {
     double to = 1.0;
 
     double at(double u) const { return from + u * (to - from); }
-    double cursorAt(double t) const { return (t - from) / (to - from); }
     double length() const { return to - from; }
 };
 
@@ -54,10 +53,6 @@ public:
     virtual Jet jet(double t) const = 0;
     // The point alone: the jet's point, which a curve may give for less.
     virtual Vec point(double t) const;
-    // The size of the scene the curve is drawn in, in world units: what
-    // tells rounding from geometry in the thresholds that decide an
-    // inflection, a straight stretch, a stop.
-    virtual double scale() const = 0;
 
     const Parameter& parameter() const { return range; }
 

@@ -2,7 +2,6 @@
 
 #include "geometry/constants.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace geometry {
@@ -29,11 +28,6 @@ Family::Family(const Vec& a, const Vec& b)
     : a(a)
     , b(b)
 {
-}
-
-double Family::scale() const
-{
-    return std::max({0.1, (b - a).norm(), a.norm(), b.norm()});
 }
 
 // --- Sine Wave: r = a + t d + sin(w t) o, o the offset at the crests ----
@@ -106,11 +100,6 @@ Helix::Helix(const Vec& a, const Vec& b, double r, double n)
     , r(r)
     , n(n)
 {
-}
-
-double Helix::scale() const
-{
-    return std::max(Family::scale(), r);
 }
 
 Jet Helix::jet(double t) const

@@ -19,12 +19,8 @@ using qglviewer::Vec;
 // Where the control points A and B stand when the program starts.
 Vec startPosition(int index);
 
-// A family: the control points it is shaped by, and the size of the scene
-// they span (at least the families' own 0.1).
+// A family: the control points it is shaped by.
 class Family : public Curve {
-public:
-    double scale() const override;
-
 protected:
     Family(const Vec& a, const Vec& b);
     Vec a;
@@ -40,11 +36,10 @@ class SineWave final : public Family {
 public:
     SineWave(const Vec& a, const Vec& b);
     Jet jet(double t) const override;
-    // The wave's offset at its crests, 0.1 unit((b - a) x Z); null for a
-    // vertical or null chord.
-    const Vec& offset() const { return crest; }
 
 private:
+    // The wave's offset at its crests, 0.1 unit((b - a) x Z); null for a
+    // vertical or null chord.
     Vec crest;
 };
 
@@ -73,7 +68,6 @@ class Helix final : public Family {
 public:
     Helix(const Vec& a, const Vec& b, double r, double n);
     Jet jet(double t) const override;
-    double scale() const override;
 
 private:
     double r;

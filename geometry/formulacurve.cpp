@@ -368,11 +368,4 @@ Jet FormulaCurve::jet(double t) const
     return {compiled->evaluate(0), compiled->evaluate(1), compiled->evaluate(2), compiled->evaluate(3)};
 }
 
-double FormulaCurve::scale() const
-{
-    const Vec& a = points[0];
-    const Vec& b = points[1];
-    return std::max({0.1, (b - a).norm(), a.norm(), b.norm()});
-}
-
 } // namespace geometry

@@ -59,16 +59,11 @@ public:
     ~FormulaCurve() override;
 
     const FormulaSpec& spec() const;
-    double from() const { return parameter().from; }
-    double to() const { return parameter().to; }
-    const Vec& controlPoint(int index) const { return points[index]; }
 
     // The point and its exact first three derivatives at the formula's own
     // t; not finite where the formula is not defined.
     Jet jet(double t) const override;
     Vec point(double t) const override;
-    // The control points' spread, at least 0.1, as for the families.
-    double scale() const override;
 
 private:
     struct Compiled;

@@ -22,7 +22,8 @@ void JViewer::drawFrenetAndCircle(const Vec& /*ahead*/, const Vec& at, const Vec
     // step further out on either side, which make it true to fourth order
     // (see geometry/frenet.h): worked out once for each change of the curve
     // or the cursor, and shared with the readout.
-    const geometry::FrenetBase& base = cursorGeometry().estimate;
+    const geometry::LocalGeometry& local = cursorGeometry();
+    const geometry::FrenetBase& base = local.estimate;
 
     // Where the base is not defined (a locally straight curve, coincident
     // samples) there is nothing meaningful to draw: no arrow, no circle.
@@ -45,7 +46,7 @@ void JViewer::drawFrenetAndCircle(const Vec& /*ahead*/, const Vec& at, const Vec
     if (drawCircle && circle.defined) {
         // An estimate too far off to give a digit draws its circle dashed:
         // it is not to be taken for the osculating circle.
-        const bool doubtful = !geometry::estimateReliable(cursorGeometry());
+        const bool doubtful = !geometry::estimateReliable(local);
         if (doubtful) {
             glPushAttrib(GL_LINE_BIT | GL_ENABLE_BIT);
             glEnable(GL_LINE_STIPPLE);

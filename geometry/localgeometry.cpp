@@ -438,7 +438,11 @@ TorsionEstimate richardson(const TorsionEstimate& fine, const TorsionEstimate& c
     return estimate;
 }
 
-} // namespace
+// The samples the estimates take, at u + k h for k = -4 ... 4.
+struct Samples {
+    Vec at[9];
+    const Vec& operator[](int k) const { return at[k + 4]; }
+};
 
 Samples samplesAround(const Curve& curve, double u, double h)
 {
@@ -457,15 +461,12 @@ TorsionEstimate torsionEstimate(const Samples& p)
     return richardson(fine, coarse);
 }
 
-namespace {
-
 LocalGeometry located(const Curve& curve, double u)
 {
     LocalGeometry local;
     local.u = u;
     local.parameter = curve.parameter();
     local.t = local.parameter.at(u);
-    local.scale = curve.scale();
     return local;
 }
 

@@ -72,23 +72,16 @@ struct ExactGeometry {
 // of the two sides differ the point is a corner or a cusp.
 ExactGeometry exactGeometry(const Curve& curve, double u, double h);
 
-// The torsion estimated from the samples around u: the turning of the
-// binormal between neighbouring sample triples, -(B+ - B-) . N / ds, ds
-// the arc between their middle points, with the step h and with 2h, and
-// the two combined by a Richardson step, (4 tau_h - tau_2h) / 3, which
-// cancels the error in h^2. Undefined where a base is.
+// The torsion estimated from the samples around u (u - 4h ... u + 4h):
+// the turning of the binormal between neighbouring sample triples,
+// -(B+ - B-) . N / ds, ds the arc between their middle points, with the
+// step h and with 2h, and the two combined by a Richardson step,
+// (4 tau_h - tau_2h) / 3, which cancels the error in h^2. Undefined where a
+// base is.
 struct TorsionEstimate {
     bool defined = false;
     double torsion = 0.0;
 };
-
-// The samples the estimates take, at u + k h for k = -4 ... 4.
-struct Samples {
-    Vec at[9];
-    const Vec& operator[](int k) const { return at[k + 4]; }
-};
-Samples samplesAround(const Curve& curve, double u, double h);
-TorsionEstimate torsionEstimate(const Samples& samples);
 
 // The estimate and the exact values at the cursor's u of one curve, as the
 // readout and the plot show them.
@@ -96,7 +89,6 @@ struct LocalGeometry {
     double u = 0.0;        // the cursor
     double t = 0.0;        // the curve's own parameter there
     Parameter parameter;   // the curve's parameter: its name and range
-    double scale = 1.0;    // the curve's scale
     FrenetBase estimate;   // from the samples at u - 2h ... u + 2h
     TorsionEstimate torsion; // from u - 4h ... u + 4h
     ExactGeometry exact;

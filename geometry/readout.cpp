@@ -107,8 +107,8 @@ const char* shapeSource(Shape shape)
 }
 
 // An estimate beside its exact value, as cells: the estimate to the
-// digits their difference allows, or "unreliable" past a tenth; the
-// difference relative, or absolute where the exact value is zero.
+// digits shownDigits allows, or "unreliable"; the difference relative, or
+// absolute where the exact value is zero.
 struct Figure {
     bool estimated = false;
     double estimate = 0.0;
@@ -131,8 +131,7 @@ ReadoutRow row(const QString& name, const Figure& f, const QLocale& locale, bool
         // The exact value is zero: the estimate's distance from it is all
         // there is to say, and rounding is no value.
         const double off = std::abs(f.estimate);
-        const double against = std::abs(f.reference);
-        if (!(off > 1e-5 * against))
+        if (roundingOfZero(f.estimate, f.reference))
             r.estimate = text(QT_TRANSLATE_NOOP("geometry", "~0 (rounding)"), plain);
         else {
             // An estimate of zero that is not zero has no true digit.
@@ -145,9 +144,9 @@ ReadoutRow row(const QString& name, const Figure& f, const QLocale& locale, bool
                                  : QStringLiteral("0");
         return r;
     }
-    const double difference = relativeDifference(f.estimate, f.exact, f.reference);
-    const int digits = std::min(shownDigits(f.estimate, f.exact), 6);
-    if (!(difference <= kUnreliable) || digits < 1) {
+    const double difference = relativeDifference(f.estimate, f.exact);
+    const int digits = shownDigits(f.estimate, f.exact);
+    if (digits < 1) {
         r.estimate = text(QT_TRANSLATE_NOOP("geometry", "unreliable"), plain);
         *unreliable = true;
         // Off by a thousandth of what it is measured against at most: the
@@ -175,12 +174,10 @@ void twoLines(QStringList& lines, const QString& sentence)
 
 } // namespace
 
-double relativeDifference(double estimate, double exact, double reference)
+double relativeDifference(double estimate, double exact)
 {
-    const double against = exact != 0.0 ? std::abs(exact) : std::abs(reference);
-    if (!(against > 0.0))
-        return std::abs(estimate - exact);
-    return std::abs(estimate - exact) / against;
+    const double off = std::abs(estimate - exact);
+    return exact != 0.0 ? off / std::abs(exact) : off;
 }
 
 int shownDigits(double estimate, double exact)
@@ -188,7 +185,7 @@ int shownDigits(double estimate, double exact)
     const double off = std::abs(estimate - exact);
     if (!(off > 0.0))
         return 6;
-    if (!std::isfinite(off) || !(std::abs(estimate) > 0.0))
+    if (!std::isfinite(off) || !(std::abs(estimate) > 0.0) || !(relativeDifference(estimate, exact) <= kUnreliable))
         return 0;
     const int magnitude = int(std::floor(std::log10(std::abs(estimate))));
     // The last digit's unit, 10^(magnitude - digits + 1), at least 2 off.
@@ -196,17 +193,16 @@ int shownDigits(double estimate, double exact)
     return std::clamp(digits, 0, 6);
 }
 
+bool roundingOfZero(double estimate, double reference)
+{
+    return !(std::abs(estimate) > 1e-5 * std::abs(reference));
+}
+
 bool estimateReliable(const LocalGeometry& local)
 {
     if (local.exact.shape != Shape::Curved || !local.exact.curvatureKnown || !local.estimate.defined)
         return true;
-    const double kappa = local.exact.curvature;
-    return relativeDifference(local.estimate.curvature, kappa, kappa) <= kUnreliable;
-}
-
-QString shapeText(Shape shape)
-{
-    return shape == Shape::Curved ? QString() : text(shapeSource(shape), false);
+    return shownDigits(local.estimate.curvature, local.exact.curvature) >= 1;
 }
 
 Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)

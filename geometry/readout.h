@@ -16,27 +16,29 @@
 // and a difference against a zero exact value is absolute, and says so.
 namespace geometry {
 
-// Significant digits an estimate deserves beside its exact value: as many
-// as keep the last one's unit at least twice the estimate's distance from
-// the exact value, so that the estimate rounded there is within one unit
-// of it; at most 6, and 0 where not even the first digit is true.
-int shownDigits(double estimate, double exact);
-
-// The relative difference |estimate - exact| / |exact|; against an exact
-// value of zero (the torsion of a plane curve), the difference relative to
-// the reference (the curvature).
-double relativeDifference(double estimate, double exact, double reference);
-
 // Above this relative difference the estimate has no digit to show.
 constexpr double kUnreliable = 0.1;
-// Whether the estimated curvature (and with it the drawn circle, its
-// normal and radius) is within kUnreliable of the exact value. True where
-// there is nothing exact to hold it against.
-bool estimateReliable(const LocalGeometry& local);
 
-// What a point without an osculating circle is, in words; empty for a
-// curved point.
-QString shapeText(Shape shape);
+// Significant digits an estimate deserves beside its exact value, not
+// zero: as many as keep the last one's unit at least twice the estimate's
+// distance from the exact value, so that the estimate rounded there is
+// within one unit of it; at most 6. 0, for "unreliable", where not even
+// the first digit is true or the estimate is more than kUnreliable off.
+int shownDigits(double estimate, double exact);
+
+// The relative difference |estimate - exact| / |exact|; the absolute
+// difference where the exact value is zero.
+double relativeDifference(double estimate, double exact);
+
+// Whether the estimate of a value that is exactly zero (the torsion of a
+// plane curve) is that zero's rounding: within 1e-5 of the reference it is
+// measured against (the curvature).
+bool roundingOfZero(double estimate, double reference);
+
+// Whether the estimated curvature, and with it the drawn circle, its
+// normal and radius, shows a digit. True where there is nothing exact to
+// hold it against.
+bool estimateReliable(const LocalGeometry& local);
 
 // The readout's content: the parameter, a row each for the curvature, the
 // radius of curvature and the torsion (name, estimate, exact value,

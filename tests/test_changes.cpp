@@ -108,6 +108,8 @@ void ChangesTest::curveChangedOncePerRealChange()
     QFETCH(int, expected);
     if (change.startsWith(QLatin1String("helix")) || change.startsWith(QLatin1String("same"))) {
         form->RadioButton3_2->click();
+        // The repaint sees the new curve, the event loop tells of it.
+        (void)viewer->grabFramebuffer();
         QCoreApplication::processEvents();
     }
     QSignalSpy spy(viewer, &JViewer::curveChanged);

@@ -269,15 +269,18 @@ void CurvatureTest::shapesWithoutACircle_data()
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("t");
     QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("said"); // what the view says of it, in words
     using geometry::Shape;
     for (double t : {0.25, 0.5}) // at its ends, one side is seen: see the own curves' table
         QTest::newRow(qPrintable(QStringLiteral("sine wave at %1").arg(t)))
-            << "sine" << kA << kB << 0.0 << t << int(Shape::Inflection);
-    QTest::newRow("sine wave between") << "sine" << kA << kB << 0.0 << 0.1 << int(Shape::Curved);
-    QTest::newRow("helix of radius 0, a line") << "helix" << kA << kB << 0.0 << 0.3 << int(Shape::Straight);
+            << "sine" << kA << kB << 0.0 << t << int(Shape::Inflection) << "an inflection point";
+    QTest::newRow("sine wave between") << "sine" << kA << kB << 0.0 << 0.1 << int(Shape::Curved) << "";
+    QTest::newRow("helix of radius 0, a line") << "helix" << kA << kB << 0.0 << 0.3 << int(Shape::Straight)
+                                               << "a straight stretch";
     QTest::newRow("vertical sine wave, a line") << "sine" << Vec(0, 0, -0.3) << Vec(0, 0, 0.3) << 0.0 << 0.6
-                                                << int(Shape::Straight);
-    QTest::newRow("spiral on one point") << "spiral" << kA << kA << 0.0 << 0.4 << int(Shape::Stop);
+                                                << int(Shape::Straight) << "a straight stretch";
+    QTest::newRow("spiral on one point") << "spiral" << kA << kA << 0.0 << 0.4 << int(Shape::Stop)
+                                         << "the curve stops";
 }
 
 void CurvatureTest::shapesWithoutACircle()
@@ -288,6 +291,7 @@ void CurvatureTest::shapesWithoutACircle()
     QFETCH(double, radius);
     QFETCH(double, t);
     QFETCH(int, shape);
+    QFETCH(QString, said);
     const Family f = family(name, a, b, radius, 10.0);
     const geometry::LocalGeometry local = geometry::localGeometry(*f, t, kH);
     QCOMPARE(int(local.exact.shape), shape);
@@ -297,11 +301,9 @@ void CurvatureTest::shapesWithoutACircle()
         QCOMPARE(lines.size(), 4);
         return;
     }
-    // The view says why, in words, and nothing is left empty.
+    // The view says why, in words, in its last two lines.
     const QString why = lines.mid(lines.size() - 2).join(QLatin1Char(' '));
-    QCOMPARE(why, geometry::shapeText(geometry::Shape(shape)));
-    const char* words[] = {"", "an inflection point", "a flat point", "a straight stretch", "", "the curve stops"};
-    QVERIFY2(why.contains(QLatin1String(words[shape])), qPrintable(why));
+    QVERIFY2(why.startsWith(QStringLiteral("No osculating circle here:")) && why.contains(said), qPrintable(why));
 }
 
 void CurvatureTest::shownDigits_data()
@@ -343,8 +345,7 @@ void CurvatureTest::readoutText()
     QCOMPARE(kappa[0], QStringLiteral("\u03ba"));
     // Exact to six digits; the estimate to as many as its difference allows.
     QCOMPARE(kappa[2], QStringLiteral("9.90963"));
-    const double difference = geometry::relativeDifference(local.estimate.curvature, local.exact.curvature,
-                                                           local.exact.curvature);
+    const double difference = geometry::relativeDifference(local.estimate.curvature, local.exact.curvature);
     // As many significant digits as the difference allows, trailing zeros
     // kept, and the value those digits round it to.
     QCOMPARE(significantDigits(kappa[1]), geometry::shownDigits(local.estimate.curvature, local.exact.curvature));

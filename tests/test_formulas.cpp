@@ -54,8 +54,7 @@ private Q_SLOTS:
     void refusals();
     void readoutAtTheHardPoints_data();
     void readoutAtTheHardPoints();
-    void aConfidentDigitIsATrueDigit_data();
-    void aConfidentDigitIsATrueDigit();
+    void torsionTakesARichardsonStep();
     void valuesToCopy();
 };
 
@@ -303,6 +302,13 @@ void FormulasTest::readoutAtTheHardPoints_data()
     QTest::newRow("sine wave on a short chord") << "sine" << none << Vec(0.0, -0.0005, 0.0) << Vec(0.0, 0.0005, 0.0)
                                                 << 0.125 << int(Shape::Curved)
                                                 << QStringList{"\u03ba unreliable 1.57914e+07", "Unreliable estimate:"};
+    // Digits that are true to one unit: a helix of 99 turns on a long chord,
+    // and a circle whose fast wiggle leaves the torsion no digit.
+    QTest::newRow("long helix") << "helix" << none << Vec(0.0, -5.0, 0.0) << Vec(0.0, 5.0, 0.0) << 0.37
+                                << int(Shape::Curved) << QStringList{"\u03c4 "};
+    QTest::newRow("circle with a fast wiggle")
+        << "own" << spec("0.3*cos(t)", "0.3*sin(t)", "0.001*sin(100*t)", "0", "2*pi") << kA << kB << 0.875
+        << int(Shape::Curved) << QStringList{"\u03c4 unreliable 9999.00", "not as smooth"};
     // The formula's own t, and at t = 0 the twisted cubic's curvature 2.
     QTest::newRow("twisted cubic at t = 0") << "own" << spec("t", "t^2", "t^3", "-1", "1") << kA << kB << 0.5
                                             << int(Shape::Curved)
@@ -343,59 +349,34 @@ void FormulasTest::readoutAtTheHardPoints()
     const QString cells = QString(text).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
     for (const QString& words : said)
         QVERIFY2(cells.contains(words), qPrintable(QStringLiteral("%1\nnot in\n%2").arg(words, cells)));
-}
-
-void FormulasTest::aConfidentDigitIsATrueDigit_data()
-{
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<FormulaSpec>("own");
-    QTest::addColumn<Vec>("a");
-    QTest::addColumn<Vec>("b");
-    QTest::addColumn<double>("u");
-    // The helix of radius 0.01 and 99 turns on a chord of 10.
-    QTest::newRow("long helix") << "helix" << FormulaSpec() << Vec(0.0, -5.0, 0.0) << Vec(0.0, 5.0, 0.0) << 0.37;
-    QTest::newRow("circle with a fast wiggle")
-        << "own" << spec("0.3*cos(t)", "0.3*sin(t)", "0.001*sin(100*t)", "0", "2*pi") << kA << kB << 0.875;
-    QTest::newRow("short sine wave") << "sine" << FormulaSpec() << Vec(0.0, -0.0005, 0.0) << Vec(0.0, 0.0005, 0.0)
-                                     << 0.125;
-}
-
-void FormulasTest::aConfidentDigitIsATrueDigit()
-{
-    // Every digit an estimate shows agrees with the exact value to within
-    // half a unit of the one after it; where none would, it says so.
-    QFETCH(QString, family);
-    QFETCH(FormulaSpec, own);
-    QFETCH(Vec, a);
-    QFETCH(Vec, b);
-    QFETCH(double, u);
-    const auto curve = curveOf(family, own, a, b);
-    QVERIFY(curve != nullptr);
-    const geometry::LocalGeometry local = geometry::localGeometry(*curve, u, 0.001);
-    QCOMPARE(int(local.exact.shape), int(geometry::Shape::Curved));
+    // Every digit an estimate shows is true: rounded there, the estimate
+    // is within one unit of the last digit of the exact value.
     const geometry::Readout r = geometry::readout(local, QLocale::c());
-    QVERIFY(r.table);
-    for (const geometry::ReadoutRow& row : r.rows) {
-        if (row.estimate == QLatin1String("unreliable") || row.estimate.startsWith(QLatin1String("~0")))
-            continue;
+    for (int i = 0; r.table && i < r.rows.size(); ++i) {
+        const geometry::ReadoutRow& row = r.rows[i];
         bool ok = false;
         const double estimate = row.estimate.toDouble(&ok);
-        const double exact = row.exact.toDouble();
-        QVERIFY2(ok, qPrintable(row.estimate));
-        const QString mantissa = row.estimate.section(QLatin1Char('e'), 0, 0).remove(QLatin1Char('-'));
-        const int decimals = mantissa.contains(QLatin1Char('.')) ? int(mantissa.size() - mantissa.indexOf(QLatin1Char('.')) - 1) : 0;
+        if (!ok)
+            continue; // unreliable, ~0 (rounding), or none
+        const double exact = i == 0 ? local.exact.curvature : i == 1 ? 1.0 / local.exact.curvature : local.exact.torsion;
+        const QString mantissa = row.estimate.section(QLatin1Char('e'), 0, 0);
+        const int point = mantissa.indexOf(QLatin1Char('.'));
+        const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
         const int exponent = row.estimate.contains(QLatin1Char('e')) ? row.estimate.section(QLatin1Char('e'), 1).toInt() : 0;
-        const double lastUnit = std::pow(10.0, exponent - decimals);
-        QVERIFY2(std::abs(estimate - exact) <= 1.5 * lastUnit,
-                 qPrintable(QStringLiteral("%1: %2 against %3").arg(row.name, row.estimate, row.exact)));
+        QVERIFY2(std::abs(estimate - exact) <= 1.0001 * std::pow(10.0, exponent - decimals),
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(row.name, row.estimate).arg(exact, 0, 'g', 17)));
     }
-    if (family == QLatin1String("helix")) {
-        // The torsion's Richardson step: within 0.5 % at 99 turns (4.7 %
-        // without it).
-        QVERIFY(local.torsion.defined);
-        QVERIFY2(std::abs(local.torsion.torsion / local.exact.torsion - 1.0) < 5e-3,
-                 qPrintable(QString::number(local.torsion.torsion)));
-    }
+}
+
+void FormulasTest::torsionTakesARichardsonStep()
+{
+    // The helix of radius 0.01 and 99 turns on a chord of 10: within 0.5 %
+    // with the step over h and 2h, 4.7 % without it.
+    const geometry::Helix helix(Vec(0.0, -5.0, 0.0), Vec(0.0, 5.0, 0.0), 0.01, 99.0);
+    const geometry::LocalGeometry local = geometry::localGeometry(helix, 0.37, 0.001);
+    QVERIFY(local.torsion.defined);
+    QVERIFY2(std::abs(local.torsion.torsion / local.exact.torsion - 1.0) < 5e-3,
+             qPrintable(QString::number(local.torsion.torsion)));
 }
 
 void FormulasTest::valuesToCopy()

@@ -47,7 +47,6 @@ public:
         last = std::max(last, t);
         return inner.jet(t);
     }
-    double scale() const override { return inner.scale(); }
     mutable double first = 2.0;
     mutable double last = -2.0;
 
@@ -59,7 +58,6 @@ private:
 class Still final : public geometry::Curve {
 public:
     geometry::Jet jet(double) const override { return {Vec(0.1, 0.2, 0.3), Vec(), Vec(), Vec()}; }
-    double scale() const override { return 1.0; }
 };
 
 } // namespace
@@ -237,14 +235,18 @@ void GeometryTest::ramp()
     QFETCH(float, t);
     QFETCH(bool, white);
     const geometry::Rgb colour = geometry::rampColor(t);
+    // On a white page a mark is a grey that shows; the rest is as on grey.
+    const geometry::Rgb onWhite = geometry::rampColor(t, true);
     if (white) {
         QCOMPARE(colour.r, 1.0f);
         QCOMPARE(colour.g, 1.0f);
         QCOMPARE(colour.b, 1.0f);
+        QVERIFY(onWhite.r < 0.7f && onWhite.r == onWhite.g && onWhite.g == onWhite.b);
     } else {
         QCOMPARE(colour.r, t);
         QCOMPARE(colour.g, t);
         QCOMPARE(colour.b, 0.5f);
+        QVERIFY(onWhite.r == colour.r && onWhite.g == colour.g && onWhite.b == colour.b);
     }
 }
 
@@ -464,7 +466,6 @@ public:
     {
         return {Vec(t, t * t, 0.0), Vec(1.0, 2.0 * t, 0.0), Vec(0.0, 2.0, 0.0), Vec()};
     }
-    double scale() const override { return 1.0; }
 };
 
 // The parabola's arc length from 0 to t.

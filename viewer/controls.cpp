@@ -1,7 +1,8 @@
 // The viewer's reactions to the control panel and the keyboard, and its
 // help text. Every slot stores its setting, asks for a repaint and then
-// echoes the change on the status line; a real change is also told by
-// the signal of its kind (curve, cursor, display), once.
+// echoes the change on the status line; a real change of the cursor or
+// the display is also told by its signal, once. A change of the curve is
+// seen, and told, when the repaint asks for the curve.
 #include "viewer/jviewer.h"
 
 #include "viewer/parameters.h"
@@ -25,7 +26,6 @@ void JViewer::chooseCurve(bool on, int type)
     if (!on)
         return;
     curveType = type;
-    currentCurve();
     changed(QStringLiteral("S_ToggleCurve%1").arg(type));
 }
 
@@ -36,7 +36,6 @@ void JViewer::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
     formula = std::move(curve);
     ++formulaVersion;
     curveType = kOwnCurve;
-    currentCurve();
     changed(QStringLiteral("S_ShowOwnCurve"));
 }
 
@@ -88,14 +87,12 @@ void JViewer::S_SetRadius(int value)
 void JViewer::S_SetHR(int value)
 {
     helixRadius = parameters::kHelixRadius.at(value);
-    currentCurve();
     changed(QStringLiteral("S_SetHR : ") + real(helixRadius));
 }
 
 void JViewer::S_SetHNL(int value)
 {
     helixLoops = value;
-    currentCurve();
     changed(QStringLiteral("S_SetHNL : ") + QString::number(value, 10));
 }
 

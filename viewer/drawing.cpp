@@ -110,12 +110,7 @@ std::vector<geometry::LocalGeometry> JViewer::geometryAlongCurve(int n)
 
 void JViewer::setRampColor(float t)
 {
-    geometry::Rgb colour = geometry::rampColor(t);
-    // The ramp's white marks would vanish on a white background (a picture
-    // for a worksheet): there they are mid grey. On the viewer's own grey
-    // they stay white.
-    if (colour.r == 1.0f && colour.g == 1.0f && colour.b == 1.0f && backgroundColor() == QColor(Qt::white))
-        colour = {0.55f, 0.55f, 0.55f};
+    const geometry::Rgb colour = geometry::rampColor(t, backgroundColor() == QColor(Qt::white));
     glColor3f(colour.r, colour.g, colour.b);
 }
 

@@ -16,6 +16,8 @@ struct Parameter {
     double (*setting)(int tick);
 
     double at(int tick) const { return setting(tick); }
+    // How far the setting moves over ticks ticks from the start.
+    double span(int ticks) const { return at(lo + ticks) - at(lo); }
 };
 
 // Slider1, the cursor: alpha from 0 to 1 in steps of 0.005.

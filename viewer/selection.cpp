@@ -73,8 +73,6 @@ void JViewer::S_Make2D()
         // up moves no point, as the offsets are stored afresh right after.
         selectionFrame->setOrientation(Quaternion());
         recentreSelection();
-        // Flattening may have moved the points, and so the curve.
-        currentCurve();
         displaySet(true);
         Q_EMIT DisplayQstring(QStringLiteral("2D mode ON"));
     } else {
