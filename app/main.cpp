@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 #include "app/render.h"
 #include "app/translations.h"
+#include "geometry/formulaworker.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,6 +54,18 @@ const char* missingDisplay()
     return reached ? nullptr : "the X display cannot be reached";
 }
 
+// Ends the program with status. Formulas still being worked out (given
+// up on, but in a step that cannot be broken off) are not waited for, nor
+// torn down under the thread that works on them.
+int leave(int status)
+{
+    if (geometry::FormulaWorker::busy()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,6 +104,7 @@ int main(int argc, char** argv)
             QApplication application(none, noArguments);
             translations::install(application);
             result = render::run(request);
+            leave(result);
         }
         return result;
     }
@@ -116,15 +130,12 @@ int main(int argc, char** argv)
     // frame is known and the window can be kept wholly on that screen.
     window.fitToScreen();
     // A scene named on the command line (or by the desktop's file type).
+    QStringList scenes;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        if (argument.startsWith(QLatin1Char('-')))
-            continue;
-        QString why;
-        if (!window.openScene(argument, &why)) {
-            std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(argument), qPrintable(why));
-            return 1;
-        }
+        if (!argument.startsWith(QLatin1Char('-')))
+            scenes << argument;
     }
+    window.openScenes(scenes);
     const int result = application.exec();
-    return result;
+    return leave(result);
 }

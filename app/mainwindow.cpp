@@ -47,6 +47,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #ifndef QUILLMARK_VERSION
 #define QUILLMARK_VERSION "unknown"
@@ -232,8 +233,8 @@ void MainWindow::createActions()
         // editor opens where that cannot be used.
         if (const auto curve = viewer()->ownCurve())
             showOwnCurve(curve);
-        else if (!ownCurveEditor()->apply())
-            ownCurveEditor()->show();
+        else
+            ownCurveEditor()->apply();
         syncCurveActions();
     });
     ownCurveEditorAction = make("ownCurveEditorAction", tr("Own Curve &Editor..."));
@@ -349,6 +350,11 @@ OwnCurveDialog* MainWindow::ownCurveEditor()
     if (ownCurveDialog == nullptr) {
         ownCurveDialog = new OwnCurveDialog(viewer(), this);
         connect(ownCurveDialog, &OwnCurveDialog::applied, this, &MainWindow::showOwnCurve);
+        // Formulas that cannot be used are shown where they can be mended.
+        connect(ownCurveDialog, &OwnCurveDialog::finished, this, [this](bool shown) {
+            if (!shown && !ownCurveDialog->isVisible())
+                ownCurveDialog->show();
+        });
     }
     return ownCurveDialog;
 }
@@ -418,7 +424,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     std::shared_ptr<const geometry::FormulaCurve> own;
     if (s.curve == JViewer::kOwnCurve) {
         geometry::FormulaFault fault;
-        own = geometry::FormulaCurve::compile(s.own, s.points[0], s.points[1], &fault);
+        own = geometry::FormulaWorker::instance()->compile(s.own, s.points[0], s.points[1], &fault);
         if (!own) {
             if (why != nullptr)
                 *why = tr("its own curve cannot be used: %1").arg(fault.text());
@@ -507,6 +513,17 @@ void MainWindow::chooseSceneToOpen()
     QString why;
     if (!openScene(path, &why))
         tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
+void MainWindow::openScenes(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        QString why;
+        if (openScene(path, &why))
+            continue;
+        std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(path), qPrintable(why));
+        tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+    }
 }
 
 void MainWindow::chooseSceneToSave()

@@ -95,6 +95,10 @@ public Q_SLOTS:
     // Reads and shows a .quillmark file; false, with why, when it cannot be
     // used, the scene on screen then kept as it is.
     bool openScene(const QString& path, QString* why);
+    // Opens the scenes named on the command line. One that cannot be used
+    // is said on stderr and, once the window is up, in a message box; the
+    // scene on screen is then kept.
+    void openScenes(const QStringList& paths);
     // Writes the scene on screen, atomically; false, with why, on failure.
     bool saveScene(const QString& path, QString* why) const;
     void chooseSceneToOpen();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,8 +96,21 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
     help->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
-    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &OwnCurveDialog::apply);
+    applyButton = buttons->button(QDialogButtonBox::Apply);
+    connect(applyButton, &QPushButton::clicked, this, &OwnCurveDialog::apply);
+    stopButton = buttons->addButton(tr("Stop"), QDialogButtonBox::ActionRole);
+    stopButton->setObjectName(QStringLiteral("ownCurveStop"));
+    stopButton->setToolTip(tr("Give up on the formulas being worked out; the curve stays as it is"));
+    stopButton->setEnabled(false);
+    connect(stopButton, &QPushButton::clicked, this, &OwnCurveDialog::stop);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    workingNotice = new QTimer(this);
+    workingNotice->setSingleShot(true);
+    workingNotice->setInterval(200);
+    connect(workingNotice, &QTimer::timeout, this,
+            [this] { message->setText(tr("Working out the formulas... (Stop gives up on them)")); });
+    connect(geometry::FormulaWorker::instance(), &geometry::FormulaWorker::finished, this, &OwnCurveDialog::done);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -121,23 +135,47 @@ void OwnCurveDialog::setSpec(const geometry::FormulaSpec& spec)
     to->setText(spec.to);
 }
 
-std::shared_ptr<const geometry::FormulaCurve> OwnCurveDialog::compileFields()
+bool OwnCurveDialog::working() const
 {
-    geometry::FormulaFault fault;
-    auto curve = geometry::FormulaCurve::compile(spec(), viewer->controlPoints[0]->worldPosition(),
-                                                 viewer->controlPoints[1]->worldPosition(), &fault);
-    message->setText(curve ? QString() : fault.text());
-    return curve;
+    return job != nullptr;
 }
 
-bool OwnCurveDialog::apply()
+void OwnCurveDialog::apply()
 {
-    auto curve = compileFields();
-    if (!curve)
-        return false;
-    storeSpec(curve->spec());
-    Q_EMIT applied(curve);
-    return true;
+    geometry::FormulaWorker::cancel(job);
+    job = geometry::FormulaWorker::instance()->start(spec(), viewer->controlPoints[0]->worldPosition(),
+                                                     viewer->controlPoints[1]->worldPosition());
+    stopButton->setEnabled(true);
+    workingNotice->start();
+}
+
+void OwnCurveDialog::stop()
+{
+    if (!job)
+        return;
+    geometry::FormulaWorker::cancel(job);
+    job.reset();
+    workingNotice->stop();
+    stopButton->setEnabled(false);
+    message->setText(tr("Given up on: the curve is as it was"));
+    Q_EMIT finished(false);
+}
+
+void OwnCurveDialog::done(const geometry::FormulaWorker::Ticket& ticket)
+{
+    // Only the last apply counts; what was given up on is dropped.
+    if (ticket != job)
+        return;
+    job.reset();
+    workingNotice->stop();
+    stopButton->setEnabled(false);
+    const geometry::FormulaWorker::Result result = geometry::FormulaWorker::result(ticket);
+    message->setText(result.curve ? QString() : result.fault.text());
+    if (result.curve) {
+        storeSpec(result.curve->spec());
+        Q_EMIT applied(result.curve);
+    }
+    Q_EMIT finished(result.curve != nullptr);
 }
 
 geometry::FormulaSpec OwnCurveDialog::storedSpec()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/formulacurve.h"
+#include "geometry/formulaworker.h"
 
 #include <QDialog>
 
@@ -10,11 +11,15 @@ class JViewer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTimer;
 
 // Curve > Own Curve...: three formulas x(t), y(t), z(t) and the range of
 // t, a few examples to start from, and Apply, which shows the curve in
 // place of the chosen family, or says what is wrong and where, keeping the
-// curve on screen as it was. The last curve applied is kept in the user's
+// curve on screen as it was. The formulas are worked out away from the
+// window, which stays responsive; while that takes long the editor says so,
+// and Stop gives up on them. The last curve applied is kept in the user's
 // settings, and read back, checked like a typed one, at the next start.
 class OwnCurveDialog : public QDialog {
     Q_OBJECT
@@ -30,12 +35,14 @@ public:
     QLineEdit* to;
     QLabel* message;
 
+    QPushButton* applyButton;
+    QPushButton* stopButton;
+
     geometry::FormulaSpec spec() const;
     void setSpec(const geometry::FormulaSpec& spec);
 
-    // The curve as the fields stand, compiled against the control points
-    // where they are now; null, with the fault shown, when it cannot be used.
-    std::shared_ptr<const geometry::FormulaCurve> compileFields();
+    // Whether formulas are being worked out.
+    bool working() const;
 
     // The formulas kept in the settings, or an example when there are none.
     static geometry::FormulaSpec storedSpec();
@@ -44,11 +51,24 @@ public:
 Q_SIGNALS:
     // A curve was applied and is to be shown.
     void applied(std::shared_ptr<const geometry::FormulaCurve> curve);
+    // The formulas of an apply() were worked out: shown, refused or given
+    // up on.
+    void finished(bool shown);
 
 public Q_SLOTS:
-    // Compiles the fields; on success stores them and sends applied().
-    bool apply();
+    // Starts working out the fields against the control points where they
+    // are now, in place of any work still going on. On success the spec is
+    // stored and applied() sent; otherwise the fault is shown; finished()
+    // follows in either case.
+    void apply();
+    // Gives up on the formulas being worked out; the curve stays as it is.
+    void stop();
 
 private:
+    void done(const geometry::FormulaWorker::Ticket& ticket);
+
     JViewer* viewer;
+    geometry::FormulaWorker::Ticket job;
+    // Says that the work goes on, once it has taken long enough to notice.
+    QTimer* workingNotice;
 };

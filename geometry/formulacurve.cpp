@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -64,9 +65,55 @@ std::unique_ptr<mu::Parser> evaluator(Variables& v, const QString& formula)
     return parser;
 }
 
+// A message from a library, cut to what can be read: a long run of digits
+// is shown as its first digits and its length, the whole to a few lines.
+QString readable(const QString& message)
+{
+    constexpr int kDigitsShown = 12;
+    constexpr int kLongestMessage = 300;
+    QString out;
+    int i = 0;
+    while (i < message.size()) {
+        int j = i;
+        while (j < message.size() && message[j].isDigit())
+            ++j;
+        if (j - i > kDigitsShown + 4) {
+            out += message.mid(i, kDigitsShown)
+                   + QCoreApplication::translate("FormulaCurve", "... (a number of %L1 digits)").arg(j - i);
+        } else if (j > i) {
+            out += message.mid(i, j - i);
+        } else {
+            out += message[i];
+            ++j;
+        }
+        i = j;
+    }
+    out = out.simplified();
+    if (out.size() > kLongestMessage)
+        out = out.left(kLongestMessage - 3) + QStringLiteral("...");
+    return out;
+}
+
 FormulaFault fault(const QString& field, int position, const QString& message)
 {
-    return {field, position, message};
+    return {field, position, readable(message)};
+}
+
+// Whether an expression has more than limit parts, counted without
+// walking past the limit.
+bool largerThan(const GiNaC::ex& e, std::size_t limit)
+{
+    std::size_t count = 0;
+    std::vector<GiNaC::ex> pending{e};
+    while (!pending.empty()) {
+        if (++count > limit)
+            return true;
+        const GiNaC::ex next = pending.back();
+        pending.pop_back();
+        for (std::size_t i = 0; i < next.nops(); ++i)
+            pending.push_back(next.op(i));
+    }
+    return false;
 }
 
 // What only the evaluator reads: comparisons, logic and conditionals.
@@ -144,10 +191,10 @@ struct Symbols {
 // not a real number.
 double valueOf(const GiNaC::ex& e, const Symbols& s, const Variables& v)
 {
-    GiNaC::lst substitutions{s.t == v.t};
-    for (int i = 0; i < 6; ++i)
-        substitutions.append(s.point[i] == v.point[i]);
     try {
+        GiNaC::lst substitutions{s.t == v.t};
+        for (int i = 0; i < 6; ++i)
+            substitutions.append(s.point[i] == v.point[i]);
         const GiNaC::ex value = e.subs(substitutions).evalf();
         if (!GiNaC::is_a<GiNaC::numeric>(value))
             return std::nan("");
@@ -166,6 +213,179 @@ std::string printed(const GiNaC::ex& e)
     out << GiNaC::dflt << e;
     return out.str();
 }
+
+// Exact numbers are kept to a size that can be worked with. The
+// differentiator works numbers out exactly as it reads them: 7^(7^11)
+// would have it compute a number of 1.7 billion digits, and
+// (1+1/10^7)^(10^7) a fraction of 70 million. So a formula is first read
+// with every number written as a name, which costs nothing, and then the
+// numbers are put back from the inside out: a power whose exact value
+// would run past kMostDigits digits is worked out in floating point
+// instead, as the evaluator does, and one whose value lies beyond what a
+// double holds is refused, as the curve could not be drawn anyway.
+constexpr double kMostDigits = 1000.0;
+constexpr double kLargestExponent = 300.0; // of ten, for the magnitude of a number
+const char kNumberName[] = "quillmarkNumber";
+
+// Refuses a formula while its numbers are put back.
+struct NumberTooLarge {
+    QString message;
+};
+
+// The formula with each number written as a name (with spaces around it,
+// so that nothing runs into it), and the numbers, in order.
+std::string numbersAsNames(const std::string& f, std::vector<std::string>* numbers)
+{
+    auto digit = [&f](std::size_t k) { return k < f.size() && std::isdigit(static_cast<unsigned char>(f[k])) != 0; };
+    std::string out;
+    std::size_t i = 0;
+    while (i < f.size()) {
+        const auto c = static_cast<unsigned char>(f[i]);
+        std::size_t j = i;
+        if (std::isalpha(c) != 0 || c == '_') {
+            while (j < f.size() && (std::isalnum(static_cast<unsigned char>(f[j])) != 0 || f[j] == '_'))
+                ++j;
+            out.append(f, i, j - i);
+        } else if (digit(i) || (c == '.' && digit(i + 1))) {
+            while (digit(j) || (j < f.size() && f[j] == '.'))
+                ++j;
+            if (j < f.size() && (f[j] == 'e' || f[j] == 'E')) {
+                std::size_t k = j + 1;
+                if (k < f.size() && (f[k] == '+' || f[k] == '-'))
+                    ++k;
+                if (digit(k)) {
+                    j = k;
+                    while (digit(j))
+                        ++j;
+                }
+            }
+            out += ' ';
+            out += kNumberName;
+            out += std::to_string(numbers->size());
+            out += ' ';
+            numbers->push_back(f.substr(i, j - i));
+        } else {
+            j = i + 1;
+            out += char(c);
+        }
+        i = j;
+    }
+    return out;
+}
+
+// The decimal digits an exact number is written with (numerator and
+// denominator), 0 for a floating-point one, which does not grow.
+double exactDigits(const GiNaC::numeric& n)
+{
+    if (!n.is_rational())
+        return 0.0;
+    return double(n.numer().int_length() + n.denom().int_length()) * std::log10(2.0);
+}
+
+// log10 |n|, +inf where it is past any double.
+double magnitude(const GiNaC::numeric& n)
+{
+    if (n.is_zero())
+        return -HUGE_VAL;
+    try {
+        const double d = n.to_double();
+        if (std::isfinite(d) && d != 0.0)
+            return std::log10(std::abs(d));
+    } catch (const std::exception&) {
+    }
+    if (n.is_rational()) // past a double: its length in bits tells
+        return double(GiNaC::abs(n.numer()).int_length() - n.denom().int_length()) * std::log10(2.0);
+    try {
+        return std::log10(std::abs(n.to_double()));
+    } catch (const std::exception&) {
+        return HUGE_VAL;
+    }
+}
+
+double toDouble(const GiNaC::numeric& n)
+{
+    try {
+        return n.to_double();
+    } catch (const std::exception&) {
+        return std::nan("");
+    }
+}
+
+// What a power stands for, in the words of the formula: "7^1977326743".
+QString powerText(const GiNaC::numeric& base, const GiNaC::numeric& exponent)
+{
+    auto text = [](const GiNaC::numeric& n) {
+        std::ostringstream out;
+        out << GiNaC::dflt << GiNaC::ex(n);
+        return QString::fromStdString(out.str());
+    };
+    const QString b = text(base);
+    const QString x = text(exponent);
+    return QStringLiteral("%1^%2")
+        .arg(base.is_integer() && base.is_positive() ? b : QStringLiteral("(%1)").arg(b),
+             exponent.is_integer() && exponent.is_positive() ? x : QStringLiteral("(%1)").arg(x));
+}
+
+// Puts the numbers back into a formula read with numbersAsNames().
+class NumbersBack : public GiNaC::map_function {
+public:
+    std::map<std::string, GiNaC::ex> numbers;
+
+    GiNaC::ex operator()(const GiNaC::ex& e) override
+    {
+        if (GiNaC::is_a<GiNaC::symbol>(e)) {
+            const auto found = numbers.find(GiNaC::ex_to<GiNaC::symbol>(e).get_name());
+            return found == numbers.end() ? e : found->second;
+        }
+        if (GiNaC::is_a<GiNaC::power>(e))
+            return power((*this)(e.op(0)), (*this)(e.op(1)));
+        return e.map(*this);
+    }
+
+private:
+    // base^exponent, the numbers in it worked out only as far as they stay
+    // small. A power of a product takes its numeric factor with it
+    // ((2*t)^n is 2^n*t^n), so that factor is weighed as well.
+    static GiNaC::ex power(const GiNaC::ex& base, const GiNaC::ex& exponent)
+    {
+        if (!GiNaC::is_a<GiNaC::numeric>(exponent))
+            return GiNaC::pow(base, exponent);
+        const GiNaC::numeric x = GiNaC::ex_to<GiNaC::numeric>(exponent);
+        GiNaC::ex factor;
+        GiNaC::ex rest = 1;
+        if (GiNaC::is_a<GiNaC::numeric>(base)) {
+            factor = base;
+        } else if (GiNaC::is_a<GiNaC::mul>(base)) {
+            for (std::size_t i = 0; i < base.nops(); ++i) {
+                if (GiNaC::is_a<GiNaC::numeric>(base.op(i)))
+                    factor = base.op(i);
+            }
+            if (factor.is_zero())
+                return GiNaC::pow(base, exponent);
+            rest = base / factor;
+        } else {
+            return GiNaC::pow(base, exponent);
+        }
+        const GiNaC::numeric c = GiNaC::ex_to<GiNaC::numeric>(factor);
+        if (!c.is_real() || !x.is_real() || c.is_equal(1) || c.is_equal(-1) || c.is_zero())
+            return GiNaC::pow(base, exponent);
+        const double xd = std::abs(toDouble(x));
+        // Nothing to work out when the power stays a power (2^(1/3)).
+        if (xd < 1.0 && !x.is_integer() && c.is_rational())
+            return GiNaC::pow(base, exponent);
+        const double size = x.is_negative() ? -magnitude(c) * xd : magnitude(c) * xd;
+        if (!(size <= kLargestExponent))
+            throw NumberTooLarge{tr("%1 is too large a number to work with (about 10^%L2)")
+                                     .arg(powerText(c, x))
+                                     .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
+        if (exactDigits(c) * xd <= kMostDigits)
+            return GiNaC::pow(base, exponent);
+        const double value = std::pow(toDouble(c), toDouble(x));
+        if (!std::isfinite(value))
+            throw NumberTooLarge{tr("%1 is not a real number that can be worked with").arg(powerText(c, x))};
+        return GiNaC::numeric(value) * GiNaC::pow(rest, exponent);
+    }
+};
 
 } // namespace
 
@@ -196,6 +416,10 @@ struct FormulaCurve::Compiled {
     Vec evaluate(int derivative)
     {
         try {
+            if (!vector[derivative]) {
+                auto& o = order[derivative];
+                return Vec(o[0]->Eval(), o[1]->Eval(), o[2]->Eval());
+            }
             int n = 0;
             const double* c = vector[derivative]->Eval(n);
             if (n == 3)
@@ -226,13 +450,46 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::withControlPoints(const Vec& a
 }
 
 std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
-                                                          FormulaFault* faultOut)
+                                                          FormulaFault* faultOut, const std::function<bool()>& stop)
 {
-    auto fail = [faultOut](const FormulaFault& f) {
-        if (faultOut != nullptr)
-            *faultOut = f;
+    FormulaFault refusal;
+    std::shared_ptr<const FormulaCurve> curve;
+    // Whatever the libraries throw, for whatever reason, is a refusal of
+    // the formula, never the end of the program.
+    try {
+        curve = compileOrRefuse(spec, a, b, &refusal, stop);
+    } catch (const mu::Parser::exception_type& e) {
+        refusal = fault(refusal.field.isEmpty() ? QStringLiteral("x(t), y(t), z(t)") : refusal.field, -1,
+                        QString::fromStdString(e.GetMsg()));
+    } catch (const NumberTooLarge& e) {
+        refusal = fault(refusal.field, -1, e.message);
+    } catch (const std::bad_alloc&) {
+        refusal = fault(refusal.field, -1, tr("needs more memory than there is"));
+    } catch (const std::exception& e) {
+        refusal = fault(refusal.field, -1, tr("cannot be worked with (%1)").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        refusal = fault(refusal.field, -1, tr("cannot be worked with"));
+    }
+    if (!curve && faultOut != nullptr) {
+        *faultOut = refusal;
+        if (faultOut->field.isEmpty())
+            faultOut->field = QStringLiteral("x(t), y(t), z(t)");
+    }
+    return curve;
+}
+
+std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaSpec& spec, const Vec& a,
+                                                                  const Vec& b, FormulaFault* refusal,
+                                                                  const std::function<bool()>& stop)
+{
+    // The field being worked on is kept in refusal, so that whatever is
+    // thrown is laid at its door.
+    auto fail = [refusal](const FormulaFault& f) {
+        *refusal = f;
         return std::shared_ptr<const FormulaCurve>();
     };
+    auto stopped = [&stop] { return stop && stop(); };
+    const QString stoppedText = tr("was stopped before it was worked out");
     auto compiled = std::make_shared<Compiled>();
     compiled->source = spec;
     Compiled& c = *compiled;
@@ -244,6 +501,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
     const char* endNames[2] = {"from", "to"};
     for (int i = 0; i < 2; ++i) {
         const QString name = QString::fromLatin1(endNames[i]);
+        refusal->field = name;
         if (ends[i].size() > kLongestFormula)
             return fail(fault(name, kLongestFormula, tr("is longer than %1 characters").arg(kLongestFormula)));
         Variables none;
@@ -256,7 +514,10 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
         }
         if (!std::isfinite(range[i]))
             return fail(fault(name, -1, tr("is not a finite number")));
+        if (std::abs(range[i]) > kLargestParameter)
+            return fail(fault(name, -1, tr("must lie between -%L1 and %L1").arg(kLargestParameter, 0, 'f', 0)));
     }
+    refusal->field = QStringLiteral("to");
     if (!(range[1] > range[0]))
         return fail(fault(QStringLiteral("to"), -1, tr("the end of the range must lie past its start")));
 
@@ -264,6 +525,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
     const QString formulas[3] = {spec.x, spec.y, spec.z};
     for (int k = 0; k < 3; ++k) {
         const QString field = QString::fromLatin1(kFields[k]);
+        refusal->field = field;
         const QString& f = formulas[k];
         if (f.trimmed().isEmpty())
             return fail(fault(field, 0, tr("is empty")));
@@ -278,38 +540,68 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
             return fail(fault(field, chained,
                               tr("a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2")));
         // The evaluator first: it gives the position of a fault.
-        c.order[0][k] = evaluator(c.variables, f);
         try {
+            c.order[0][k] = evaluator(c.variables, f);
             (void)c.order[0][k]->Eval();
         } catch (const mu::Parser::exception_type& e) {
             // A fault at the end (a missing parenthesis) is placed just past
             // the last character.
             return fail(fault(field, std::min(e.GetPos(), int(f.size())), QString::fromStdString(e.GetMsg())));
         }
-        // Then the differentiator.
+        // Then the differentiator, which reads the numbers as names and
+        // has them put back, each kept to a size that can be worked with.
         GiNaC::ex expression;
         try {
-            GiNaC::parser reader(symbols.table(), true);
-            expression = reader(f.toStdString());
+            std::vector<std::string> numbers;
+            const std::string named = numbersAsNames(f.toStdString(), &numbers);
+            GiNaC::symtab table = symbols.table();
+            NumbersBack back;
+            GiNaC::parser number;
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                const std::string name = kNumberName + std::to_string(i);
+                table[name] = GiNaC::symbol(name);
+                back.numbers[name] = number(numbers[i]);
+            }
+            GiNaC::parser reader(table, true);
+            expression = back(reader(named));
+        } catch (const NumberTooLarge&) {
+            throw;
         } catch (const std::exception& e) {
             return fail(fault(field, -1, tr("cannot be differentiated (%1)").arg(QString::fromLocal8Bit(e.what()))));
         }
         GiNaC::ex derivative = expression;
         for (int order = 1; order <= 3; ++order) {
+            if (stopped())
+                return fail(fault(field, -1, stoppedText));
             try {
                 derivative = derivative.diff(symbols.t);
             } catch (const std::exception& e) {
                 return fail(fault(field, -1, tr("cannot be differentiated (%1)").arg(QString::fromLocal8Bit(e.what()))));
             }
-            c.order[order][k] = evaluator(c.variables, QString::fromStdString(printed(derivative)));
+            // The evaluator takes expressions up to a length; one that the
+            // derivatives of a short formula can pass.
+            const char* const orders[3] = {QT_TRANSLATE_NOOP("FormulaCurve", "first"),
+                                           QT_TRANSLATE_NOOP("FormulaCurve", "second"),
+                                           QT_TRANSLATE_NOOP("FormulaCurve", "third")};
+            const QString tooLong = tr("its %1 derivative is too long to be evaluated (more than %L2 characters): "
+                                       "write it more simply")
+                                        .arg(tr(orders[order - 1]))
+                                        .arg(mu::MaxLenExpression - 1);
+            if (largerThan(derivative, mu::MaxLenExpression / 2))
+                return fail(fault(field, -1, tooLong));
+            const std::string text = printed(derivative);
+            if (text.size() >= std::size_t(mu::MaxLenExpression))
+                return fail(fault(field, -1, tooLong));
             try {
+                c.order[order][k] = evaluator(c.variables, QString::fromStdString(text));
                 (void)c.order[order][k]->Eval();
             } catch (const mu::Parser::exception_type& e) {
                 return fail(fault(field, -1, tr("its derivative %1 cannot be evaluated (%2)")
-                                                 .arg(QString::fromStdString(printed(derivative)),
-                                                      QString::fromStdString(e.GetMsg()))));
+                                                 .arg(QString::fromStdString(text), QString::fromStdString(e.GetMsg()))));
             }
         }
+        if (stopped())
+            return fail(fault(field, -1, stoppedText));
         // Both must read the formula alike: compare them over the range.
         for (int i = 0; i <= 8; ++i) {
             c.set(range[0] + (range[1] - range[0]) * (0.0371 + 0.9258 * i / 8.0), a, b);
@@ -328,17 +620,22 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
         }
     }
 
-    // Each derivative's components, joined for evaluation.
+    // Each derivative's components, joined for evaluation where the
+    // evaluator takes the three together.
+    refusal->field = QStringLiteral("x(t), y(t), z(t)");
     for (int order = 0; order <= 3; ++order) {
         QStringList parts;
         for (int k = 0; k < 3; ++k)
             parts << QString::fromStdString(c.order[order][k]->GetExpr()).trimmed();
-        c.vector[order] = evaluator(c.variables, parts.join(QStringLiteral(", ")));
+        const QString joined = parts.join(QStringLiteral(", "));
+        if (joined.size() >= mu::MaxLenExpression)
+            continue;
         try {
+            c.vector[order] = evaluator(c.variables, joined);
             int n = 0;
             (void)c.vector[order]->Eval(n);
         } catch (const mu::Parser::exception_type& e) {
-            return fail(fault(QStringLiteral("x(t), y(t), z(t)"), -1, QString::fromStdString(e.GetMsg())));
+            return fail(fault(refusal->field, -1, QString::fromStdString(e.GetMsg())));
         }
     }
 
@@ -351,8 +648,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
         anywhere = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     }
     if (!anywhere)
-        return fail(fault(QStringLiteral("x(t), y(t), z(t)"), -1,
-                          tr("the curve is not finite at any of the 1001 points of the range")));
+        return fail(fault(refusal->field, -1, tr("the curve is not finite at any of the 1001 points of the range")));
     return curve;
 }
 

@@ -5,6 +5,7 @@
 #include <QGLViewer/vec.h>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // A curve of one's own: r(t) = (x(t), y(t), z(t)) typed as three formulas
@@ -46,12 +47,18 @@ struct FormulaFault {
 class FormulaCurve final : public Curve {
 public:
     static constexpr int kLongestFormula = 500;
+    static constexpr double kLargestParameter = 1e9;
 
     // Compiles spec, checking it at the 1001 cursor parameters with the
     // control points at a and b. Null, and fault filled in, when it cannot
     // be used. The curve returned stands with the control points at a, b.
+    // Every number worked out exactly stays within a thousand digits and
+    // 10^300; the range lies within -kLargestParameter to
+    // kLargestParameter. Whatever the libraries throw is a refusal. stop,
+    // when given, is asked between the steps of the work; when it says
+    // true, the spec is refused as stopped.
     static std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
-                                                       FormulaFault* fault);
+                                                       FormulaFault* fault, const std::function<bool()>& stop = {});
     // The same formulas with the control points at a and b, sharing what
     // was compiled.
     std::shared_ptr<const FormulaCurve> withControlPoints(const Vec& a, const Vec& b) const;
@@ -68,6 +75,9 @@ public:
 private:
     struct Compiled;
     FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b);
+    static std::shared_ptr<const FormulaCurve> compileOrRefuse(const FormulaSpec& spec, const Vec& a, const Vec& b,
+                                                               FormulaFault* refusal,
+                                                               const std::function<bool()>& stop);
     // Every FormulaCurve made from one compile shares its evaluators, which
     // read their variables from one place: evaluating writes them, so the
     // curves of one compile are evaluated on one thread at a time.

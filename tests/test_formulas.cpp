@@ -52,6 +52,9 @@ private Q_SLOTS:
     void ownParameterAndArcLength();
     void refusals_data();
     void refusals();
+    void hostileFormulas_data();
+    void hostileFormulas();
+    void stoppedBetweenSteps();
     void readoutAtTheHardPoints_data();
     void readoutAtTheHardPoints();
     void torsionTakesARichardsonStep();
@@ -219,6 +222,79 @@ void FormulasTest::refusals()
     QCOMPARE(fault.position, position);
     QVERIFY2(fault.message.contains(message, Qt::CaseInsensitive), qPrintable(fault.message));
     QVERIFY(fault.text().startsWith(field));
+}
+
+// Formulas that are short to type and long to work out: each is used
+// with its numbers worked out as far as that can be done, or refused with
+// a message that can be read; none takes the program down or holds it.
+void FormulasTest::hostileFormulas_data()
+{
+    QTest::addColumn<FormulaSpec>("curve");
+    QTest::addColumn<QString>("message"); // empty: used
+    QTest::addColumn<double>("xAtOne");   // x(1) when used
+    const char* const products = "sin(t)*cos(2*t)*cos(3*t)*cos(4*t)*cos(5*t)*cos(6*t)*cos(7*t)*cos(8*t)*cos(9*t)*cos(10*t)";
+    double product = std::sin(1.0);
+    for (int k = 2; k <= 10; ++k)
+        product *= std::cos(k);
+    // Exact fractions of tens of thousands of digits, whose values are
+    // plain: worked out in floating point, as the evaluator does.
+    QTest::newRow("(1+1/10^4)^(10^4)") << spec("t*(1+1/10^4)^(10^4)", "t", "0") << QString() << std::pow(1.0001, 1e4);
+    QTest::newRow("(1+1/10^7)^(10^7)") << spec("t*(1+1/10^7)^(10^7)", "t", "0") << QString() << std::pow(1.0000001, 1e7);
+    QTest::newRow("(1+1/1000)^1000") << spec("t*(1+1/1000)^1000", "t", "0") << QString() << std::pow(1.001, 1000.0);
+    // Numbers past any double.
+    QTest::newRow("7^(7^11)") << spec("t+7^(7^11)", "t", "0") << "7^1977326743 is too large a number" << 0.0;
+    QTest::newRow("7^(7^12)") << spec("t+7^(7^12)", "t", "0") << "7^13841287201 is too large a number" << 0.0;
+    QTest::newRow("power of a product") << spec("(2*t)^(10^7)", "t", "0") << "2^10000000 is too large" << 0.0;
+    QTest::newRow("10^400") << spec("t*10^400", "t", "0") << "10^400 is too large" << 0.0;
+    // Derivatives past what the evaluator takes.
+    QTest::newRow("sin nested eleven times")
+        << spec("sin(sin(sin(sin(sin(sin(sin(sin(sin(sin(sin(t)))))))))))", "t", "0")
+        << "its third derivative is too long" << 0.0;
+    QTest::newRow("three long products") << spec(products, products, products) << QString() << product;
+    // A range whose width is past any double.
+    QTest::newRow("range past doubles") << spec("t", "t", "0", "-1e308", "1e308") << "between -1,000,000,000 and"
+                                        << 0.0;
+    // A long number in a library's message is cut to its first digits.
+    QTest::newRow("long number in a message") << spec("t*10^(-400)", "t", "0") << "(a number of 401 digits)" << 0.0;
+}
+
+void FormulasTest::hostileFormulas()
+{
+    QFETCH(FormulaSpec, curve);
+    QFETCH(QString, message);
+    QFETCH(double, xAtOne);
+    geometry::FormulaFault fault;
+    const auto compiled = FormulaCurve::compile(curve, kA, kB, &fault);
+    if (message.isEmpty()) {
+        QVERIFY2(compiled != nullptr, qPrintable(fault.text()));
+        const double x = compiled->jet(1.0).point.x;
+        QVERIFY2(std::abs(x - xAtOne) <= 1e-12 * std::abs(xAtOne), qPrintable(QString::number(x, 'g', 17)));
+        return;
+    }
+    QVERIFY(compiled == nullptr);
+    QVERIFY2(fault.message.contains(message), qPrintable(fault.text()));
+    QVERIFY2(fault.text().size() < 300, qPrintable(fault.text()));
+    QVERIFY2(!fault.text().contains(QRegularExpression(QStringLiteral("[0-9]{20}"))), qPrintable(fault.text()));
+}
+
+// The work is asked between its steps whether to go on.
+void FormulasTest::stoppedBetweenSteps()
+{
+    int asked = 0;
+    geometry::FormulaFault fault;
+    QVERIFY(FormulaCurve::compile(spec("0.4*t", "0.4*t^2", "0.4*t^3"), kA, kB, &fault, [&asked] {
+                return ++asked > 2;
+            }) == nullptr);
+    QCOMPARE(fault.field, QStringLiteral("x(t)"));
+    QVERIFY2(fault.message.contains(QStringLiteral("stopped")), qPrintable(fault.message));
+    QCOMPARE(asked, 3);
+    // Asked, and going on, it is the curve it would be otherwise.
+    asked = 0;
+    QVERIFY(FormulaCurve::compile(spec("0.4*t", "0.4*t^2", "0.4*t^3"), kA, kB, &fault, [&asked] {
+                ++asked;
+                return false;
+            }) != nullptr);
+    QVERIFY(asked >= 12);
 }
 
 namespace {

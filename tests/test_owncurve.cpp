@@ -17,9 +17,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 
 #include <cmath>
+#include <future>
 
 using qglviewer::Vec;
 
@@ -37,6 +40,7 @@ private Q_SLOTS:
     void followsTheControlPoints();
     void breaksWhereItIsNotDefined();
     void keptAcrossRuns();
+    void workedOutAwayFromTheWindow();
 
 private:
     void applyFormula(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1");
@@ -54,7 +58,7 @@ void OwnCurveTest::applyFormula(const char* x, const char* y, const char* z, con
     OwnCurveDialog* editor = window->ownCurveEditor();
     editor->setSpec({QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z), QString::fromLatin1(from),
                      QString::fromLatin1(to)});
-    editor->apply();
+    testsupport::applyOwnCurve(editor);
 }
 
 void OwnCurveTest::applyShowsTheCurveAndUnchecksTheButtons()
@@ -69,7 +73,7 @@ void OwnCurveTest::applyShowsTheCurveAndUnchecksTheButtons()
     editor->examples->setCurrentIndex(3);
     Q_EMIT editor->examples->activated(3);
     QVERIFY(editor->x->text().contains(QStringLiteral("sin(t)")));
-    QVERIFY(editor->apply());
+    QVERIFY(testsupport::applyOwnCurve(editor));
     QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
     QCOMPARE(messages.last(), QStringLiteral("S_ShowOwnCurve"));
     for (QAbstractButton* button : form->ButtonGroup1Buttons->buttons())
@@ -122,7 +126,7 @@ void OwnCurveTest::refusedFormulasLeaveTheCurveAsItWas()
     const QImage before = viewer->grabFramebuffer();
     OwnCurveDialog* editor = window->ownCurveEditor();
     editor->setSpec({x, QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")});
-    QVERIFY(!editor->apply());
+    QVERIFY(!testsupport::applyOwnCurve(editor));
     QVERIFY2(editor->message->text().startsWith(message) || editor->message->text().contains(message),
              qPrintable(editor->message->text()));
     QCOMPARE(viewer->curveType, 2);
@@ -198,16 +202,53 @@ void OwnCurveTest::keptAcrossRuns()
     QCOMPARE(viewer->curveType, 1);
     QCOMPARE(window->ownCurveEditor()->x->text(), QStringLiteral("0.2*cos(3*t)"));
     window->ownCurveAction->trigger();
-    QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
+    QTRY_COMPARE(viewer->curveType, JViewer::kOwnCurve);
     QCOMPARE(viewer->ownCurve()->spec().to, QStringLiteral("2*pi"));
 
     // A formula read back is checked like a typed one.
     QSettings().setValue(QStringLiteral("ownCurve/x"), QStringLiteral("2^3^t"));
     OPEN_WINDOW();
     window->ownCurveAction->trigger();
+    QTRY_VERIFY(window->ownCurveEditor()->isVisible());
     QVERIFY(viewer->curveType != JViewer::kOwnCurve);
-    QVERIFY(window->ownCurveEditor()->isVisible());
     QVERIFY(window->ownCurveEditor()->message->text().contains(QStringLiteral("power of a power")));
+}
+
+// While formulas are worked out the window goes on, the editor says so,
+// and Stop gives up on them, the curve left as it was; a later Apply is
+// the one that counts.
+void OwnCurveTest::workedOutAwayFromTheWindow()
+{
+    form->RadioButton2->click();
+    const QImage before = viewer->grabFramebuffer();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    geometry::FormulaWorker::setJobHook([released] { released.wait(); });
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    editor->show();
+    editor->setSpec({QStringLiteral("0.3*cos(t)"), QStringLiteral("0.3*sin(t)"), QStringLiteral("0.1*t"),
+                     QStringLiteral("0"), QStringLiteral("2*pi")});
+    QSignalSpy finished(editor, &OwnCurveDialog::finished);
+    editor->applyButton->click();
+    // The event loop runs: the notice comes from a timer.
+    QTRY_VERIFY(editor->message->text().contains(QStringLiteral("Working out")));
+    QVERIFY(editor->stopButton->isEnabled());
+    QVERIFY(geometry::FormulaWorker::busy());
+    QTest::mouseClick(editor->stopButton, Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(editor->message->text().contains(QStringLiteral("Given up")));
+    QVERIFY(!editor->stopButton->isEnabled());
+    // The work given up on ends unheard; the next Apply counts.
+    release.set_value();
+    geometry::FormulaWorker::setJobHook({});
+    QTRY_VERIFY(!geometry::FormulaWorker::busy());
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(viewer->curveType, 2);
+    QCOMPARE(viewer->grabFramebuffer(), before);
+    QVERIFY(testsupport::applyOwnCurve(editor));
+    QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
 }
 
 QUILLMARK_GUI_TEST_MAIN(OwnCurveTest)

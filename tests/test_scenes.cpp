@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGLViewer/camera.h>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void interruptedSaveKeepsTheOldFile();
     void examplesOpen_data();
     void examplesOpen();
+    void refusedOnTheCommandLine();
 
 private:
     // Opening path fails with message, and leaves the scene on screen as it was.
@@ -82,7 +84,7 @@ void ScenesTest::roundTrip()
     } else {
         window->ownCurveEditor()->setSpec({QStringLiteral("0.3*cos(t)"), QStringLiteral("0.3*sin(2*t)"),
                                            QStringLiteral("0.1*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
-        QVERIFY(window->ownCurveEditor()->apply());
+        QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
     }
     if (force2D)
         form->CheckBox2->click();
@@ -145,6 +147,11 @@ void ScenesTest::refusals_data()
     QTest::newRow("own curve refused") << spoilt("\"sine wave\"", "\"own\", \"ownCurve\": {\"x\": \"2^3^t\", \"y\": \"t\", "
                                                                   "\"z\": \"0\", \"from\": \"0\", \"to\": \"1\"}")
                                        << "power of a power";
+    // A shared scene is no way round the limits on formulas.
+    QTest::newRow("own curve too large a number")
+        << spoilt("\"sine wave\"", "\"own\", \"ownCurve\": {\"x\": \"t+7^(7^11)\", \"y\": \"t\", "
+                                    "\"z\": \"0\", \"from\": \"0\", \"to\": \"1\"}")
+        << "too large a number";
     QTest::newRow("over 1 MB") << good + QByteArray(scene::kMaxBytes, ' ') << "larger than";
 }
 
@@ -236,6 +243,26 @@ void ScenesTest::examplesOpen()
     const QImage frame = viewer->grabFramebuffer();
     QVERIFY(!frame.isNull());
     QCOMPARE(int(viewer->localGeometryAt(viewer->alpha).exact.shape), int(geometry::Shape::Curved));
+}
+
+void ScenesTest::refusedOnTheCommandLine()
+{
+    {
+        QFile file(QStringLiteral("bad.quillmark"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{");
+    }
+    OPEN_WINDOW();
+    const QString state = testsupport::panelState(form, viewer);
+    window->openScenes({QStringLiteral("bad.quillmark")});
+    // The window is up with the scene it starts with, and says why.
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = window->findChild<QMessageBox*>()) != nullptr && box->isVisible());
+    QVERIFY2(box->text().contains(QStringLiteral("bad.quillmark")) && box->text().contains(QStringLiteral("not a scene")),
+             qPrintable(box->text()));
+    QCOMPARE(testsupport::panelState(form, viewer), state);
+    QVERIFY(window->isVisible());
+    box->close();
 }
 
 QUILLMARK_GUI_TEST_MAIN(ScenesTest)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "app/owncurvedialog.h"
 #include "app/viewerinterface.h"
 #include "viewer/jviewer.h"
 
 #include <QApplication>
 #include <QObject>
 #include <QOpenGLContext>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace testsupport {
@@ -31,6 +34,15 @@ inline bool showWindow(QWidget& window)
         return false;
     (void)QTest::qWaitFor([viewer] { return viewer->controlPoints[0] != nullptr; }, 5000);
     return viewer->controlPoints[0] != nullptr && viewer->context() != nullptr && viewer->context()->isValid();
+}
+
+// Presses Apply in the own-curve editor and waits until the formulas are
+// worked out: whether the curve is shown.
+inline bool applyOwnCurve(OwnCurveDialog* editor)
+{
+    QSignalSpy done(editor, &OwnCurveDialog::finished);
+    editor->applyButton->click();
+    return done.wait(10000) && done.first().first().toBool();
 }
 
 } // namespace testsupport

@@ -1,0 +1,183 @@
+#include "geometry/formulaworker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace geometry {
+
+class FormulaWorker::Job {
+public:
+    FormulaSpec spec;
+    Vec a;
+    Vec b;
+    std::atomic<bool> cancelled{false};
+
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false; // under mutex
+    Result result;         // under mutex until finished
+};
+
+namespace {
+
+// The queue and its thread. Made once and never destroyed: the thread
+// may still be waiting on it, or working, while the program ends.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<FormulaWorker::Ticket> jobs;
+    int pending = 0; // queued or being worked on
+    bool started = false;
+    std::function<void()> hook;
+};
+
+Queue& queue()
+{
+    static Queue* q = new Queue;
+    return *q;
+}
+
+std::atomic<FormulaWorker*> theInstance{nullptr};
+
+void work(FormulaWorker::Job& job)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool late = false;
+    FormulaFault fault;
+    auto curve = FormulaCurve::compile(job.spec, job.a, job.b, &fault, [&] {
+        late = clock.hasExpired(FormulaWorker::kBudgetMs);
+        return late || job.cancelled.load();
+    });
+    FormulaWorker::Result result{curve, fault};
+    if (!curve && job.cancelled.load()) {
+        result.fault.position = -1;
+        result.fault.message = QCoreApplication::translate("FormulaWorker", "was given up on");
+    } else if (!curve && late) {
+        result.fault.position = -1;
+        result.fault.message = QCoreApplication::translate("FormulaWorker",
+                                                           "takes more than %1 s to work out: write it more simply")
+                                   .arg(FormulaWorker::kBudgetMs / 1000);
+    }
+    std::lock_guard<std::mutex> lock(job.mutex);
+    job.result = std::move(result);
+    job.finished = true;
+    job.done.notify_all();
+}
+
+void run()
+{
+    Queue& q = queue();
+    for (;;) {
+        FormulaWorker::Ticket job;
+        std::function<void()> hook;
+        {
+            std::unique_lock<std::mutex> lock(q.mutex);
+            q.wake.wait(lock, [&q] { return !q.jobs.empty(); });
+            job = q.jobs.front();
+            q.jobs.pop_front();
+            hook = q.hook;
+        }
+        if (hook)
+            hook();
+        work(*job);
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+            --q.pending;
+        }
+        // Said on the thread the worker belongs to.
+        if (FormulaWorker* worker = theInstance.load()) {
+            QMetaObject::invokeMethod(
+                worker, [worker, job] { Q_EMIT worker->finished(job); }, Qt::QueuedConnection);
+        }
+    }
+}
+
+} // namespace
+
+FormulaWorker* FormulaWorker::instance()
+{
+    if (theInstance.load() == nullptr)
+        theInstance.store(new FormulaWorker);
+    return theInstance.load();
+}
+
+FormulaWorker::Ticket FormulaWorker::start(const FormulaSpec& spec, const Vec& a, const Vec& b)
+{
+    auto job = std::make_shared<Job>();
+    job->spec = spec;
+    job->a = a;
+    job->b = b;
+    Queue& q = queue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (!q.started) {
+        std::thread(run).detach();
+        q.started = true;
+    }
+    q.jobs.push_back(job);
+    ++q.pending;
+    q.wake.notify_one();
+    return job;
+}
+
+void FormulaWorker::cancel(const Ticket& ticket)
+{
+    if (ticket)
+        ticket->cancelled.store(true);
+}
+
+bool FormulaWorker::wait(const Ticket& ticket, int ms)
+{
+    std::unique_lock<std::mutex> lock(ticket->mutex);
+    return ticket->done.wait_for(lock, std::chrono::milliseconds(ms), [&ticket] { return ticket->finished; });
+}
+
+FormulaWorker::Result FormulaWorker::result(const Ticket& ticket)
+{
+    std::lock_guard<std::mutex> lock(ticket->mutex);
+    return ticket->result;
+}
+
+std::shared_ptr<const FormulaCurve> FormulaWorker::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
+                                                           FormulaFault* fault)
+{
+    const Ticket job = start(spec, a, b);
+    // The job keeps to the budget between its steps; a step that runs on
+    // past it is not waited for much longer.
+    if (!wait(job, kBudgetMs + 500)) {
+        cancel(job);
+        if (fault != nullptr) {
+            *fault = {QStringLiteral("x(t), y(t), z(t)"), -1,
+                      QCoreApplication::translate("FormulaWorker",
+                                                  "takes more than %1 s to work out: write it more simply")
+                          .arg(kBudgetMs / 1000)};
+        }
+        return nullptr;
+    }
+    Result outcome = result(job);
+    if (!outcome.curve && fault != nullptr)
+        *fault = outcome.fault;
+    return outcome.curve;
+}
+
+bool FormulaWorker::busy()
+{
+    Queue& q = queue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.pending > 0;
+}
+
+void FormulaWorker::setJobHook(std::function<void()> hook)
+{
+    Queue& q = queue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.hook = std::move(hook);
+}
+
+} // namespace geometry

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "geometry/formulacurve.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace geometry {
+
+// Own curves are worked out on a thread of their own, so that the window
+// stays responsive while the formulas are read, differentiated and
+// compiled, and a formula that takes too long can be given up on. The
+// jobs run one after the other: the differentiator is not made for two
+// threads at once, and nothing else in the program uses it.
+class FormulaWorker : public QObject {
+    Q_OBJECT
+
+public:
+    // How long the work on one spec may take before it is refused.
+    static constexpr int kBudgetMs = 2000;
+
+    struct Result {
+        std::shared_ptr<const FormulaCurve> curve; // null when refused
+        FormulaFault fault;
+    };
+    class Job;
+    using Ticket = std::shared_ptr<Job>;
+
+    // The one worker, made on first use on the thread that will hear its
+    // finished() signal, and kept to the end of the process.
+    static FormulaWorker* instance();
+
+    // Queues spec to be compiled with the control points at a and b.
+    Ticket start(const FormulaSpec& spec, const Vec& a, const Vec& b);
+    // Gives up on a job: it stops at its next step, and is refused.
+    static void cancel(const Ticket& ticket);
+    // Waits up to ms milliseconds for a job: true when it is done.
+    static bool wait(const Ticket& ticket, int ms);
+    // What a job that is done came to.
+    static Result result(const Ticket& ticket);
+
+    // Compiles spec and waits for it, at most the budget: the curve, or
+    // null with fault filled in.
+    std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
+                                                FormulaFault* fault);
+
+    // Whether a job is being worked on or waits. The work of one cannot be
+    // broken off in every step, so a program that ends meanwhile does not
+    // wait for it.
+    static bool busy();
+
+    // For tests: called on the worker's thread as each job begins, so that
+    // a test can hold the work there. An empty function removes it.
+    static void setJobHook(std::function<void()> hook);
+
+Q_SIGNALS:
+    // A job is done (compiled, refused or given up on).
+    void finished(const geometry::FormulaWorker::Ticket& ticket);
+
+private:
+    FormulaWorker() = default;
+};
+
+} // namespace geometry
