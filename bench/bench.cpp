@@ -396,6 +396,30 @@ int main(int argc, char** argv)
         sink = acc;
     });
     std::printf("  Frenet step (five samples, base, circle of 500) %8.1f\n", frenetNs);
+    // Compiling an own curve (read, differentiated three times, compiled,
+    // checked at 1001 points): the editor's examples.
+    {
+        const geometry::FormulaSpec examples[] = {
+            {QStringLiteral("0.4*t"), QStringLiteral("0.4*t^2"), QStringLiteral("0.4*t^3"), QStringLiteral("-1"),
+             QStringLiteral("1")},
+            {QStringLiteral("0.2*(1 + cos(t))"), QStringLiteral("0.2*sin(t)"), QStringLiteral("0.4*sin(t/2)"),
+             QStringLiteral("-2*pi"), QStringLiteral("2*pi")},
+            {QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"), QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"),
+             QStringLiteral("-0.1*sin(3*t)"), QStringLiteral("0"), QStringLiteral("2*pi")},
+            {QStringLiteral("Ax + (Bx - Ax)*t + 0.2*t*cos(12*pi*t)"), QStringLiteral("Ay + (By - Ay)*t"),
+             QStringLiteral("Az + (Bz - Az)*t + 0.2*t*sin(12*pi*t)"), QStringLiteral("0"), QStringLiteral("1")},
+        };
+        const qglviewer::Vec a = geometry::startPosition(0), b = geometry::startPosition(1);
+        std::printf("  compiling an own curve, microseconds:");
+        for (const geometry::FormulaSpec& example : examples) {
+            const double ns = nanosecondsPer(40, [&](int n) {
+                for (int i = 0; i < n; ++i)
+                    sink = geometry::FormulaCurve::compile(example, a, b, nullptr) ? 1.0 : 0.0;
+            });
+            std::printf(" %.0f", ns / 1000.0);
+        }
+        std::printf("\n");
+    }
     // An own curve against the same curve written in C++: the trefoil.
     {
         const geometry::FormulaSpec trefoil{QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
