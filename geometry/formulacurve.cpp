@@ -375,14 +375,17 @@ private:
             return GiNaC::pow(base, exponent);
         const double size = x.is_negative() ? -magnitude(c) * xd : magnitude(c) * xd;
         if (!(size <= kLargestExponent))
-            throw NumberTooLarge{tr("%1 is too large a number to work with (about 10^%L2)")
+            throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
+                                                             "%1 is too large a number to work with (about 10^%L2)")
                                      .arg(powerText(c, x))
                                      .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
         if (exactDigits(c) * xd <= kMostDigits)
             return GiNaC::pow(base, exponent);
         const double value = std::pow(toDouble(c), toDouble(x));
         if (!std::isfinite(value))
-            throw NumberTooLarge{tr("%1 is not a real number that can be worked with").arg(powerText(c, x))};
+            throw NumberTooLarge{
+                QCoreApplication::translate("FormulaCurve", "%1 is not a real number that can be worked with")
+                    .arg(powerText(c, x))};
         return GiNaC::numeric(value) * GiNaC::pow(rest, exponent);
     }
 };

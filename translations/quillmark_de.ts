@@ -78,6 +78,54 @@
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>die Kurve ist an keinem der 1001 Punkte des Bereichs endlich</translation>
     </message>
+    <message>
+        <source>... (a number of %L1 digits)</source>
+        <translation>... (eine Zahl mit %L1 Ziffern)</translation>
+    </message>
+    <message>
+        <source>needs more memory than there is</source>
+        <translation>braucht mehr Speicher als vorhanden</translation>
+    </message>
+    <message>
+        <source>cannot be worked with (%1)</source>
+        <translation>kann nicht verarbeitet werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be worked with</source>
+        <translation>kann nicht verarbeitet werden</translation>
+    </message>
+    <message>
+        <source>was stopped before it was worked out</source>
+        <translation>wurde angehalten, bevor sie ausgewertet war</translation>
+    </message>
+    <message>
+        <source>must lie between -%L1 and %L1</source>
+        <translation>muss zwischen -%L1 und %L1 liegen</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweite</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritte</translation>
+    </message>
+    <message>
+        <source>its %1 derivative is too long to be evaluated (more than %L2 characters): write it more simply</source>
+        <translation>ihre %1 Ableitung ist zu lang zum Auswerten (mehr als %L2 Zeichen): bitte einfacher schreiben</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number to work with (about 10^%L2)</source>
+        <translation>%1 ist eine zu große Zahl zum Rechnen (etwa 10^%L2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a real number that can be worked with</source>
+        <translation>%1 ist keine reelle Zahl, mit der gerechnet werden kann</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFault</name>
@@ -88,6 +136,17 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaWorker</name>
+    <message>
+        <source>was given up on</source>
+        <translation>wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>takes more than %1 s to work out: write it more simply</source>
+        <translation>braucht mehr als %1 s zur Auswertung: bitte einfacher schreiben</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,22 @@
     <message>
         <source>Known: %1.</source>
         <translation>Bekannt: %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Give up on the formulas being worked out; the curve stays as it is</source>
+        <translation>Die Auswertung der Formeln abbrechen; die Kurve bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Working out the formulas... (Stop gives up on them)</source>
+        <translation>Die Formeln werden ausgewertet... (Anhalten bricht ab)</translation>
+    </message>
+    <message>
+        <source>Given up on: the curve is as it was</source>
+        <translation>Abgebrochen: die Kurve ist wie zuvor</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,54 @@
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>la curva no es finita en ninguno de los 1001 puntos del intervalo</translation>
     </message>
+    <message>
+        <source>... (a number of %L1 digits)</source>
+        <translation>... (un número de %L1 cifras)</translation>
+    </message>
+    <message>
+        <source>needs more memory than there is</source>
+        <translation>necesita más memoria de la que hay</translation>
+    </message>
+    <message>
+        <source>cannot be worked with (%1)</source>
+        <translation>no se puede procesar (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be worked with</source>
+        <translation>no se puede procesar</translation>
+    </message>
+    <message>
+        <source>was stopped before it was worked out</source>
+        <translation>se detuvo antes de calcularse</translation>
+    </message>
+    <message>
+        <source>must lie between -%L1 and %L1</source>
+        <translation>debe estar entre -%L1 y %L1</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <source>its %1 derivative is too long to be evaluated (more than %L2 characters): write it more simply</source>
+        <translation>su %1 derivada es demasiado larga para evaluarla (más de %L2 caracteres): escríbala de forma más sencilla</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number to work with (about 10^%L2)</source>
+        <translation>%1 es un número demasiado grande para procesarlo (unos 10^%L2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a real number that can be worked with</source>
+        <translation>%1 no es un número real con el que se pueda calcular</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFault</name>
@@ -88,6 +136,17 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaWorker</name>
+    <message>
+        <source>was given up on</source>
+        <translation>se abandonó</translation>
+    </message>
+    <message>
+        <source>takes more than %1 s to work out: write it more simply</source>
+        <translation>tarda más de %1 s en calcularse: escríbala de forma más sencilla</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,22 @@
     <message>
         <source>Known: %1.</source>
         <translation>Conocidos: %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Give up on the formulas being worked out; the curve stays as it is</source>
+        <translation>Abandonar el cálculo de las fórmulas; la curva queda como está</translation>
+    </message>
+    <message>
+        <source>Working out the formulas... (Stop gives up on them)</source>
+        <translation>Calculando las fórmulas... (Detener lo abandona)</translation>
+    </message>
+    <message>
+        <source>Given up on: the curve is as it was</source>
+        <translation>Abandonado: la curva sigue como estaba</translation>
     </message>
 </context>
 <context>

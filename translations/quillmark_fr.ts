@@ -78,6 +78,54 @@
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>la courbe n&apos;est finie en aucun des 1001 points de l&apos;intervalle</translation>
     </message>
+    <message>
+        <source>... (a number of %L1 digits)</source>
+        <translation>... (un nombre de %L1 chiffres)</translation>
+    </message>
+    <message>
+        <source>needs more memory than there is</source>
+        <translation>demande plus de mémoire qu'il n'y en a</translation>
+    </message>
+    <message>
+        <source>cannot be worked with (%1)</source>
+        <translation>ne peut pas être traitée (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be worked with</source>
+        <translation>ne peut pas être traitée</translation>
+    </message>
+    <message>
+        <source>was stopped before it was worked out</source>
+        <translation>a été arrêtée avant d'être calculée</translation>
+    </message>
+    <message>
+        <source>must lie between -%L1 and %L1</source>
+        <translation>doit être comprise entre -%L1 et %L1</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>première</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>its %1 derivative is too long to be evaluated (more than %L2 characters): write it more simply</source>
+        <translation>sa %1 dérivée est trop longue pour être évaluée (plus de %L2 caractères) : écrivez-la plus simplement</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number to work with (about 10^%L2)</source>
+        <translation>%1 est un nombre trop grand pour être traité (environ 10^%L2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a real number that can be worked with</source>
+        <translation>%1 n'est pas un nombre réel utilisable</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFault</name>
@@ -88,6 +136,17 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaWorker</name>
+    <message>
+        <source>was given up on</source>
+        <translation>a été abandonnée</translation>
+    </message>
+    <message>
+        <source>takes more than %1 s to work out: write it more simply</source>
+        <translation>prend plus de %1 s à calculer : écrivez-la plus simplement</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,22 @@
     <message>
         <source>Known: %1.</source>
         <translation>Connus : %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Give up on the formulas being worked out; the curve stays as it is</source>
+        <translation>Abandonner le calcul des formules ; la courbe reste telle quelle</translation>
+    </message>
+    <message>
+        <source>Working out the formulas... (Stop gives up on them)</source>
+        <translation>Calcul des formules... (Arrêter l'abandonne)</translation>
+    </message>
+    <message>
+        <source>Given up on: the curve is as it was</source>
+        <translation>Abandonné : la courbe est restée telle quelle</translation>
     </message>
 </context>
 <context>
