@@ -138,6 +138,18 @@ void RenderTest::faults_data()
     QTest::newRow("picture not writable") << QStringList{"--render", "/proc/version.png", good} << 1
                                           << "cannot be written";
     QTest::newRow("unknown picture format") << QStringList{"--render", "a.xyz", good} << 1 << "cannot be written";
+    // A shared scene whose formula would have the differentiator work out
+    // a number of billions of digits: refused at once.
+    {
+        scene::Scene hostile;
+        hostile.curve = 5;
+        hostile.own = {QStringLiteral("t+7^(7^12)"), QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("1")};
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("hostile.quillmark")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(scene::toJson(hostile)) > 0);
+    }
+    QTest::newRow("formula past any number") << QStringList{"--render", "a.png", "hostile.quillmark"} << 1
+                                             << "too large a number";
 }
 
 void RenderTest::faults()
