@@ -66,7 +66,8 @@ std::unique_ptr<mu::Parser> evaluator(Variables& v, const QString& formula)
 }
 
 // A message from a library, cut to what can be read: a long run of digits
-// is shown as its first digits and its length, the whole to a few lines.
+// is shown as its first digits and its length, a long word cut, the whole
+// to a few lines.
 QString readable(const QString& message)
 {
     constexpr int kDigitsShown = 12;
@@ -89,6 +90,14 @@ QString readable(const QString& message)
         i = j;
     }
     out = out.simplified();
+    // A word too long to wrap (a long name echoed back) is cut as well.
+    constexpr int kLongestWord = 40;
+    QStringList words = out.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (word.size() > kLongestWord)
+            word = word.left(kLongestWord - 3) + QStringLiteral("...");
+    }
+    out = words.join(QLatin1Char(' '));
     if (out.size() > kLongestMessage)
         out = out.left(kLongestMessage - 3) + QStringLiteral("...");
     return out;

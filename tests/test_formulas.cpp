@@ -256,6 +256,8 @@ void FormulasTest::hostileFormulas_data()
                                         << 0.0;
     // A long number in a library's message is cut to its first digits.
     QTest::newRow("long number in a message") << spec("t*10^(-400)", "t", "0") << "(a number of 401 digits)" << 0.0;
+    QTest::newRow("long name in a message")
+        << spec(qPrintable(QStringLiteral("t+") + QString(400, QLatin1Char('a'))), "t", "0") << "Unexpected token" << 0.0;
 }
 
 void FormulasTest::hostileFormulas()
@@ -274,7 +276,7 @@ void FormulasTest::hostileFormulas()
     QVERIFY(compiled == nullptr);
     QVERIFY2(fault.message.contains(message), qPrintable(fault.text()));
     QVERIFY2(fault.text().size() < 300, qPrintable(fault.text()));
-    QVERIFY2(!fault.text().contains(QRegularExpression(QStringLiteral("[0-9]{20}"))), qPrintable(fault.text()));
+    QVERIFY2(!fault.text().contains(QRegularExpression(QStringLiteral("[0-9]{20}|\\S{41}"))), qPrintable(fault.text()));
 }
 
 // The work is asked between its steps whether to go on.
