@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 #include "app/render.h"
 #include "app/translations.h"
+#include "viewer/safetext.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -76,11 +77,11 @@ int main(int argc, char** argv)
         render::Request request;
         QString why;
         if (!render::parse(arguments, &request, &why)) {
-            std::fprintf(stderr, "quillmark: %s\n", qPrintable(why));
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(why)));
             return 2;
         }
         if (!render::startServer(&why)) {
-            std::fprintf(stderr, "quillmark: %s\n", qPrintable(why));
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(why)));
             return 1;
         }
         int result = 1;
@@ -121,7 +122,8 @@ int main(int argc, char** argv)
             continue;
         QString why;
         if (!window.openScene(argument, &why)) {
-            std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(argument), qPrintable(why));
+            std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(argument)),
+                         qPrintable(safetext::line(why)));
             return 1;
         }
     }
