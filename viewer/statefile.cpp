@@ -393,8 +393,15 @@ private:
         const QDomElement fallback = context.defaults.firstChildElement(QStringLiteral("Camera"));
         if (camera.isNull() || fallback.isNull() || context.view.isEmpty() || context.scene.isEmpty())
             return;
+        // The camera without its paths: the library's camera never deletes
+        // them, and they do not move it.
+        QDomElement still = camera.cloneNode(false).toElement();
+        for (QDomElement child = camera.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            if (child.tagName() != QLatin1String("KeyFrameInterpolator"))
+                still.appendChild(child.cloneNode(true));
+        }
         qglviewer::Camera probe;
-        probe.initFromDOMElement(camera);
+        probe.initFromDOMElement(still);
         const bool inView = viewcheck::sight(probe, context.view, context.scene) == viewcheck::Sight::Shown;
         if (inView)
             return;
