@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -396,7 +397,7 @@ void RobustnessTest::cameraPathsPlaySafely()
     OPEN_WINDOW();
     QCOMPARE(warnings.mentioning(QStringLiteral("unusable values replaced")), 1);
     QCOMPARE(warnings.mentioning(QStringLiteral("KeyFrameInterpolator")), 1); // and nothing from the library
-    qglviewer::KeyFrameInterpolator* played = viewer->camera()->keyFrameInterpolator(1);
+    QPointer<qglviewer::KeyFrameInterpolator> played = viewer->camera()->keyFrameInterpolator(1);
     QVERIFY(played != nullptr);
     QCOMPARE(played->loopInterpolation(), loops);
     glguard::reset();
@@ -412,14 +413,20 @@ void RobustnessTest::cameraPathsPlaySafely()
     }
     QTRY_VERIFY(!played->interpolationIsStarted());
     QVERIFY(steps.count() >= 1);
-    // The paths drawn (C), a key frame added (Alt+F1), and the path played
-    // once more.
+    // The paths drawn (C); a position saved under F2 (Alt+F2) and played
+    // (F2); the path under F1 played once more. Another key each time:
+    // the same one again within a quarter of a second deletes the path.
     QTest::keyClick(viewer, Qt::Key_C);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QVERIFY(!viewer->grabFramebuffer().isNull());
     QTest::keyClick(viewer, Qt::Key_C);
-    QTest::keyClick(viewer, Qt::Key_F1, Qt::AltModifier);
+    QTest::keyClick(viewer, Qt::Key_F2, Qt::AltModifier);
+    QPointer<qglviewer::KeyFrameInterpolator> saved = viewer->camera()->keyFrameInterpolator(2);
+    QVERIFY(saved != nullptr);
+    QTest::keyClick(viewer, Qt::Key_F2);
+    QTRY_VERIFY(!saved->interpolationIsStarted());
     QTest::keyClick(viewer, Qt::Key_F1);
+    QVERIFY(played != nullptr);
     if (played->loopInterpolation()) {
         QTRY_VERIFY(ends.count() >= 1);
         QTest::keyClick(viewer, Qt::Key_F1);
