@@ -279,6 +279,12 @@ void RobustnessTest::startsUsableWhateverTheStateFile_data()
     for (int i = 0; i < 65; ++i)
         crowded.replace("<State ", "<State a" + QByteArray::number(i) + "=\"0\" ");
     QTest::newRow("65 attributes on an element") << crowded << QStringLiteral("is not used (an element on line 3 has more than 64 attributes)") << false;
+    QByteArray manyRepairs = sound;
+    QByteArray frames;
+    for (int k = 0; k < 600; ++k)
+        frames += "<KeyFrame time=\"nan\"/>";
+    manyRepairs.replace(" </Camera>\n", "  <KeyFrameInterpolator index=\"1\">" + frames + "</KeyFrameInterpolator>\n </Camera>\n");
+    QTest::newRow("600 repairs") << manyRepairs << QStringLiteral("; and 593 more") << true;
     QTest::newRow("another XML document") << QByteArray("<notes><note>bring chalk</note></notes>")
                                           << QStringLiteral("not a state file") << false;
 }
