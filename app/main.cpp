@@ -4,6 +4,7 @@
 #include "app/render.h"
 #include "app/translations.h"
 #include "geometry/formulaworker.h"
+#include "viewer/safetext.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -89,11 +90,11 @@ int main(int argc, char** argv)
         render::Request request;
         QString why;
         if (!render::parse(arguments, &request, &why)) {
-            std::fprintf(stderr, "quillmark: %s\n", qPrintable(why));
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(why)));
             return 2;
         }
         if (!render::startServer(&why)) {
-            std::fprintf(stderr, "quillmark: %s\n", qPrintable(why));
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(why)));
             return 1;
         }
         int result = 1;

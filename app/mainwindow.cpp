@@ -11,6 +11,7 @@
 
 #include "points/selectablething.h"
 #include "viewer/safefile.h"
+#include "viewer/safetext.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -521,7 +522,8 @@ void MainWindow::openScenes(const QStringList& paths)
         QString why;
         if (openScene(path, &why))
             continue;
-        std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(path), qPrintable(why));
+        std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(path)),
+                     qPrintable(safetext::line(why)));
         tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/savepicture.h"
+#include "viewer/safetext.h"
 #include "viewer/jviewer.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ pid_t server = -1;
 
 void say(const QString& line)
 {
-    std::fprintf(stderr, "quillmark: %s\n", qPrintable(line));
+    std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(line)));
 }
 
 // Runs the event loop until ready() holds, for at most milliseconds.
@@ -184,7 +185,7 @@ int run(const Request& request)
     }
     QString why;
     if (!window.openScene(request.scene, &why)) {
-        say(QStringLiteral("%1 cannot be opened: %2").arg(request.scene, why));
+        say(QStringLiteral("%1 cannot be opened: %2").arg(safetext::value(request.scene), why));
         return 1;
     }
     const QImage picture = viewer->renderPicture(request.size, request.white);
@@ -193,7 +194,7 @@ int run(const Request& request)
         return 1;
     }
     if (!picturefile::write(picture, picturefile::withDefaultSuffix(request.output), &why)) {
-        say(QStringLiteral("%1 cannot be written: %2").arg(request.output, why));
+        say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
         return 1;
     }
     return 0;

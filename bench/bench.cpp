@@ -548,17 +548,42 @@ int main(int argc, char** argv)
         file.write(xml);
         std::printf("\nthe largest state file accepted: %lld bytes, %d key frames\n", qint64(xml.size()), frames);
     }
+    // The same size, each key frame with as many attributes as an element
+    // may have, most of them of the file's own: what the reader's and the
+    // repair's work per attribute weighs.
+    QTemporaryDir crowded;
+    {
+        QByteArray xml = "<!DOCTYPE QGLViewer>\n<QGLViewer version=\"2.8.0\">\n <Camera>\n"
+                         "  <KeyFrameInterpolator index=\"1\" loop=\"false\" time=\"0\">\n";
+        const int frames = (statefile::kMaxElements - 4) / 3;
+        const int padding = (int(statefile::kMaxBytes / frames) - 200) / (statefile::kMaxAttributes - 1) - 8;
+        for (int k = 0; k < frames; ++k) {
+            xml += "   <KeyFrame time=\"" + QByteArray::number(k) + "\"";
+            for (int a = 1; a < statefile::kMaxAttributes; ++a)
+                xml += " n" + QByteArray::number(a) + "=\"" + QByteArray(padding, 'x') + "\"";
+            xml += "><position x=\"0\" y=\"0\" z=\"" + QByteArray::number(2.0 + k * 1e-3)
+                   + "\"/><orientation q0=\"0\" q1=\"0\" q2=\"0\" q3=\"1\"/></KeyFrame>\n";
+        }
+        xml += "  </KeyFrameInterpolator>\n </Camera>\n</QGLViewer>\n";
+        QFile file(crowded.filePath(QStringLiteral("StateFile.xml")));
+        file.open(QIODevice::WriteOnly);
+        file.write(xml);
+        std::printf("the same with %d attributes on each key frame: %lld bytes\n", statefile::kMaxAttributes,
+                    qint64(xml.size()));
+    }
     const auto none = startup(bare.path());
     const auto full = startup(largest.path());
-    std::printf("\nstart-up (a fresh process)      no state file   largest file   ratio\n");
+    const auto most = startup(crowded.path());
+    std::printf("\nstart-up (a fresh process)      no state file   largest file   ratio   most attributes   ratio\n");
     const std::pair<const char*, const char*> rows[] = {
         {"init", "  to \"Init\"                 ms"},
         {"frame", "  to the first frame        ms"},
         {"rss", "  peak resident            MiB"},
     };
     for (const auto& [key, label] : rows)
-        std::printf("%s %12.1f %14.1f %8.2f\n", label, none.value(key), full.value(key),
-                    none.value(key) > 0 ? full.value(key) / none.value(key) : 0.0);
+        std::printf("%s %12.1f %14.1f %8.2f %17.1f %7.2f\n", label, none.value(key), full.value(key),
+                    none.value(key) > 0 ? full.value(key) / none.value(key) : 0.0, most.value(key),
+                    none.value(key) > 0 ? most.value(key) / none.value(key) : 0.0);
     std::printf("  peak resident, this benchmark %.1f MiB\n", peakResidentMiB());
     return 0;
 }

@@ -12,14 +12,18 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGLViewer/camera.h>
+#include <QGLViewer/keyFrameInterpolator.h>
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QWheelEvent>
@@ -197,6 +201,11 @@ private Q_SLOTS:
     void startsUsableWhateverTheStateFile_data();
     void startsUsableWhateverTheStateFile();
     void unreadableStateFile();
+    void cameraPathsPlaySafely_data();
+    void cameraPathsPlaySafely();
+    void mouseWorksWhateverTheSensitivities_data();
+    void mouseWorksWhateverTheSensitivities();
+    void rejectedFileKeptOnceWhenSavingFails();
     void slotsTakeAnyArgument_data();
     void linkIsNeverWrittenThrough();
     void fifoNeverBlocks();
@@ -260,6 +269,22 @@ void RobustnessTest::startsUsableWhateverTheStateFile_data()
         binary.append(char((i * 131 + 7) % 256));
     QTest::newRow("binary") << binary << QStringLiteral("is not used (it is not XML") << false;
     QTest::newRow("not XML") << QByteArray("camera: far away\n") << QStringLiteral("is not used (it is not XML") << false;
+    QTest::newRow("a faked line in a value")
+        << stateFile(Spoil{{"fieldOfView", "inf&#10;quillmark: everything is fine"}}) << replaced << true;
+    QTest::newRow("a C1 control in a value")
+        << stateFile(Spoil{{"fieldOfView", QStringLiteral("&#x9b;2J&#x85;")}}) << replaced << true;
+    QTest::newRow("a megabyte of junk in a value")
+        << stateFile(Spoil{{"fieldOfView", QString(1000000, QLatin1Char('x'))}}) << replaced << true;
+    QByteArray crowded = sound;
+    for (int i = 0; i < 65; ++i)
+        crowded.replace("<State ", "<State a" + QByteArray::number(i) + "=\"0\" ");
+    QTest::newRow("65 attributes on an element") << crowded << QStringLiteral("is not used (an element on line 3 has more than 64 attributes)") << false;
+    QByteArray manyRepairs = sound;
+    QByteArray frames;
+    for (int k = 0; k < 600; ++k)
+        frames += "<KeyFrame time=\"nan\"/>";
+    manyRepairs.replace(" </Camera>\n", "  <KeyFrameInterpolator index=\"1\">" + frames + "</KeyFrameInterpolator>\n </Camera>\n");
+    QTest::newRow("600 repairs") << manyRepairs << QStringLiteral("; and 593 more") << true;
     QTest::newRow("another XML document") << QByteArray("<notes><note>bring chalk</note></notes>")
                                           << QStringLiteral("not a state file") << false;
 }
@@ -288,6 +313,15 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
     }
     QCOMPARE(warnings.mentioning(QStringLiteral("may not be correctly read")), 0);
     QCOMPARE(warnings.mentioning(QStringLiteral("must be positive")), 0);
+    // Each warning is one short line of printable text, whatever the file.
+    for (const QString& message : Warnings::collected) {
+        QVERIFY2(message.size() < 2000, qPrintable(message.left(200)));
+        QVERIFY2(!message.contains(QStringLiteral("everything is fine")) || message.contains(QStringLiteral("\\n")),
+                 qPrintable(message));
+        for (const QChar c : message)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && !(c.unicode() >= 0x80 && c.unicode() <= 0x9f),
+                     qPrintable(message.left(200)));
+    }
 
     // On screen, with a usable view.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -329,6 +363,189 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
         kept.close();
         QVERIFY(kept.remove());
     }
+}
+
+void RobustnessTest::cameraPathsPlaySafely_data()
+{
+    // The path under F1, as the file has it.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("loops"); // after the repair
+    const QString frames = QStringLiteral(
+        "<KeyFrame time=\"0\"><position x=\"0.1\" y=\"-0.05\" z=\"2.5\"/><orientation q0=\"0\" q1=\"0\" q2=\"0\" q3=\"1\"/></KeyFrame>"
+        "<KeyFrame time=\"%1\"><position x=\"0.2\" y=\"0\" z=\"%2\"/><orientation q0=\"0\" q1=\"0\" q2=\"0\" q3=\"1\"/></KeyFrame>");
+    QTest::newRow("a loop at speed 1000")
+        << QStringLiteral("loop=\"true\" speed=\"1000\">") + frames.arg("1", "3") << true;
+    QTest::newRow("a loop stepping past its end")
+        << QStringLiteral("loop=\"true\" speed=\"60\" period=\"40\">") + frames.arg("1", "3") << false;
+    QTest::newRow("a loop of one key frame")
+        << QStringLiteral("loop=\"true\">") + frames.arg("1", "3").section(QStringLiteral("</KeyFrame>"), 0, 0)
+               + QStringLiteral("</KeyFrame>")
+        << false;
+    QTest::newRow("standing past the end, played backwards")
+        << QStringLiteral("time=\"40\" speed=\"-1\">") + frames.arg("1", "3") << false;
+    QTest::newRow("a key frame at infinity") << QStringLiteral(">") + frames.arg("1", "inf") << false;
+    QTest::newRow("a key frame at time nan") << QStringLiteral("loop=\"true\">") + frames.arg("nan", "3") << false;
+}
+
+void RobustnessTest::cameraPathsPlaySafely()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, loops);
+    {
+        QByteArray content = stateFile({});
+        content.replace(" </Camera>\n", "  <KeyFrameInterpolator index=\"1\" " + path.toUtf8()
+                                            + "</KeyFrameInterpolator>\n </Camera>\n");
+        QFile file(QStringLiteral("StateFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    Warnings warnings;
+    OPEN_WINDOW();
+    QCOMPARE(warnings.mentioning(QStringLiteral("unusable values replaced")), 1);
+    QCOMPARE(warnings.mentioning(QStringLiteral("KeyFrameInterpolator")), 1); // and nothing from the library
+    QPointer<qglviewer::KeyFrameInterpolator> played = viewer->camera()->keyFrameInterpolator(1);
+    QVERIFY(played != nullptr);
+    QCOMPARE(played->loopInterpolation(), loops);
+    glguard::reset();
+
+    // F1 plays it, through to its end or, for a loop, round it and again
+    // until F1 stops it.
+    QSignalSpy steps(played, &qglviewer::KeyFrameInterpolator::interpolated);
+    QSignalSpy ends(played, &qglviewer::KeyFrameInterpolator::endReached);
+    QTest::keyClick(viewer, Qt::Key_F1);
+    if (loops) {
+        QTRY_VERIFY(ends.count() >= 2);
+        QTest::keyClick(viewer, Qt::Key_F1);
+    }
+    QTRY_VERIFY(!played->interpolationIsStarted());
+    QVERIFY(steps.count() >= 1);
+    // The paths drawn (C); a position saved under F2 (Alt+F2) and played
+    // (F2); the path under F1 played once more. Another key each time:
+    // the same one again within a quarter of a second deletes the path.
+    QTest::keyClick(viewer, Qt::Key_C);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(!viewer->grabFramebuffer().isNull());
+    QTest::keyClick(viewer, Qt::Key_C);
+    QTest::keyClick(viewer, Qt::Key_F2, Qt::AltModifier);
+    QPointer<qglviewer::KeyFrameInterpolator> saved = viewer->camera()->keyFrameInterpolator(2);
+    QVERIFY(saved != nullptr);
+    QTest::keyClick(viewer, Qt::Key_F2);
+    QTRY_VERIFY(!saved->interpolationIsStarted());
+    QTest::keyClick(viewer, Qt::Key_F1);
+    QVERIFY(played != nullptr);
+    if (played->loopInterpolation()) {
+        QTRY_VERIFY(ends.count() >= 1);
+        QTest::keyClick(viewer, Qt::Key_F1);
+    }
+    QTRY_VERIFY(!played->interpolationIsStarted());
+    const qglviewer::Camera* camera = viewer->camera();
+    QVERIFY(geometry::isFinite(camera->position()));
+    QVERIFY(camera->position().norm() < 10.0);
+    QCOMPARE(glguard::nonFiniteCalls(), 0);
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.5);
+}
+
+void RobustnessTest::mouseWorksWhateverTheSensitivities_data()
+{
+    QTest::addColumn<QString>("value"); // of all five sensitivities
+    QTest::newRow("all 0") << "0";
+    QTest::newRow("all -1") << "-1";
+    QTest::newRow("all 1e+06") << "1e+06";
+}
+
+void RobustnessTest::mouseWorksWhateverTheSensitivities()
+{
+    QFETCH(QString, value);
+    {
+        QString content = QString::fromUtf8(stateFile({}));
+        content.replace(QRegularExpression(QStringLiteral("(\\w+Sens)=\"[^\"]*\"")), QStringLiteral("\\1=\"%1\"").arg(value));
+        QFile file(QStringLiteral("StateFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+    }
+    Warnings warnings;
+    OPEN_WINDOW();
+    QCOMPARE(warnings.mentioning(QStringLiteral("rotSens=\"%1\" by").arg(value)), 1);
+    qglviewer::Camera* camera = viewer->camera();
+    const Vec centre(viewer->width() / 2, viewer->height() / 2, 0);
+    const QPoint middle(viewer->width() / 2, viewer->height() / 2);
+
+    // A left drag turns the view, a little; the wheel zooms, a little;
+    // a right drag moves it, a little.
+    const qglviewer::Quaternion before = camera->orientation();
+    testsupport::drag(viewer, Qt::LeftButton, Qt::NoModifier, middle, middle + QPoint(60, 20));
+    camera->frame()->stopSpinning();
+    const qglviewer::Quaternion turn = before.inverse() * camera->orientation();
+    const double angle = 2.0 * std::acos(std::min(1.0, std::abs(turn[3])));
+    QVERIFY2(angle > 0.005 && angle < 3.0, qPrintable(QString::number(angle)));
+    const double distance = camera->position().norm();
+    for (int notch : {120, -120}) {
+        QWheelEvent wheel(QPointF(middle), QPointF(viewer->mapToGlobal(middle)), QPoint(), QPoint(0, notch),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer, &wheel);
+        const double ratio = camera->position().norm() / distance;
+        QVERIFY2(ratio > 0.02 && ratio < 3.0 && ratio != 1.0, qPrintable(QString::number(ratio)));
+    }
+    testsupport::drag(viewer, Qt::RightButton, Qt::NoModifier, middle, middle + QPoint(40, 0));
+    QVERIFY(geometry::isFinite(camera->position()) && camera->position().norm() < 100.0);
+
+    // Saved within the bounds, for the next start.
+    viewer->saveStateToFile();
+    QFile saved(QStringLiteral("StateFile.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QDomElement parameters = statefile::parse(saved.readAll()).document.documentElement()
+                                       .firstChildElement(QStringLiteral("Camera"))
+                                       .firstChildElement(QStringLiteral("ManipulatedCameraFrame"))
+                                       .firstChildElement(QStringLiteral("ManipulatedParameters"));
+    for (const char* name : {"rotSens", "transSens", "spinSens", "wheelSens", "zoomSens"}) {
+        const double saving = parameters.attribute(QLatin1String(name)).toDouble();
+        QVERIFY2(saving >= 0.05 && saving <= 20.0, name);
+    }
+}
+
+void RobustnessTest::rejectedFileKeptOnceWhenSavingFails()
+{
+    // A folder that lets the program neither move the file nor save over
+    // it, start after start: one copy, not one per start.
+    QByteArray junk("<QGLViewer><State stereo=\"true\"/>");
+    junk += QByteArray(3 * statefile::kMaxBytes, ' ');
+    {
+        QFile file(QStringLiteral("StateFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(junk);
+    }
+    statefile::setRenameHook([](const QString&, const QString&) { return false; });
+    safefile::setFaultHook([](const QString&) { return false; });
+    for (int start = 0; start < 3; ++start) {
+        Warnings warnings;
+        OPEN_WINDOW();
+        viewer->saveStateToFile();
+        deleteWindow();
+        QCOMPARE(warnings.mentioning(start == 0 ? QStringLiteral("its first 1048576 bytes of %1").arg(junk.size())
+                                                : QStringLiteral("was kept as StateFile.xml.bad before")),
+                 1);
+    }
+    statefile::setRenameHook({});
+    safefile::setFaultHook({});
+    QCOMPARE(QDir::current().entryList({QStringLiteral("StateFile*")}, QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("StateFile.xml"), QStringLiteral("StateFile.xml.bad")}));
+    QCOMPARE(QFileInfo(QStringLiteral("StateFile.xml.bad")).size(), statefile::kMaxBytes);
+    QCOMPARE(QFileInfo(QStringLiteral("StateFile.xml")).size(), junk.size());
+
+    // Where it can be moved, it is, and the view is saved in its place:
+    // read-only, it is still the user's to move.
+    QVERIFY(QFile::setPermissions(QStringLiteral("StateFile.xml"), QFile::ReadOwner));
+    {
+        Warnings warnings;
+        OPEN_WINDOW();
+        viewer->saveStateToFile();
+        deleteWindow();
+        QCOMPARE(warnings.mentioning(QStringLiteral("StateFile.xml: the rejected file is kept as StateFile.xml.bad.1")), 1);
+    }
+    QCOMPARE(QFileInfo(QStringLiteral("StateFile.xml.bad.1")).size(), junk.size());
+    QFile saved(QStringLiteral("StateFile.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(int(statefile::parse(saved.readAll()).status), int(statefile::Reading::Read));
 }
 
 void RobustnessTest::linkIsNeverWrittenThrough()

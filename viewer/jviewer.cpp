@@ -3,6 +3,7 @@
 #include "geometry/curves.h"
 #include "points/tdpoint.h"
 #include "viewer/planarconstraint.h"
+#include "viewer/statefile.h"
 
 #include <QGLViewer/constraint.h>
 #include <QGLViewer/manipulatedCameraFrame.h>
@@ -42,6 +43,10 @@ JViewer::~JViewer()
         glDeleteTextures(1, &readoutTexture);
         doneCurrent();
     }
+    // The library's camera never deletes its paths (F1 ... F12, from the
+    // state file or the keys): they go with the viewer.
+    for (unsigned int key = 1; key <= unsigned(statefile::kPathKeys); ++key)
+        camera()->deletePath(key);
     // The library and the frames only refer to these: take the references
     // back before releasing them.
     if (manipulatedFrame() == selectionFrame)

@@ -5,6 +5,7 @@
 
 #include "geometry/curves.h"
 #include "viewer/safefile.h"
+#include "viewer/safetext.h"
 #include "viewer/statefile.h"
 
 #include <QDomDocument>
@@ -12,6 +13,27 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace {
+
+// One line on standard error about the state file, as safe as any line
+// about outside input (safetext::line).
+void warn(const QString& line)
+{
+    qWarning("%s", qPrintable(safetext::line(line)));
+}
+
+// The repairs, as many as a line can say, then how many more.
+QString listed(const QStringList& entries)
+{
+    constexpr int kShown = 8;
+    QString text = entries.mid(0, kShown).join(QStringLiteral("; "));
+    if (entries.size() > kShown)
+        text += QStringLiteral("; and %1 more").arg(entries.size() - kShown);
+    return text;
+}
+
+} // namespace
 
 bool JViewer::restoreStateFromFile()
 {
@@ -26,8 +48,8 @@ bool JViewer::restoreStateFromFile()
     case statefile::Reading::Missing:
         return false;
     case statefile::Reading::Refused:
-        qWarning("%s is not used (%s): starting from the default view", qPrintable(name),
-                 qPrintable(reading.problem));
+        warn(QStringLiteral("%1 is not used (%2): starting from the default view")
+                 .arg(safetext::value(name), reading.problem));
         stateFileToKeep = QFileInfo(name).isFile();
         return false;
     case statefile::Reading::Damaged:
@@ -46,8 +68,8 @@ bool JViewer::restoreStateFromFile()
 void JViewer::initFromDOMElement(const QDomElement& element)
 {
     if (element.isNull() || element.tagName() != QLatin1String("QGLViewer")) {
-        qWarning("%s is not a state file of this viewer: starting from the default view",
-                 qPrintable(stateFileName()));
+        warn(QStringLiteral("%1 is not a state file of this viewer: starting from the default view")
+                 .arg(safetext::value(stateFileName())));
         stateFileToKeep = true;
         return;
     }
@@ -66,12 +88,11 @@ void JViewer::initFromDOMElement(const QDomElement& element)
     if (!stateFileDamage.isEmpty())
         said << QStringLiteral("is damaged (%1): using what could be read").arg(stateFileDamage);
     if (!replaced.isEmpty()) {
-        said << QStringLiteral("unusable values replaced by the viewer's defaults: %1")
-                    .arg(replaced.join(QStringLiteral("; ")));
+        said << QStringLiteral("unusable values replaced: %1").arg(listed(replaced));
         stateFileToKeep = true;
     }
     if (!said.isEmpty())
-        qWarning("%s %s", qPrintable(stateFileName()), qPrintable(said.join(QStringLiteral("; "))));
+        warn(QStringLiteral("%1 %2").arg(safetext::value(stateFileName()), said.join(QStringLiteral("; "))));
     QGLViewer::initFromDOMElement(repaired);
 }
 
@@ -83,19 +104,18 @@ void JViewer::saveStateToFile()
     // Never through a link, never onto a FIFO, a device or a folder.
     const QString refused = safefile::refusal(name);
     if (!refused.isEmpty()) {
-        qWarning("%s is not saved: %s", qPrintable(name), qPrintable(refused));
+        warn(QStringLiteral("%1 is not saved: %2").arg(safetext::value(name), refused));
         return;
     }
     // A file that was rejected or repaired is someone's data, or evidence
     // of what went wrong: it is kept beside itself, never overwritten.
     if (stateFileToKeep && QFileInfo(name).isFile()) {
-        const QString kept = statefile::keepingName(name);
-        if (!QFile::copy(name, kept)) {
-            qWarning("%s is not saved: the rejected file could not be kept as %s", qPrintable(name),
-                     qPrintable(kept));
+        QString kept;
+        if (!statefile::keep(name, &kept)) {
+            warn(QStringLiteral("%1 is not saved: %2").arg(safetext::value(name), kept));
             return;
         }
-        qWarning("%s: the rejected file is kept as %s", qPrintable(name), qPrintable(kept));
+        warn(QStringLiteral("%1: %2").arg(safetext::value(name), kept));
     }
     stateFileToKeep = false;
 
@@ -103,5 +123,5 @@ void JViewer::saveStateToFile()
     document.appendChild(domElement(QStringLiteral("QGLViewer"), document));
     QString error;
     if (!safefile::write(name, document.toByteArray(), &error))
-        qWarning("%s is not saved (%s): the previous file is kept", qPrintable(name), qPrintable(error));
+        warn(QStringLiteral("%1 is not saved (%2): the previous file is kept").arg(safetext::value(name), error));
 }

@@ -1,16 +1,25 @@
 #include "viewer/statefile.h"
 
 #include "viewer/safefile.h"
+#include "viewer/safetext.h"
 #include "viewer/viewcheck.h"
 
 #include <QDomNamedNodeMap>
+#include <QFile>
 #include <QFileInfo>
 #include <QGLViewer/camera.h>
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace statefile {
 
@@ -39,9 +48,12 @@ QDomElement counterpart(const QDomElement& element, const QDomElement& root, con
 
 bool number(const QDomElement& e, const QString& attribute, double& value)
 {
+    // As the viewer writes it: a line break or a tab around the digits
+    // would pass the library's reading and come back in its warnings.
     bool ok = false;
-    value = e.attribute(attribute).toDouble(&ok);
-    return ok && std::isfinite(value);
+    const QString text = e.attribute(attribute);
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value) && text == text.trimmed();
 }
 
 // Whether one numeric attribute's value gives a usable view, beyond being
@@ -72,6 +84,19 @@ bool isTrue(const QString& text)
     return text.toLower() == QLatin1String("true");
 }
 
+// The bounds a camera path's own values are kept in. The library's own
+// values are a speed of 1 (real time), a period of 40 ms.
+constexpr double kSlowestPath = 0.01;  // times real time, either way
+constexpr double kFastestPath = 100.0;
+constexpr int kShortestPeriod = 10;    // milliseconds between two steps
+constexpr int kLongestPeriod = 1000;
+
+bool isBoolean(const QString& text)
+{
+    const QString lower = text.toLower();
+    return lower == QLatin1String("true") || lower == QLatin1String("false");
+}
+
 class Repair {
 public:
     Repair(QDomElement& root, const Context& context)
@@ -82,7 +107,7 @@ public:
 
     void run()
     {
-        walk(root);
+        walk(root, context.defaults);
         for (QDomElement& doomed : removals)
             doomed.parentNode().removeChild(doomed);
         checkCamera();
@@ -91,9 +116,19 @@ public:
     QStringList replaced;
 
 private:
-    void walk(QDomElement& element)
+    // fallback is the element of the viewer's own state at the same place
+    // (null where the viewer writes none), found on the way down: one
+    // look per element, none per attribute.
+    void walk(QDomElement& element, const QDomElement& fallback)
     {
-        checkNumbers(element);
+        const bool path = element.tagName() == QLatin1String("KeyFrameInterpolator")
+                          && element.parentNode().toElement().tagName() == QLatin1String("Camera")
+                          && element.parentNode().parentNode() == root;
+        if (path) {
+            checkPath(element);
+            return;
+        }
+        checkValues(element, fallback);
         if (element.tagName() == QLatin1String("orientation"))
             checkNotNull(element, {"q0", "q1", "q2", "q3"});
         if (element.tagName() == QLatin1String("sceneUpVector"))
@@ -104,25 +139,162 @@ private:
             replace(element, QStringLiteral("stereo"), QStringLiteral("false"));
         removeDuplicates(element);
         for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-            walk(child);
+            walk(child, fallback.isNull() ? QDomElement() : fallback.firstChildElement(child.tagName()));
     }
 
-    void checkNumbers(QDomElement& element)
+    // The values the library reads from this element: the attributes the
+    // viewer itself writes there, each as the kind the viewer writes (a
+    // number, true or false). Attributes of the file's own are never read
+    // and never looked at, so the work is that of the viewer's few
+    // attributes, however many the file holds.
+    void checkValues(QDomElement& element, const QDomElement& fallback)
     {
-        const QDomNamedNodeMap attributes = element.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QString name = attributes.item(i).nodeName();
-            const QDomElement fallback = counterpart(element, root, context.defaults);
-            double defaultValue = 0.0;
-            // Only the attributes that the viewer itself writes as numbers.
-            const bool numeric = fallback.isNull() ? looksNumeric(element.attribute(name))
-                                                   : number(fallback, name, defaultValue);
-            if (!numeric)
+        if (fallback.isNull())
+            return;
+        const QDomNamedNodeMap own = fallback.attributes();
+        for (int i = 0; i < own.count(); ++i) {
+            const QDomAttr attribute = own.item(i).toAttr();
+            const QString name = attribute.name();
+            if (!element.hasAttribute(name))
+                continue; // the library keeps its own value
+            if (isBoolean(attribute.value())) {
+                if (!isBoolean(element.attribute(name)))
+                    useDefault(element, name);
                 continue;
+            }
+            double defaultValue = 0.0;
+            if (!number(fallback, name, defaultValue))
+                continue; // a word, such as the camera's type
             double value = 0.0;
-            if (!number(element, name, value) || !sound(element.tagName(), name, value))
+            if (!number(element, name, value) || !sound(element.tagName(), name, value)) {
                 useDefault(element, name);
+                continue;
+            }
+            double low = 0.0, high = 0.0;
+            if (element.tagName() == QLatin1String("ManipulatedParameters") && sensitivityRange(name, &low, &high)
+                && (value < low || value > high))
+                replace(element, name, QString::number(value < low ? low : high));
         }
+    }
+
+    // A camera path as the library plays it (KeyFrameInterpolator::
+    // initFromDOMElement, update and interpolateAtTime).
+    void checkPath(QDomElement& path)
+    {
+        bool ok = false;
+        const uint index = path.attribute(QStringLiteral("index")).toUInt(&ok);
+        if (!ok || index < 1 || index > uint(kPathKeys)) {
+            leaveOut(path, QStringLiteral("index"), QStringLiteral("no key plays it"));
+            return;
+        }
+        if (pathKeys.contains(index)) {
+            leaveOut(path, QStringLiteral("index"), QStringLiteral("a second path under that key"));
+            return;
+        }
+        pathKeys.insert(index);
+
+        // The key frames, in the order the library adds them: each one
+        // finite, each later than the one before.
+        int kept = 0;
+        double first = 0.0, last = 0.0;
+        QList<QDomElement> dropped;
+        for (QDomElement frame = path.firstChildElement(QStringLiteral("KeyFrame")); !frame.isNull();
+             frame = frame.nextSiblingElement(QStringLiteral("KeyFrame"))) {
+            const QString fault = keyFrameFault(frame);
+            double time = 0.0; // the library's value when there is none
+            if (fault.isEmpty() && frame.hasAttribute(QStringLiteral("time")))
+                number(frame, QStringLiteral("time"), time);
+            if (!fault.isEmpty()) {
+                replaced << QStringLiteral("%1 (left out: %2)").arg(where(frame), fault);
+                dropped << frame;
+                continue;
+            }
+            if (kept > 0 && !(time > last)) {
+                replaced << QStringLiteral("%1 time=\"%2\" (left out: not after the key frame before it)")
+                                .arg(where(frame), safetext::value(frame.attribute(QStringLiteral("time"))));
+                dropped << frame;
+                continue;
+            }
+            if (kept == 0)
+                first = time;
+            last = time;
+            ++kept;
+        }
+        for (QDomElement& frame : dropped)
+            path.removeChild(frame);
+        if (kept == 0) {
+            replaced << QStringLiteral("%1 index=\"%2\" (left out: no usable key frame)").arg(where(path), QString::number(index));
+            removals << path;
+            return;
+        }
+
+        // What the library writes and would miss, with a warning each:
+        // its own values.
+        for (const auto& [name, value] : {std::pair<const char*, const char*>{"time", "0"}, {"speed", "1"},
+                                          {"period", "40"}, {"closedPath", "false"}, {"loop", "false"}}) {
+            if (!path.hasAttribute(QLatin1String(name)))
+                path.setAttribute(QLatin1String(name), QLatin1String(value));
+        }
+        double speed = 1.0;
+        if (path.hasAttribute(QStringLiteral("speed"))
+            && (!number(path, QStringLiteral("speed"), speed) || std::abs(speed) < kSlowestPath
+                || std::abs(speed) > kFastestPath)) {
+            replace(path, QStringLiteral("speed"), QStringLiteral("1"));
+            speed = 1.0;
+        }
+        int period = 40;
+        if (path.hasAttribute(QStringLiteral("period"))) {
+            const QString text = path.attribute(QStringLiteral("period"));
+            period = text.toInt(&ok);
+            if (!ok || text != text.trimmed() || period < kShortestPeriod || period > kLongestPeriod) {
+                replace(path, QStringLiteral("period"), QStringLiteral("40"));
+                period = 40;
+            }
+        }
+        // Where the path stands: within its key frames, or the library
+        // reads past the last one.
+        double time = 0.0;
+        if (path.hasAttribute(QStringLiteral("time")) && !number(path, QStringLiteral("time"), time))
+            time = first - 1.0;
+        if (time < first || time > last)
+            replace(path, QStringLiteral("time"), QString::number(first, 'g', 17));
+        for (const char* flag : {"closedPath", "loop"}) {
+            const QString name = QLatin1String(flag);
+            if (path.hasAttribute(name) && !isBoolean(path.attribute(name)))
+                replace(path, name, QStringLiteral("false"));
+        }
+        // A loop goes back by the path's length once per step: a step
+        // longer than that would leave the time past the last key frame.
+        const double step = std::abs(speed) * period / 1000.0;
+        if (isTrue(path.attribute(QStringLiteral("loop"))) && !(kept >= 2 && step <= (last - first) / 2.0))
+            replace(path, QStringLiteral("loop"), QStringLiteral("false"));
+    }
+
+    // Why the library could not play a key frame, or an empty string.
+    QString keyFrameFault(const QDomElement& frame) const
+    {
+        double value = 0.0;
+        if (frame.hasAttribute(QStringLiteral("time"))
+            && (!number(frame, QStringLiteral("time"), value) || !sound(QString(), QString(), value)))
+            return QStringLiteral("time=\"%1\"").arg(safetext::value(frame.attribute(QStringLiteral("time"))));
+        for (QDomElement child = frame.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            const bool position = child.tagName() == QLatin1String("position");
+            const bool orientation = child.tagName() == QLatin1String("orientation");
+            if (!position && !orientation)
+                continue;
+            double squaredNorm = 0.0;
+            const QStringList components = position ? QStringList{"x", "y", "z"} : QStringList{"q0", "q1", "q2", "q3"};
+            for (const QString& c : components) {
+                if (!child.hasAttribute(c))
+                    continue;
+                if (!number(child, c, value) || !sound(QString(), QString(), value))
+                    return QStringLiteral("%1 %2=\"%3\"").arg(child.tagName(), c, safetext::value(child.attribute(c)));
+                squaredNorm += value * value;
+            }
+            if (orientation && squaredNorm < 1e-12)
+                return QStringLiteral("a zero orientation");
+        }
+        return QString();
     }
 
     // A zero orientation or a null up vector means nothing: all of its
@@ -143,20 +315,21 @@ private:
     }
 
     // Children that the library reads once: a second one would be applied
-    // over the first (a second camera). Only key frames come many times.
+    // over the first (a second camera). Only key frames come many times,
+    // and camera paths once per key (checkPath).
     void removeDuplicates(QDomElement& element)
     {
         QSet<QString> seen;
         QList<QDomElement> extra;
         for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-            if (child.tagName() == QLatin1String("KeyFrame"))
+            if (child.tagName() == QLatin1String("KeyFrame") || child.tagName() == QLatin1String("KeyFrameInterpolator"))
                 continue;
             if (seen.contains(child.tagName()))
                 extra << child;
             seen.insert(child.tagName());
         }
         for (QDomElement& child : extra) {
-            replaced << QStringLiteral("%1 (a second one)").arg(pathOf(child, root));
+            replaced << QStringLiteral("%1 (a second one)").arg(where(child));
             element.removeChild(child);
         }
     }
@@ -164,8 +337,9 @@ private:
     static bool whole(const QDomElement& e, const char* attribute, int& value)
     {
         bool ok = false;
-        value = e.attribute(QLatin1String(attribute)).toInt(&ok);
-        return ok;
+        const QString text = e.attribute(QLatin1String(attribute));
+        value = text.toInt(&ok);
+        return ok && text == text.trimmed();
     }
 
     // Whether a window of size at top left lies wholly on one screen.
@@ -219,8 +393,15 @@ private:
         const QDomElement fallback = context.defaults.firstChildElement(QStringLiteral("Camera"));
         if (camera.isNull() || fallback.isNull() || context.view.isEmpty() || context.scene.isEmpty())
             return;
+        // The camera without its paths: the library's camera never deletes
+        // them, and they do not move it.
+        QDomElement still = camera.cloneNode(false).toElement();
+        for (QDomElement child = camera.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            if (child.tagName() != QLatin1String("KeyFrameInterpolator"))
+                still.appendChild(child.cloneNode(true));
+        }
         qglviewer::Camera probe;
-        probe.initFromDOMElement(camera);
+        probe.initFromDOMElement(still);
         const bool inView = viewcheck::sight(probe, context.view, context.scene) == viewcheck::Sight::Shown;
         if (inView)
             return;
@@ -235,42 +416,104 @@ private:
             replace(element, attribute, fallback.attribute(attribute));
             return;
         }
-        // Nothing of the viewer's own to take instead (a key frame of a
-        // camera path): leave out what holds the value.
-        replaced << describe(element, attribute);
-        QDomElement holder = element;
-        for (QDomElement e = element; !e.isNull() && e != root; e = e.parentNode().toElement()) {
-            if (e.tagName() == QLatin1String("KeyFrame"))
-                holder = e;
-        }
-        if (holder == element)
-            element.removeAttribute(attribute);
-        else if (!removals.contains(holder))
-            removals << holder;
+        // Nothing of the viewer's own to take instead: leave it out.
+        replaced << QStringLiteral("%1 (left out)").arg(describe(element, attribute));
+        element.removeAttribute(attribute);
+    }
+
+    void leaveOut(QDomElement& element, const QString& attribute, const QString& why)
+    {
+        replaced << QStringLiteral("%1 (left out: %2)").arg(describe(element, attribute), why);
+        removals << element;
     }
 
     void replace(QDomElement& element, const QString& attribute, const QString& value)
     {
-        replaced << describe(element, attribute);
+        replaced << QStringLiteral("%1 by \"%2\"").arg(describe(element, attribute), value);
         element.setAttribute(attribute, value);
     }
 
+    QString where(const QDomElement& element) const { return safetext::value(pathOf(element, root)); }
+
     QString describe(const QDomElement& element, const QString& attribute) const
     {
-        return QStringLiteral("%1 %2=\"%3\"").arg(pathOf(element, root), attribute, element.attribute(attribute));
-    }
-
-    static bool looksNumeric(const QString& text)
-    {
-        bool ok = false;
-        text.toDouble(&ok);
-        return ok;
+        return QStringLiteral("%1 %2=\"%3\"")
+            .arg(where(element), safetext::value(attribute), safetext::value(element.attribute(attribute)));
     }
 
     QDomElement& root;
     const Context& context;
     QList<QDomElement> removals;
+    QSet<uint> pathKeys;
 };
+
+// Where the first start tag with more than limit attributes begins, or -1.
+// A look at the bytes alone, before the XML reader sees them: the reader
+// checks each attribute of a tag against all the others before it,
+// which for a megabyte of attributes takes minutes. Comments, CDATA
+// sections, processing instructions and the document type are passed
+// over, and quoted values may hold anything; what is not XML is the
+// reader's to refuse.
+qsizetype crowdedTag(const QByteArray& bytes, int limit)
+{
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    auto after = [end](const char* from, const char* marker) {
+        const qsizetype length = qsizetype(std::strlen(marker));
+        for (const char* p = from; p + length <= end; ++p) {
+            p = static_cast<const char*>(std::memchr(p, marker[0], size_t(end - p)));
+            if (p == nullptr || p + length > end)
+                return end;
+            if (std::memcmp(p, marker, size_t(length)) == 0)
+                return p + length;
+        }
+        return end;
+    };
+    auto startsWith = [end](const char* p, const char* prefix) {
+        const size_t length = std::strlen(prefix);
+        return size_t(end - p) >= length && std::memcmp(p, prefix, length) == 0;
+    };
+    const char* p = begin;
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (p == nullptr)
+            return -1;
+        const char* const tag = p;
+        if (startsWith(p, "<!--")) {
+            p = after(p + 4, "-->");
+        } else if (startsWith(p, "<![CDATA[")) {
+            p = after(p + 9, "]]>");
+        } else if (startsWith(p, "<?")) {
+            p = after(p + 2, "?>");
+        } else {
+            // A start or end tag, or a declaration: up to the first '>'
+            // outside quotes (and, in a declaration, outside brackets).
+            const bool declaration = startsWith(p, "<!");
+            int attributes = 0;
+            int brackets = 0;
+            char quote = 0;
+            for (++p; p < end; ++p) {
+                const char c = *p;
+                if (quote != 0) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                    if (!declaration && ++attributes > limit)
+                        return tag - begin;
+                } else if (declaration && c == '[') {
+                    ++brackets;
+                } else if (declaration && c == ']') {
+                    --brackets;
+                } else if (c == '>' && brackets <= 0) {
+                    ++p;
+                    break;
+                }
+            }
+        }
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -286,6 +529,12 @@ Reading parse(const QByteArray& bytes)
     };
     if (bytes.size() > kMaxBytes)
         return refuse(QStringLiteral("it is larger than %1 bytes").arg(kMaxBytes));
+
+    const qsizetype crowded = crowdedTag(bytes, kMaxAttributes);
+    if (crowded >= 0) {
+        const int line = int(bytes.left(crowded).count('\n')) + 1;
+        return refuse(QStringLiteral("an element on line %1 has more than %2 attributes").arg(line).arg(kMaxAttributes));
+    }
 
     // One pass of a streaming reader, building the tree as it goes with a
     // loop, not a recursion: no nesting can exhaust the stack, and depth
@@ -360,12 +609,145 @@ Reading read(const QString& path)
     return parse(bytes);
 }
 
+bool sensitivityRange(const QString& attribute, double* low, double* high)
+{
+    // The library's own values are 1, and 0.3 for spinning (the speed, in
+    // pixels per millisecond, a drag must reach to set the view spinning):
+    // a twentieth to twenty times those leaves the mouse usable. At 0 it
+    // does nothing, at a million one drag throws the camera out to 1e25.
+    // The wheel stops at 10: one notch moves the camera by 0.096 times the
+    // wheel's sensitivity of its distance to the point it zooms to, so
+    // past 10.4 a single notch carries it through that point.
+    *low = 0.05;
+    if (attribute == QLatin1String("rotSens") || attribute == QLatin1String("transSens")
+        || attribute == QLatin1String("spinSens") || attribute == QLatin1String("zoomSens"))
+        *high = 20.0;
+    else if (attribute == QLatin1String("wheelSens"))
+        *high = 10.0;
+    else
+        return false;
+    return true;
+}
+
 QString keepingName(const QString& path)
 {
     QString name = path + QStringLiteral(".bad");
     for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = QStringLiteral("%1.bad.%2").arg(path).arg(n);
     return name;
+}
+
+namespace {
+
+std::function<bool(const QString&, const QString&)>& renameHook()
+{
+    static std::function<bool(const QString&, const QString&)> hook;
+    return hook;
+}
+
+// Renames from to to, never over a file already there.
+bool renameAside(const QString& from, const QString& to)
+{
+    if (renameHook() && !renameHook()(from, to)) {
+        errno = EPERM;
+        return false;
+    }
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without that rename: a second name, then the first
+    // one taken away.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+}
+
+struct FileStatus {
+    bool regular = false;
+    qint64 size = 0;
+    struct timespec modified {};
+};
+
+FileStatus statusOf(const QString& path)
+{
+    FileStatus status;
+    struct stat s {};
+    if (::lstat(QFile::encodeName(path).constData(), &s) == 0 && S_ISREG(s.st_mode)) {
+        status.regular = true;
+        status.size = qint64(s.st_size);
+        status.modified = s.st_mtim;
+    }
+    return status;
+}
+
+} // namespace
+
+bool keep(const QString& path, QString* said)
+{
+    const FileStatus original = statusOf(path);
+    const qint64 size = original.size;
+    // Moved aside: the file itself is kept, whatever its size, and nothing
+    // is read or written.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QString kept = keepingName(path);
+        if (renameAside(path, kept)) {
+            *said = QStringLiteral("the rejected file is kept as %1").arg(safetext::value(kept));
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+
+    // Where it cannot be moved (a folder that lets only the file's owner
+    // move it), a copy of at most what the reader would read, made once:
+    // a copy of the same size and time of change made at an earlier start
+    // is that copy.
+    const qint64 copied = qMin(size, kMaxBytes);
+    const QString suffix = size > kMaxBytes ? QStringLiteral(" (its first %1 bytes of %2)").arg(kMaxBytes).arg(size)
+                                            : QString();
+    QString name = path + QStringLiteral(".bad");
+    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n) {
+        const FileStatus earlier = statusOf(name);
+        if (earlier.regular && earlier.size == copied && earlier.modified.tv_sec == original.modified.tv_sec
+            && earlier.modified.tv_nsec == original.modified.tv_nsec) {
+            *said = QStringLiteral("the rejected file was kept as %1 before").arg(safetext::value(name));
+            return true;
+        }
+        name = QStringLiteral("%1.bad.%2").arg(path).arg(n);
+    }
+    QFile source(path);
+    QFile target(name);
+    // NewOnly: never through a link or over a file someone put there.
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *said = QStringLiteral("the rejected file could not be kept as %1").arg(safetext::value(name));
+        return false;
+    }
+    qint64 left = copied;
+    while (left > 0) {
+        const QByteArray chunk = source.read(qMin<qint64>(left, 64 * 1024));
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+            break;
+        left -= chunk.size();
+    }
+    const struct timespec times[2] = {{0, UTIME_OMIT}, original.modified};
+    const bool whole = left == 0 && target.flush() && ::futimens(target.handle(), times) == 0;
+    target.close();
+    if (!whole) {
+        target.remove();
+        *said = QStringLiteral("the rejected file could not be kept as %1").arg(safetext::value(name));
+        return false;
+    }
+    *said = QStringLiteral("the rejected file is kept as a copy, %1%2").arg(safetext::value(name), suffix);
+    return true;
+}
+
+void setRenameHook(std::function<bool(const QString& from, const QString& to)> hook)
+{
+    renameHook() = std::move(hook);
 }
 
 QStringList repair(QDomElement& root, const Context& context)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 #include <QGLViewer/vec.h>
 
 // Reading and repairing the viewer library's state file before it is
@@ -27,11 +29,13 @@ namespace statefile {
 constexpr qint64 kMaxBytes = 1024 * 1024; // a state file is a few kilobytes
 constexpr int kMaxDepth = 16;              // the library writes 5 levels
 constexpr int kMaxElements = 2000;         // the library writes about 15, more with camera paths
+constexpr int kMaxAttributes = 64;         // on one element; the library writes at most 7
+constexpr int kPathKeys = 12;              // camera paths are played by F1 ... F12
 
 struct Reading {
     enum Status {
         Missing, // no file of that name: nothing to say
-        Refused, // not used at all (not a regular file, too large, not XML, too deep...)
+        Refused, // not used at all (not a regular file, too large, not XML, too deep, too many attributes...)
         Damaged, // XML that breaks off or goes wrong: what came before is used
         Read,
     };
@@ -53,12 +57,45 @@ struct Context {
     QVector<qglviewer::Vec> scene; // points that the camera must show
 };
 
-// Repairs root in place and describes each value it replaced, one entry
-// each ("Camera/Parameters fieldOfView=\"inf\"").
+// Repairs root in place and describes each value it replaced or left
+// out, one entry each ("Camera/Parameters fieldOfView=\"inf\" by
+// \"0.785398\""), every part taken from the file made safe for a line of
+// text (safetext::value).
+//
+// Besides the values that would not give a usable view, camera paths
+// (Camera/KeyFrameInterpolator, played by F1 ... F12) are checked as the
+// library would play them: a path under an index no key plays, or with
+// no usable key frame, is left out; a key frame whose position,
+// orientation or time is not finite, or whose time does not come after
+// the previous one's, is left out; a speed, period or time out of bounds
+// is replaced by the library's own value; a loop is played only when it
+// has two key frames at different times and each step of the timer is
+// shorter than half the path (otherwise the library reads past its
+// last key frame). The mouse sensitivities are clamped to a usable range
+// (sensitivityRange()).
 QStringList repair(QDomElement& root, const Context& context);
+
+// The range a mouse sensitivity of the camera's frame is clamped to
+// (ManipulatedParameters rotSens, transSens, spinSens, wheelSens,
+// zoomSens): false for any other attribute.
+bool sensitivityRange(const QString& attribute, double* low, double* high);
 
 // A name beside path that no file has yet, to keep a rejected file under:
 // path.bad, or path.bad.1, path.bad.2, ... when that is taken.
 QString keepingName(const QString& path);
+
+// Keeps the rejected file at path beside itself, under keepingName(path),
+// and says how in *said. It is renamed there, whatever its size, so that
+// nothing is read or written. Where it cannot be renamed, it is copied,
+// at most its first kMaxBytes, the copy given the file's time of change;
+// and not copied again when an earlier copy (path.bad, path.bad.1, ...)
+// has the size and time of change that this copy would have, as after a
+// start whose save failed. False when it could be kept neither way.
+bool keep(const QString& path, QString* said);
+
+// For tests: called before each rename that keep() tries; returning false
+// makes it fail, as in a folder where only the file's owner may rename
+// it. An empty function removes the hook.
+void setRenameHook(std::function<bool(const QString& from, const QString& to)> hook);
 
 } // namespace statefile
