@@ -26,6 +26,24 @@ QString tr(const char* text)
     return QCoreApplication::translate("safefile", text);
 }
 
+// Writes size bytes to fd, as many calls as it takes; false, with the
+// system's reason, when one fails.
+bool writeAll(int fd, const char* data, qint64 size, QString* why)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            *why = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO));
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 } // namespace
 
 Reading read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error)
@@ -118,22 +136,35 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    const qint64 half = bytes.size() / 2;
-    if (file.write(bytes.constData(), half) != half)
-        return fail(file.errorString());
-    if (faultHook() && !faultHook()(path)) {
+    // Whatever fails from here on, the temporary file goes and the old one
+    // stays.
+    auto abandon = [&](const QString& why) {
         file.cancelWriting();
-        return fail(tr("the write was interrupted"));
-    }
-    if (file.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half)
-        return fail(file.errorString());
+        return fail(why);
+    };
+    // The bytes go to the system directly, every write checked. Through
+    // the toolkit's buffer a full disk would show only as the file is
+    // closed inside commit(), which renames the temporary file over the
+    // old one regardless; and after a short write the toolkit loses the
+    // system's reason.
+    const int fd = file.handle();
+    const qint64 half = bytes.size() / 2;
+    QString why;
+    if (!writeAll(fd, bytes.constData(), half, &why))
+        return abandon(why);
+    if (faultHook() && !faultHook()(path))
+        return abandon(tr("the write was interrupted"));
+    if (!writeAll(fd, bytes.constData() + half, bytes.size() - half, &why))
+        return abandon(why);
+    // Some file systems (NFS among them) tell of a write that could not be
+    // stored only when it is flushed to the disk.
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
+        return abandon(QString::fromLocal8Bit(std::strerror(errno)));
     // The name may have been replaced by a link while the bytes were
     // written: look again just before the rename.
     const QString refusedNow = refusal(path);
-    if (!refusedNow.isEmpty()) {
-        file.cancelWriting();
-        return fail(refusedNow);
-    }
+    if (!refusedNow.isEmpty())
+        return abandon(refusedNow);
     if (!file.commit())
         return fail(file.errorString());
     return true;

@@ -25,7 +25,8 @@ enum class Reading { Read, Missing, Refused };
 Reading read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error = nullptr);
 
 // Writes bytes to path. On failure the file at path is as it was, and
-// error (when given) says why in a few words.
+// error (when given) says why in a few words: for a full disk, the
+// system's reason, found as the bytes are written.
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Why path cannot be written to, or an empty string when it can: it does
