@@ -187,6 +187,7 @@ private Q_SLOTS:
     void initTestCase();
     void writersKeepTheOldFile_data();
     void writersKeepTheOldFile();
+    void stateFileInADeletedWorkingFolder();
 
 private:
     // The file each writer replaces, saved by it while there is room.
@@ -327,6 +328,30 @@ int FullDiskTest::quitProgram(const QString& folder, QString* errors)
     const int status = program.finish();
     *errors = program.errors;
     return status;
+}
+
+void FullDiskTest::stateFileInADeletedWorkingFolder()
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("lesson"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(folder);
+    viewer->saveStateToFile();
+    QDir::setCurrent(here);
+    OpenWatch watch(folder);
+    Program program({}, folder);
+    QVERIFY2(QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000),
+             "the state file was never read");
+    QVERIFY(QDir(folder).removeRecursively());
+    program.process.terminate();
+    QCOMPARE(program.finish(), 0);
+    QVERIFY2(program.errors.contains(QStringLiteral("StateFile.xml is not saved: the working folder %1 has been deleted").arg(folder)),
+             qPrintable(program.errors));
+    // Nor saved anywhere else.
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QUILLMARK_GUI_TEST_MAIN(FullDiskTest)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace safefile {
@@ -42,6 +43,26 @@ bool writeAll(int fd, const char* data, qint64 size, QString* why)
         size -= written;
     }
     return true;
+}
+
+// Why a relative path names nothing that can be written, or an empty
+// string: the working folder has been deleted while the program ran. The
+// toolkit, left without a folder to resolve the name in, would say only
+// "Operation not permitted".
+QString goneWorkingFolder(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return {};
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) != nullptr || errno != ENOENT)
+        return {};
+    // The system still knows the name the folder had.
+    const ssize_t length = ::readlink("/proc/self/cwd", buffer, sizeof buffer);
+    QString name = length > 0 ? QFile::decodeName(QByteArray(buffer, int(length))) : QStringLiteral(".");
+    const QLatin1String deleted(" (deleted)");
+    if (name.endsWith(deleted))
+        name.chop(deleted.size());
+    return tr("the working folder %1 has been deleted").arg(name);
 }
 
 } // namespace
@@ -102,7 +123,7 @@ QString refusal(const QString& path)
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno == ENOENT)
-            return {};
+            return goneWorkingFolder(path);
         return QString::fromLocal8Bit(std::strerror(errno));
     }
     if (S_ISLNK(status.st_mode))

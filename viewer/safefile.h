@@ -30,7 +30,8 @@ Reading read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* e
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Why path cannot be written to, or an empty string when it can: it does
-// not exist yet, or it is a regular file (not a link).
+// not exist yet, or it is a regular file (not a link). A relative path in
+// a working folder that has been deleted cannot be written to either.
 QString refusal(const QString& path);
 
 // For tests: called after the first half of the bytes has reached the
