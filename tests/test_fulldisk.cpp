@@ -236,14 +236,16 @@ void FullDiskTest::writersKeepTheOldFile()
     const QString folder = filling.fill();
     const QString path = QDir(folder).filePath(name);
 
+    // What each writer tells, as it tells any failure; the programs with
+    // their exit status.
     const QString told = saveOnFullDisk(writer, path);
     const QString reason = systemReason(ENOSPC);
     const QString expected =
-        writer == QLatin1String("state file at quit") ? QStringLiteral("StateFile.xml is not saved (%1): the previous file is kept").arg(reason)
+        writer == QLatin1String("state file at quit") ? QStringLiteral("status 0: StateFile.xml is not saved (%1): the previous file is kept\n").arg(reason)
         : writer == QLatin1String("Save Scene As")    ? QStringLiteral("%1 cannot be saved: %2.").arg(path, reason)
         : writer == QLatin1String("Save Picture")     ? QStringLiteral("Cannot save the picture to %1: %2.").arg(path, reason)
-                                                      : QStringLiteral("quillmark: %1 cannot be written: %2").arg(path, reason);
-    QVERIFY2(told.contains(expected), qPrintable(told));
+                                                      : QStringLiteral("status 1: quillmark: %1 cannot be written: %2\n").arg(path, reason);
+    QCOMPARE(told, expected);
     QCOMPARE(readAll(path), old);
     QCOMPARE(filling.files(), QStringList{name});
 }
@@ -274,14 +276,14 @@ QString FullDiskTest::saveOldFile(const QString& writer, const QString& folder)
 
 QString FullDiskTest::saveOnFullDisk(const QString& writer, const QString& path)
 {
-    // What is on screen is not what was saved.
-    form->RadioButton2->click();
-    viewer->camera()->setPosition(qglviewer::Vec(0.25, -0.5, 3.5));
     if (writer == QLatin1String("state file at quit")) {
         QString errors;
         const int status = quitProgram(QFileInfo(path).path(), &errors);
         return QStringLiteral("status %1: %2").arg(status).arg(errors);
     }
+    // What is on screen is not what was saved.
+    form->RadioButton2->click();
+    viewer->camera()->setPosition(qglviewer::Vec(0.25, -0.5, 3.5));
     if (writer == QLatin1String("Save Scene As")) {
         window->chooseSceneFile = [path](const QString&) { return path; };
         window->saveSceneAction->trigger();
