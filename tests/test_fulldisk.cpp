@@ -88,22 +88,24 @@ public:
         return {};
     }
 
-    // Fills the disk: the folder's path from now on.
-    QString fill()
+    // Fills the disk (path() changes with the shim); false when it could
+    // not be filled.
+    bool fill()
     {
         if (kind == Tmpfs) {
             QFile filler(QDir(folder).filePath(kFiller));
-            if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-                const QByteArray block(65536, 'f');
-                while (filler.write(block) > 0) {
-                }
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return false;
+            const QByteArray block(65536, 'f');
+            while (filler.write(block) > 0) {
             }
-            return folder;
+            return filler.error() == QFileDevice::ResourceError; // ENOSPC
         }
         const QString full = base.filePath(QStringLiteral("full-disk.%1").arg(bytesLeft));
-        QDir().rename(folder, full);
+        if (!QDir().rename(folder, full))
+            return false;
         folder = full;
-        return folder;
+        return true;
     }
 
     // The folder's files but the filler.
@@ -233,8 +235,8 @@ void FullDiskTest::writersKeepTheOldFile()
     const QString name = saveOldFile(writer, filling.path());
     QVERIFY2(!name.isEmpty(), "the old file could not be saved while there was room");
     const QByteArray old = readAll(QDir(filling.path()).filePath(name));
-    const QString folder = filling.fill();
-    const QString path = QDir(folder).filePath(name);
+    QVERIFY2(filling.fill(), "the disk could not be filled");
+    const QString path = QDir(filling.path()).filePath(name);
 
     // What each writer tells, as it tells any failure; the programs with
     // their exit status.
