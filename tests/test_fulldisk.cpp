@@ -157,11 +157,20 @@ private:
 // The program as a user starts it, in folder, with a home of its own.
 class Program {
 public:
-    Program(const QStringList& arguments, const QString& folder)
+    enum Run { ToTheEnd, QuitAsItStarts };
+
+    Program(const QStringList& arguments, const QString& folder, Run run = ToTheEnd)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(QLatin1String(name), home.path());
+        // Under the sanitizers, LeakSanitizer's tracer now and then crashes
+        // in a window quit while it is still starting ("Tracer caught
+        // signal 11"), failing a row that has passed. The window's leaks
+        // are looked for by the test programs that run it in-process.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        if (run == QuitAsItStarts && !sanitizer.isEmpty())
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder);
         process.start(QStringLiteral(QUILLMARK_BINARY), arguments);
@@ -319,7 +328,7 @@ QString FullDiskTest::saveOnFullDisk(const QString& writer, const QString& path)
 int FullDiskTest::quitProgram(const QString& folder, QString* errors)
 {
     OpenWatch watch(folder);
-    Program program({}, folder);
+    Program program({}, folder, Program::QuitAsItStarts);
     // The window is up, and SIGTERM an ordinary way out, once the view
     // has read its state file.
     if (!QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000)) {
@@ -344,7 +353,7 @@ void FullDiskTest::stateFileInADeletedWorkingFolder()
     viewer->saveStateToFile();
     QDir::setCurrent(here);
     OpenWatch watch(folder);
-    Program program({}, folder);
+    Program program({}, folder, Program::QuitAsItStarts);
     QVERIFY2(QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000),
              "the state file was never read");
     QVERIFY(QDir(folder).removeRecursively());
