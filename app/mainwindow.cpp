@@ -104,6 +104,9 @@ MainWindow::MainWindow(QWidget* parent)
     scrollArea->setWidget(panel);
     setCentralWidget(scrollArea);
 
+    chooseSceneFile = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, tr("Save Scene"), suggested, tr("Quillmark scenes (*.quillmark)"));
+    };
     createActions();
     createMenus();
     bindKeys();
@@ -530,8 +533,7 @@ void MainWindow::openScenes(const QStringList& paths)
 
 void MainWindow::chooseSceneToSave()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Scene"), QStringLiteral("scene.quillmark"),
-                                                tr("Quillmark scenes (*.quillmark)"));
+    QString path = chooseSceneFile(QStringLiteral("scene.quillmark"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class JViewer;
@@ -66,6 +67,11 @@ public:
     QAction* aboutAction;
 
     CurvaturePlot* plot() const { return curvaturePlot; }
+
+    // Asked by Save Scene As for the file to write, with the name to
+    // suggest; an empty answer saves nothing. Shows the file dialog, which
+    // asks before an existing file is replaced, unless a test replaces it.
+    std::function<QString(const QString& suggested)> chooseSceneFile;
 
     // The animation's period: 40 ms to start with, halved or doubled by
     // Faster and Slower between these bounds.

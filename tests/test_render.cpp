@@ -18,7 +18,8 @@ namespace {
 
 struct Run {
     int status = -1;
-    QString error;
+    QString error;  // the program's own lines
+    QString output; // everything on standard error
 };
 
 Run quillmark(const QStringList& arguments, const QString& folder)
@@ -28,17 +29,20 @@ Run quillmark(const QStringList& arguments, const QString& folder)
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("XAUTHORITY"));
+    // Where the toolkit wants one, so that it has nothing to say of it.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(QUILLMARK_BINARY), arguments);
     if (!process.waitForFinished(60000))
         return {};
+    const QString output = QString::fromLocal8Bit(process.readAllStandardError());
     QString error;
-    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'))) {
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("quillmark:")))
             error += line;
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, error};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, error, output};
 }
 
 QString example(const char* name)
@@ -54,6 +58,8 @@ class RenderTest : public QObject {
 private Q_SLOTS:
     void drawsTheSceneWithoutADisplay();
     void takesItsDefaultSize();
+    void drawsTinyPicturesSilently_data();
+    void drawsTinyPicturesSilently();
     void faults_data();
     void faults();
 
@@ -117,6 +123,29 @@ void RenderTest::takesItsDefaultSize()
     QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("loop.png"))));
     QCOMPARE(picture.size(), QSize(1200, 800));
     QVERIFY(QColor(picture.pixel(1199, 799)) != QColor(Qt::white)); // the view's own grey
+}
+
+void RenderTest::drawsTinyPicturesSilently_data()
+{
+    // The readout's card, scaled with a picture this small, is under a
+    // pixel: there is nothing to paint, and nothing to warn of.
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1x1") << QSize(1, 1);
+    QTest::newRow("10x10") << QSize(10, 10);
+    QTest::newRow("wide and 20 high") << QSize(600, 20);
+}
+
+void RenderTest::drawsTinyPicturesSilently()
+{
+    QFETCH(QSize, size);
+    const QString value = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const Run run = quillmark({"--render", "tiny.png", "--size", value, example("helix-constant-torsion.quillmark")},
+                              folder.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.output, QString());
+    QImage picture;
+    QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("tiny.png")), "PNG"));
+    QCOMPARE(picture.size(), size);
 }
 
 void RenderTest::faults_data()

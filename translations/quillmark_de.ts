@@ -1170,6 +1170,10 @@
         <source>it is larger than %L1 bytes</source>
         <translation>es ist größer als %L1 Bytes</translation>
     </message>
+    <message>
+        <source>the working folder %1 has been deleted</source>
+        <translation>der Arbeitsordner %1 wurde gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>scene</name>

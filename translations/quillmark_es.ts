@@ -1170,6 +1170,10 @@
         <source>it is larger than %L1 bytes</source>
         <translation>ocupa más de %L1 bytes</translation>
     </message>
+    <message>
+        <source>the working folder %1 has been deleted</source>
+        <translation>la carpeta de trabajo %1 se ha borrado</translation>
+    </message>
 </context>
 <context>
     <name>scene</name>

@@ -1170,6 +1170,10 @@
         <source>it is larger than %L1 bytes</source>
         <translation>il dépasse %L1 octets</translation>
     </message>
+    <message>
+        <source>the working folder %1 has been deleted</source>
+        <translation>le dossier de travail %1 a été supprimé</translation>
+    </message>
 </context>
 <context>
     <name>scene</name>

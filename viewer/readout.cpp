@@ -111,6 +111,10 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
         width = std::max(width, metrics.horizontalAdvance(line));
     width = std::min(width, widest - 4.0 * margin);
     const QSizeF size(width + 2.0 * margin + scale, lines.size() * metrics.lineSpacing() + 2.0 * margin + scale);
+    // In a picture a few pixels high the card, scaled with it, rounds to
+    // nothing: there is none to paint.
+    if ((size * ratio).toSize().isEmpty())
+        return {};
     QImage card((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     card.setDevicePixelRatio(ratio);
     card.fill(Qt::transparent);
@@ -137,7 +141,8 @@ void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
 {
     const QStringList lines = geometry::readoutLines(cursorGeometry());
     const QImage card = readoutCard(lines, scale, 1.0, area.width());
-    painter.drawImage(QPointF(area.left() + 5.0 * scale, area.top() + 5.0 * scale), card);
+    if (!card.isNull())
+        painter.drawImage(QPointF(area.left() + 5.0 * scale, area.top() + 5.0 * scale), card);
 }
 
 void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)

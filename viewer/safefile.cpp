@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace safefile {
@@ -24,6 +25,44 @@ std::function<bool(const QString&)>& faultHook()
 QString tr(const char* text)
 {
     return QCoreApplication::translate("safefile", text);
+}
+
+// Writes size bytes to fd, as many calls as it takes; false, with the
+// system's reason, when one fails.
+bool writeAll(int fd, const char* data, qint64 size, QString* why)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            *why = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO));
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Why a relative path names nothing that can be written, or an empty
+// string: the working folder has been deleted while the program ran. The
+// toolkit, left without a folder to resolve the name in, would say only
+// "Operation not permitted".
+QString goneWorkingFolder(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return {};
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) != nullptr || errno != ENOENT)
+        return {};
+    // The system still knows the name the folder had.
+    const ssize_t length = ::readlink("/proc/self/cwd", buffer, sizeof buffer);
+    QString name = length > 0 ? QFile::decodeName(QByteArray(buffer, int(length))) : QStringLiteral(".");
+    const QLatin1String deleted(" (deleted)");
+    if (name.endsWith(deleted))
+        name.chop(deleted.size());
+    return tr("the working folder %1 has been deleted").arg(name);
 }
 
 } // namespace
@@ -84,7 +123,7 @@ QString refusal(const QString& path)
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno == ENOENT)
-            return {};
+            return goneWorkingFolder(path);
         return QString::fromLocal8Bit(std::strerror(errno));
     }
     if (S_ISLNK(status.st_mode))
@@ -118,22 +157,35 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    const qint64 half = bytes.size() / 2;
-    if (file.write(bytes.constData(), half) != half)
-        return fail(file.errorString());
-    if (faultHook() && !faultHook()(path)) {
+    // Whatever fails from here on, the temporary file goes and the old one
+    // stays.
+    auto abandon = [&](const QString& why) {
         file.cancelWriting();
-        return fail(tr("the write was interrupted"));
-    }
-    if (file.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half)
-        return fail(file.errorString());
+        return fail(why);
+    };
+    // The bytes go to the system directly, every write checked. Through
+    // the toolkit's buffer a full disk would show only as the file is
+    // closed inside commit(), which renames the temporary file over the
+    // old one regardless; and after a short write the toolkit loses the
+    // system's reason.
+    const int fd = file.handle();
+    const qint64 half = bytes.size() / 2;
+    QString why;
+    if (!writeAll(fd, bytes.constData(), half, &why))
+        return abandon(why);
+    if (faultHook() && !faultHook()(path))
+        return abandon(tr("the write was interrupted"));
+    if (!writeAll(fd, bytes.constData() + half, bytes.size() - half, &why))
+        return abandon(why);
+    // Some file systems (NFS among them) tell of a write that could not be
+    // stored only when it is flushed to the disk.
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
+        return abandon(QString::fromLocal8Bit(std::strerror(errno)));
     // The name may have been replaced by a link while the bytes were
     // written: look again just before the rename.
     const QString refusedNow = refusal(path);
-    if (!refusedNow.isEmpty()) {
-        file.cancelWriting();
-        return fail(refusedNow);
-    }
+    if (!refusedNow.isEmpty())
+        return abandon(refusedNow);
     if (!file.commit())
         return fail(file.errorString());
     return true;

@@ -25,11 +25,13 @@ enum class Reading { Read, Missing, Refused };
 Reading read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error = nullptr);
 
 // Writes bytes to path. On failure the file at path is as it was, and
-// error (when given) says why in a few words.
+// error (when given) says why in a few words: for a full disk, the
+// system's reason, found as the bytes are written.
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Why path cannot be written to, or an empty string when it can: it does
-// not exist yet, or it is a regular file (not a link).
+// not exist yet, or it is a regular file (not a link). A relative path in
+// a working folder that has been deleted cannot be written to either.
 QString refusal(const QString& path);
 
 // For tests: called after the first half of the bytes has reached the
