@@ -121,6 +121,12 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
     setSpec(storedSpec());
 }
 
+OwnCurveDialog::~OwnCurveDialog()
+{
+    // Nobody is left to hear of the work.
+    geometry::FormulaWorker::cancel(job);
+}
+
 geometry::FormulaSpec OwnCurveDialog::spec() const
 {
     return {x->text(), y->text(), z->text(), from->text(), to->text()};

@@ -26,6 +26,7 @@ class OwnCurveDialog : public QDialog {
 
 public:
     OwnCurveDialog(JViewer* viewer, QWidget* parent = nullptr);
+    ~OwnCurveDialog() override;
 
     QComboBox* examples;
     QLineEdit* x;

@@ -348,10 +348,27 @@ public:
         }
         if (GiNaC::is_a<GiNaC::power>(e))
             return power((*this)(e.op(0)), (*this)(e.op(1)));
-        return e.map(*this);
+        const GiNaC::ex rebuilt = e.map(*this);
+        // Products and sums multiply out their numbers: each stays within
+        // what a double holds.
+        weigh(rebuilt);
+        for (std::size_t i = 0; i < rebuilt.nops(); ++i)
+            weigh(rebuilt.op(i));
+        return rebuilt;
     }
 
 private:
+    static void weigh(const GiNaC::ex& e)
+    {
+        if (!GiNaC::is_a<GiNaC::numeric>(e))
+            return;
+        const double size = magnitude(GiNaC::ex_to<GiNaC::numeric>(e));
+        if (size > kLargestExponent)
+            throw NumberTooLarge{
+                QCoreApplication::translate("FormulaCurve", "a number of about 10^%L1 is too large to work with")
+                    .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
+    }
+
     // base^exponent, the numbers in it worked out only as far as they stay
     // small. A power of a product takes its numeric factor with it
     // ((2*t)^n is 2^n*t^n), so that factor is weighed as well.
@@ -395,6 +412,13 @@ private:
             throw NumberTooLarge{
                 QCoreApplication::translate("FormulaCurve", "%1 is not a real number that can be worked with")
                     .arg(powerText(c, x))};
+        // A factor that a double holds only as zero would leave the
+        // derivatives zero where the curve is not ((t/2)^2000).
+        if (!rest.is_equal(1) && !(size >= -kLargestExponent))
+            throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
+                                                             "%1 is too small a number to work with (about 10^%L2)")
+                                     .arg(powerText(c, x))
+                                     .arg(std::isfinite(size) ? size : -1e308, 0, 'g', 3)};
         return GiNaC::numeric(value) * GiNaC::pow(rest, exponent);
     }
 };
@@ -538,6 +562,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
     for (int k = 0; k < 3; ++k) {
         const QString field = QString::fromLatin1(kFields[k]);
         refusal->field = field;
+        if (stopped())
+            return fail(fault(field, -1, stoppedText));
         const QString& f = formulas[k];
         if (f.trimmed().isEmpty())
             return fail(fault(field, 0, tr("is empty")));
@@ -600,7 +626,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
                                         .arg(tr(orders[order - 1]))
                                         .arg(mu::MaxLenExpression - 1);
             if (largerThan(derivative, mu::MaxLenExpression / 2))
-                return fail(fault(field, -1, tooLong));
+                return fail(fault(field, -1, tr("its %1 derivative is too large to be evaluated: write it more simply")
+                                                 .arg(tr(orders[order - 1]))));
             const std::string text = printed(derivative);
             if (text.size() >= std::size_t(mu::MaxLenExpression))
                 return fail(fault(field, -1, tooLong));
@@ -628,7 +655,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             if (!bothUndefined
                 && !(std::abs(evaluated - symbolic) <= 1e-9 * std::max({1.0, std::abs(evaluated), std::abs(symbolic)})))
                 return fail(fault(field, -1,
-                                  tr("reads differently to the evaluator and the differentiator: add parentheses")));
+                                  tr("reads differently to the evaluator and the differentiator: add parentheses, "
+                                     "or keep its numbers smaller")));
         }
     }
 

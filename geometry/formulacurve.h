@@ -52,9 +52,9 @@ public:
     // Compiles spec, checking it at the 1001 cursor parameters with the
     // control points at a and b. Null, and fault filled in, when it cannot
     // be used. The curve returned stands with the control points at a, b.
-    // Every number worked out exactly stays within a thousand digits and
-    // 10^300; the range lies within -kLargestParameter to
-    // kLargestParameter. Whatever the libraries throw is a refusal. stop,
+    // No power is worked out exactly past a thousand digits, and no number
+    // past 10^300 in size is worked with; the range lies within
+    // -kLargestParameter to kLargestParameter. Whatever the libraries throw is a refusal. stop,
     // when given, is asked between the steps of the work; when it says
     // true, the spec is refused as stopped.
     static std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,

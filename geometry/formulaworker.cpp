@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,7 +20,9 @@ public:
     std::atomic<bool> cancelled{false};
 
     std::mutex mutex;
-    std::condition_variable done;
+    std::condition_variable done; // told when the job begins, and when it ends
+    bool begun = false;           // under mutex
+    std::chrono::steady_clock::time_point beganAt;
     bool finished = false; // under mutex
     Result result;         // under mutex until finished
 };
@@ -47,6 +50,12 @@ std::atomic<FormulaWorker*> theInstance{nullptr};
 
 void work(FormulaWorker::Job& job)
 {
+    {
+        std::lock_guard<std::mutex> lock(job.mutex);
+        job.begun = true;
+        job.beganAt = std::chrono::steady_clock::now();
+        job.done.notify_all();
+    }
     QElapsedTimer clock;
     clock.start();
     bool late = false;
@@ -87,14 +96,15 @@ void run()
         if (hook)
             hook();
         work(*job);
-        {
-            std::lock_guard<std::mutex> lock(q.mutex);
-            --q.pending;
-        }
-        // Said on the thread the worker belongs to.
+        // Said on the thread the worker belongs to; busy() until then, so
+        // that the program does not end under the call.
         if (FormulaWorker* worker = theInstance.load()) {
             QMetaObject::invokeMethod(
                 worker, [worker, job] { Q_EMIT worker->finished(job); }, Qt::QueuedConnection);
+        }
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+            --q.pending;
         }
     }
 }
@@ -132,12 +142,6 @@ void FormulaWorker::cancel(const Ticket& ticket)
         ticket->cancelled.store(true);
 }
 
-bool FormulaWorker::wait(const Ticket& ticket, int ms)
-{
-    std::unique_lock<std::mutex> lock(ticket->mutex);
-    return ticket->done.wait_for(lock, std::chrono::milliseconds(ms), [&ticket] { return ticket->finished; });
-}
-
 FormulaWorker::Result FormulaWorker::result(const Ticket& ticket)
 {
     std::lock_guard<std::mutex> lock(ticket->mutex);
@@ -148,17 +152,26 @@ std::shared_ptr<const FormulaCurve> FormulaWorker::compile(const FormulaSpec& sp
                                                            FormulaFault* fault)
 {
     const Ticket job = start(spec, a, b);
-    // The job keeps to the budget between its steps; a step that runs on
-    // past it is not waited for much longer.
-    if (!wait(job, kBudgetMs + 500)) {
+    auto refuse = [&job, fault](const QString& why) {
         cancel(job);
-        if (fault != nullptr) {
-            *fault = {QStringLiteral("x(t), y(t), z(t)"), -1,
-                      QCoreApplication::translate("FormulaWorker",
-                                                  "takes more than %1 s to work out: write it more simply")
-                          .arg(kBudgetMs / 1000)};
-        }
+        if (fault != nullptr)
+            *fault = {QStringLiteral("x(t), y(t), z(t)"), -1, why};
         return nullptr;
+    };
+    using std::chrono::milliseconds;
+    {
+        std::unique_lock<std::mutex> lock(job->mutex);
+        // A job given up on may still hold the worker for the rest of its
+        // step; this one's own budget counts from when it begins.
+        if (!job->done.wait_for(lock, milliseconds(kBudgetMs + 500), [&job] { return job->begun; }))
+            return refuse(QCoreApplication::translate("FormulaWorker",
+                                                      "waits for other formulas to be worked out: try again"));
+        // The job keeps to the budget between its steps; a step that runs
+        // on past it is not waited for much longer.
+        if (!job->done.wait_until(lock, job->beganAt + milliseconds(kBudgetMs + 500), [&job] { return job->finished; }))
+            return refuse(QCoreApplication::translate("FormulaWorker",
+                                                      "takes more than %1 s to work out: write it more simply")
+                              .arg(kBudgetMs / 1000));
     }
     Result outcome = result(job);
     if (!outcome.curve && fault != nullptr)

@@ -36,8 +36,6 @@ public:
     Ticket start(const FormulaSpec& spec, const Vec& a, const Vec& b);
     // Gives up on a job: it stops at its next step, and is refused.
     static void cancel(const Ticket& ticket);
-    // Waits up to ms milliseconds for a job: true when it is done.
-    static bool wait(const Ticket& ticket, int ms);
     // What a job that is done came to.
     static Result result(const Ticket& ticket);
 

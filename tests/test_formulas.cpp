@@ -246,6 +246,13 @@ void FormulasTest::hostileFormulas_data()
     QTest::newRow("7^(7^12)") << spec("t+7^(7^12)", "t", "0") << "7^13841287201 is too large a number" << 0.0;
     QTest::newRow("power of a product") << spec("(2*t)^(10^7)", "t", "0") << "2^10000000 is too large" << 0.0;
     QTest::newRow("10^400") << spec("t*10^400", "t", "0") << "10^400 is too large" << 0.0;
+    QTest::newRow("product past doubles") << spec("t+10^300*10^300", "t", "0") << "about 10^600 is too large" << 0.0;
+    // A factor that a double holds only as zero would leave the curve with
+    // zero derivatives where it is not flat at all.
+    QTest::newRow("factor past doubles") << spec("(t/2)^2000", "t", "0", "0", "2.05") << "(1/2)^2000 is too small"
+                                         << 0.0;
+    QTest::newRow("factor past doubles, far out") << spec("(t/1000)^400", "t", "0", "0", "1030")
+                                                  << "is too small a number" << 0.0;
     // Derivatives past what the evaluator takes.
     QTest::newRow("sin nested eleven times")
         << spec("sin(sin(sin(sin(sin(sin(sin(sin(sin(sin(sin(t)))))))))))", "t", "0")

@@ -223,7 +223,10 @@ void FullDiskTest::writersKeepTheOldFile_data()
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("disk");
     QTest::addColumn<int>("bytesLeft");
-    for (const char* writer : {"state file at quit", "Save Scene As", "Save Picture", "--render"}) {
+    // "small picture": a picture of a few kilobytes, all of it in the
+    // toolkit's buffer until the file is closed, as a picture at view size
+    // may be.
+    for (const char* writer : {"state file at quit", "Save Scene As", "Save Picture", "small picture", "--render"}) {
         QTest::addRow("%s, full tmpfs", writer) << writer << int(FillingDisk::Tmpfs) << 0;
         QTest::addRow("%s, no byte left", writer) << writer << int(FillingDisk::Shim) << 0;
         QTest::addRow("%s, 100 bytes left", writer) << writer << int(FillingDisk::Shim) << 100;
@@ -255,6 +258,7 @@ void FullDiskTest::writersKeepTheOldFile()
         writer == QLatin1String("state file at quit") ? QStringLiteral("status 0: StateFile.xml is not saved (%1): the previous file is kept\n").arg(reason)
         : writer == QLatin1String("Save Scene As")    ? QStringLiteral("%1 cannot be saved: %2.").arg(path, reason)
         : writer == QLatin1String("Save Picture")     ? QStringLiteral("Cannot save the picture to %1: %2.").arg(path, reason)
+        : writer == QLatin1String("small picture")    ? QStringLiteral("not written: %1").arg(reason)
                                                       : QStringLiteral("status 1: quillmark: %1 cannot be written: %2\n").arg(path, reason);
     QCOMPARE(told, expected);
     QCOMPARE(readAll(path), old);
@@ -305,6 +309,16 @@ QString FullDiskTest::saveOnFullDisk(const QString& writer, const QString& path)
             box->close();
         }
         return told;
+    }
+    if (writer == QLatin1String("small picture")) {
+        // Noise, so that it does not compress to less than the room left.
+        QImage picture(48, 48, QImage::Format_RGB32);
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x)
+                picture.setPixel(x, y, (unsigned(x * 48 + y) * 2654435761u) | 0xff000000u);
+        }
+        QString why;
+        return picturefile::write(picture, path, &why) ? QStringLiteral("written") : QStringLiteral("not written: ") + why;
     }
     if (writer == QLatin1String("Save Picture")) {
         window->savePictureAction->trigger();

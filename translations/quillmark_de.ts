@@ -71,10 +71,6 @@
         <translation>ihre Ableitung %1 lässt sich nicht auswerten (%2)</translation>
     </message>
     <message>
-        <source>reads differently to the evaluator and the differentiator: add parentheses</source>
-        <translation>wird vom Auswerter und vom Ableiter verschieden gelesen: setzen Sie Klammern</translation>
-    </message>
-    <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>die Kurve ist an keinem der 1001 Punkte des Bereichs endlich</translation>
     </message>
@@ -126,6 +122,22 @@
         <source>%1 is not a real number that can be worked with</source>
         <translation>%1 ist keine reelle Zahl, mit der gerechnet werden kann</translation>
     </message>
+    <message>
+        <source>a number of about 10^%L1 is too large to work with</source>
+        <translation>eine Zahl von etwa 10^%L1 ist zu groß zum Rechnen</translation>
+    </message>
+    <message>
+        <source>%1 is too small a number to work with (about 10^%L2)</source>
+        <translation>%1 ist eine zu kleine Zahl zum Rechnen (etwa 10^%L2)</translation>
+    </message>
+    <message>
+        <source>its %1 derivative is too large to be evaluated: write it more simply</source>
+        <translation>ihre %1 Ableitung ist zu groß zum Auswerten: bitte einfacher schreiben</translation>
+    </message>
+    <message>
+        <source>reads differently to the evaluator and the differentiator: add parentheses, or keep its numbers smaller</source>
+        <translation>wird vom Auswerter und vom Ableiter verschieden gelesen: setzen Sie Klammern oder verwenden Sie kleinere Zahlen</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFault</name>
@@ -147,6 +159,10 @@
     <message>
         <source>takes more than %1 s to work out: write it more simply</source>
         <translation>braucht mehr als %1 s zur Auswertung: bitte einfacher schreiben</translation>
+    </message>
+    <message>
+        <source>waits for other formulas to be worked out: try again</source>
+        <translation>wartet auf die Auswertung anderer Formeln: bitte erneut versuchen</translation>
     </message>
 </context>
 <context>

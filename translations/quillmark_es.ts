@@ -71,10 +71,6 @@
         <translation>su derivada %1 no se puede evaluar (%2)</translation>
     </message>
     <message>
-        <source>reads differently to the evaluator and the differentiator: add parentheses</source>
-        <translation>el evaluador y el derivador la leen de forma distinta: añada paréntesis</translation>
-    </message>
-    <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>la curva no es finita en ninguno de los 1001 puntos del intervalo</translation>
     </message>
@@ -126,6 +122,22 @@
         <source>%1 is not a real number that can be worked with</source>
         <translation>%1 no es un número real con el que se pueda calcular</translation>
     </message>
+    <message>
+        <source>a number of about 10^%L1 is too large to work with</source>
+        <translation>un número de unos 10^%L1 es demasiado grande para procesarlo</translation>
+    </message>
+    <message>
+        <source>%1 is too small a number to work with (about 10^%L2)</source>
+        <translation>%1 es un número demasiado pequeño para procesarlo (unos 10^%L2)</translation>
+    </message>
+    <message>
+        <source>its %1 derivative is too large to be evaluated: write it more simply</source>
+        <translation>su %1 derivada es demasiado grande para evaluarla: escríbala de forma más sencilla</translation>
+    </message>
+    <message>
+        <source>reads differently to the evaluator and the differentiator: add parentheses, or keep its numbers smaller</source>
+        <translation>el evaluador y el derivador la leen de forma distinta: añada paréntesis o use números más pequeños</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFault</name>
@@ -147,6 +159,10 @@
     <message>
         <source>takes more than %1 s to work out: write it more simply</source>
         <translation>tarda más de %1 s en calcularse: escríbala de forma más sencilla</translation>
+    </message>
+    <message>
+        <source>waits for other formulas to be worked out: try again</source>
+        <translation>espera a que se calculen otras fórmulas: inténtelo de nuevo</translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,6 @@
         <translation>sa dérivée %1 ne peut être évaluée (%2)</translation>
     </message>
     <message>
-        <source>reads differently to the evaluator and the differentiator: add parentheses</source>
-        <translation>l&apos;évaluateur et le dérivateur la lisent différemment : ajoutez des parenthèses</translation>
-    </message>
-    <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>la courbe n&apos;est finie en aucun des 1001 points de l&apos;intervalle</translation>
     </message>
@@ -84,7 +80,7 @@
     </message>
     <message>
         <source>needs more memory than there is</source>
-        <translation>demande plus de mémoire qu'il n'y en a</translation>
+        <translation>demande plus de mémoire qu&apos;il n&apos;y en a</translation>
     </message>
     <message>
         <source>cannot be worked with (%1)</source>
@@ -96,7 +92,7 @@
     </message>
     <message>
         <source>was stopped before it was worked out</source>
-        <translation>a été arrêtée avant d'être calculée</translation>
+        <translation>a été arrêtée avant d&apos;être calculée</translation>
     </message>
     <message>
         <source>must lie between -%L1 and %L1</source>
@@ -124,7 +120,23 @@
     </message>
     <message>
         <source>%1 is not a real number that can be worked with</source>
-        <translation>%1 n'est pas un nombre réel utilisable</translation>
+        <translation>%1 n&apos;est pas un nombre réel utilisable</translation>
+    </message>
+    <message>
+        <source>a number of about 10^%L1 is too large to work with</source>
+        <translation>un nombre d'environ 10^%L1 est trop grand pour être traité</translation>
+    </message>
+    <message>
+        <source>%1 is too small a number to work with (about 10^%L2)</source>
+        <translation>%1 est un nombre trop petit pour être traité (environ 10^%L2)</translation>
+    </message>
+    <message>
+        <source>its %1 derivative is too large to be evaluated: write it more simply</source>
+        <translation>sa %1 dérivée est trop grande pour être évaluée : écrivez-la plus simplement</translation>
+    </message>
+    <message>
+        <source>reads differently to the evaluator and the differentiator: add parentheses, or keep its numbers smaller</source>
+        <translation>est lue différemment par l'évaluateur et le dérivateur : ajoutez des parenthèses ou utilisez des nombres plus petits</translation>
     </message>
 </context>
 <context>
@@ -147,6 +159,10 @@
     <message>
         <source>takes more than %1 s to work out: write it more simply</source>
         <translation>prend plus de %1 s à calculer : écrivez-la plus simplement</translation>
+    </message>
+    <message>
+        <source>waits for other formulas to be worked out: try again</source>
+        <translation>attend le calcul d'autres formules : réessayez</translation>
     </message>
 </context>
 <context>
@@ -555,7 +571,7 @@
     </message>
     <message>
         <source>Working out the formulas... (Stop gives up on them)</source>
-        <translation>Calcul des formules... (Arrêter l'abandonne)</translation>
+        <translation>Calcul des formules... (Arrêter l&apos;abandonne)</translation>
     </message>
     <message>
         <source>Given up on: the curve is as it was</source>

@@ -629,12 +629,28 @@ bool sensitivityRange(const QString& attribute, double* low, double* high)
     return true;
 }
 
+namespace {
+
+// The names a rejected file may be kept under, in the order they are
+// tried: path.bad, path.bad.1, path.bad.2, ...
+QString keptName(const QString& path, int n)
+{
+    return n == 0 ? path + QStringLiteral(".bad") : QStringLiteral("%1.bad.%2").arg(path).arg(n);
+}
+
+bool taken(const QString& name)
+{
+    return QFileInfo::exists(name) || QFileInfo(name).isSymLink();
+}
+
+} // namespace
+
 QString keepingName(const QString& path)
 {
-    QString name = path + QStringLiteral(".bad");
-    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = QStringLiteral("%1.bad.%2").arg(path).arg(n);
-    return name;
+    int n = 0;
+    while (taken(keptName(path, n)))
+        ++n;
+    return keptName(path, n);
 }
 
 namespace {
@@ -709,15 +725,14 @@ bool keep(const QString& path, QString* said)
     const qint64 copied = qMin(size, kMaxBytes);
     const QString suffix = size > kMaxBytes ? QStringLiteral(" (its first %1 bytes of %2)").arg(kMaxBytes).arg(size)
                                             : QString();
-    QString name = path + QStringLiteral(".bad");
-    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n) {
+    QString name;
+    for (int n = 0; taken(name = keptName(path, n)); ++n) {
         const FileStatus earlier = statusOf(name);
         if (earlier.regular && earlier.size == copied && earlier.modified.tv_sec == original.modified.tv_sec
             && earlier.modified.tv_nsec == original.modified.tv_nsec) {
             *said = QStringLiteral("the rejected file was kept as %1 before").arg(safetext::value(name));
             return true;
         }
-        name = QStringLiteral("%1.bad.%2").arg(path).arg(n);
     }
     QFile source(path);
     QFile target(name);
