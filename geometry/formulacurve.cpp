@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cln/malloc.h>
 #include <ginac/ginac.h>
 #include <muParser.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -236,6 +238,21 @@ constexpr double kMostDigits = 1000.0;
 constexpr double kLargestExponent = 300.0; // of ten, for the magnitude of a number
 const char kNumberName[] = "quillmarkNumber";
 
+// Under those limits, a last guard: no exact number of the differentiator
+// may take more than kLargestNumberBytes, so that a way round them is a
+// refusal of the formula, not the end of the program's memory. Numbers are
+// made only on the thread that works out formulas.
+constexpr std::size_t kLargestNumberBytes = std::size_t(4) << 20;
+
+void* cappedAllocation(std::size_t size)
+{
+    if (size > kLargestNumberBytes)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(size))
+        return p;
+    throw std::bad_alloc();
+}
+
 // Refuses a formula while its numbers are put back.
 struct NumberTooLarge {
     QString message;
@@ -387,18 +404,18 @@ private:
                     factor = base.op(i);
             }
             if (factor.is_zero())
-                return GiNaC::pow(base, exponent);
+                return checkedPow(base, x);
             rest = base / factor;
         } else {
-            return GiNaC::pow(base, exponent);
+            return checkedPow(base, x);
         }
         const GiNaC::numeric c = GiNaC::ex_to<GiNaC::numeric>(factor);
         if (!c.is_real() || !x.is_real() || c.is_equal(1) || c.is_equal(-1) || c.is_zero())
-            return GiNaC::pow(base, exponent);
+            return checkedPow(base, x);
         const double xd = std::abs(toDouble(x));
         // Nothing to work out when the power stays a power (2^(1/3)).
         if (xd < 1.0 && !x.is_integer() && c.is_rational())
-            return GiNaC::pow(base, exponent);
+            return checkedPow(base, x);
         const double size = x.is_negative() ? -magnitude(c) * xd : magnitude(c) * xd;
         if (!(size <= kLargestExponent))
             throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
@@ -406,7 +423,7 @@ private:
                                      .arg(powerText(c, x))
                                      .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
         if (exactDigits(c) * xd <= kMostDigits)
-            return GiNaC::pow(base, exponent);
+            return checkedPow(base, x);
         const double value = std::pow(toDouble(c), toDouble(x));
         if (!std::isfinite(value))
             throw NumberTooLarge{
@@ -419,7 +436,57 @@ private:
                                                              "%1 is too small a number to work with (about 10^%L2)")
                                      .arg(powerText(c, x))
                                      .arg(std::isfinite(size) ? size : -1e308, 0, 'g', 3)};
-        return GiNaC::numeric(value) * GiNaC::pow(rest, exponent);
+        return GiNaC::numeric(value) * checkedPow(rest, x);
+    }
+    // The decimal digits of the exact numbers that raising e to a power
+    // of 1 brings in. GiNaC raises each factor of a product and the base of
+    // a power in turn, all in one step: (7^(1/2)*t)^n is 7^(n/2)*t^n at
+    // once. Sums and functions stay whole.
+    static double exactGrowth(const GiNaC::ex& e)
+    {
+        if (GiNaC::is_a<GiNaC::numeric>(e)) {
+            const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(e);
+            return GiNaC::abs(n).is_equal(1) ? 0.0 : exactDigits(n);
+        }
+        if (GiNaC::is_a<GiNaC::power>(e)) {
+            if (!GiNaC::is_a<GiNaC::numeric>(e.op(1)))
+                return 0.0;
+            return exactGrowth(e.op(0)) * std::abs(toDouble(GiNaC::ex_to<GiNaC::numeric>(e.op(1))));
+        }
+        double digits = 0.0;
+        if (GiNaC::is_a<GiNaC::mul>(e)) {
+            for (std::size_t i = 0; i < e.nops(); ++i)
+                digits += exactGrowth(e.op(i));
+        }
+        return digits;
+    }
+
+    // base^x as GiNaC works it out, once the exact numbers that would make
+    // are weighed: past kMostDigits, a constant is worked out in floating
+    // point, and anything else refused.
+    static GiNaC::ex checkedPow(const GiNaC::ex& base, const GiNaC::numeric& x)
+    {
+        const double xd = toDouble(x);
+        if (!(exactGrowth(base) * std::abs(xd) > kMostDigits))
+            return GiNaC::pow(base, x);
+        const QString power = QString::fromStdString("(" + printed(base) + ")^(" + printed(x) + ")");
+        const GiNaC::ex constant = base.evalf();
+        if (GiNaC::is_a<GiNaC::numeric>(constant) && GiNaC::ex_to<GiNaC::numeric>(constant).is_real()) {
+            const double b = toDouble(GiNaC::ex_to<GiNaC::numeric>(constant));
+            const double value = std::pow(b, xd);
+            if (!std::isfinite(value)) {
+                const double size = xd * std::log10(std::abs(b));
+                throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
+                                                                 "%1 is too large a number to work with (about 10^%L2)")
+                                         .arg(power)
+                                         .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
+            }
+            return GiNaC::numeric(value);
+        }
+        throw NumberTooLarge{
+            QCoreApplication::translate("FormulaCurve", "%1 would need exact numbers of more than %L2 digits")
+                .arg(power)
+                .arg(kMostDigits, 0, 'f', 0)};
     }
 };
 
@@ -488,6 +555,11 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::withControlPoints(const Vec& a
 std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
                                                           FormulaFault* faultOut, const std::function<bool()>& stop)
 {
+    static const bool capped = [] {
+        cln::malloc_hook = cappedAllocation;
+        return true;
+    }();
+    (void)capped;
     FormulaFault refusal;
     std::shared_ptr<const FormulaCurve> curve;
     // Whatever the libraries throw, for whatever reason, is a refusal of

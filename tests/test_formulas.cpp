@@ -246,6 +246,16 @@ void FormulasTest::hostileFormulas_data()
     QTest::newRow("7^(7^12)") << spec("t+7^(7^12)", "t", "0") << "7^13841287201 is too large a number" << 0.0;
     QTest::newRow("power of a product") << spec("(2*t)^(10^7)", "t", "0") << "2^10000000 is too large" << 0.0;
     QTest::newRow("10^400") << spec("t*10^400", "t", "0") << "10^400 is too large" << 0.0;
+    // Powers of roots, which the differentiator turns into exact powers in
+    // one step: sqrt(7)^n is 7^(n/2).
+    QTest::newRow("sqrt(7)^(7^11)") << spec("sqrt(7)^(7^11)", "t", "0") << "is too large a number" << 0.0;
+    QTest::newRow("(2^(1/2))^(2^40)") << spec("t*(2^(1/2))^(2^40)", "t", "0") << "is too large a number" << 0.0;
+    QTest::newRow("sqrt(1+1/10^7)^(2*10^7)") << spec("t*sqrt(1+1/10^7)^(2*10^7)", "t", "0") << QString()
+                                              << std::pow(std::sqrt(1.0000001), 2e7);
+    QTest::newRow("(sqrt(7)*t)^4000000000") << spec("(sqrt(7)*t)^4000000000", "t", "0")
+                                             << "would need exact numbers of more than" << 0.0;
+    QTest::newRow("(2^(1/3)*t)^(3*10^9)") << spec("(2^(1/3)*t)^(3*10^9)", "t", "0")
+                                           << "would need exact numbers" << 0.0;
     QTest::newRow("product past doubles") << spec("t+10^300*10^300", "t", "0") << "about 10^600 is too large" << 0.0;
     // A factor that a double holds only as zero would leave the curve with
     // zero derivatives where it is not flat at all.

@@ -138,6 +138,10 @@
         <source>reads differently to the evaluator and the differentiator: add parentheses, or keep its numbers smaller</source>
         <translation>wird vom Auswerter und vom Ableiter verschieden gelesen: setzen Sie Klammern oder verwenden Sie kleinere Zahlen</translation>
     </message>
+    <message>
+        <source>%1 would need exact numbers of more than %L2 digits</source>
+        <translation>%1 bräuchte exakte Zahlen mit mehr als %L2 Ziffern</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFault</name>

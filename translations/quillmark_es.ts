@@ -138,6 +138,10 @@
         <source>reads differently to the evaluator and the differentiator: add parentheses, or keep its numbers smaller</source>
         <translation>el evaluador y el derivador la leen de forma distinta: añada paréntesis o use números más pequeños</translation>
     </message>
+    <message>
+        <source>%1 would need exact numbers of more than %L2 digits</source>
+        <translation>%1 necesitaría números exactos de más de %L2 cifras</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFault</name>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>a number of about 10^%L1 is too large to work with</source>
-        <translation>un nombre d'environ 10^%L1 est trop grand pour être traité</translation>
+        <translation>un nombre d&apos;environ 10^%L1 est trop grand pour être traité</translation>
     </message>
     <message>
         <source>%1 is too small a number to work with (about 10^%L2)</source>
@@ -136,7 +136,11 @@
     </message>
     <message>
         <source>reads differently to the evaluator and the differentiator: add parentheses, or keep its numbers smaller</source>
-        <translation>est lue différemment par l'évaluateur et le dérivateur : ajoutez des parenthèses ou utilisez des nombres plus petits</translation>
+        <translation>est lue différemment par l&apos;évaluateur et le dérivateur : ajoutez des parenthèses ou utilisez des nombres plus petits</translation>
+    </message>
+    <message>
+        <source>%1 would need exact numbers of more than %L2 digits</source>
+        <translation>%1 demanderait des nombres exacts de plus de %L2 chiffres</translation>
     </message>
 </context>
 <context>
@@ -162,7 +166,7 @@
     </message>
     <message>
         <source>waits for other formulas to be worked out: try again</source>
-        <translation>attend le calcul d'autres formules : réessayez</translation>
+        <translation>attend le calcul d&apos;autres formules : réessayez</translation>
     </message>
 </context>
 <context>
