@@ -630,6 +630,9 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
         return fail(fault(QStringLiteral("to"), -1, tr("the end of the range must lie past its start")));
 
     Symbols symbols;
+    // One reader for the three formulas; the names their numbers are read
+    // as are added to what it knows as they come.
+    GiNaC::parser reader(symbols.table(), true);
     const QString formulas[3] = {spec.x, spec.y, spec.z};
     for (int k = 0; k < 3; ++k) {
         const QString field = QString::fromLatin1(kFields[k]);
@@ -664,15 +667,14 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
         try {
             std::vector<std::string> numbers;
             const std::string named = numbersAsNames(f.toStdString(), &numbers);
-            GiNaC::symtab table = symbols.table();
             NumbersBack back;
-            GiNaC::parser number;
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 const std::string name = kNumberName + std::to_string(i);
-                table[name] = GiNaC::symbol(name);
-                back.numbers[name] = number(numbers[i]);
+                GiNaC::symtab& known = reader.get_syms();
+                if (known.find(name) == known.end())
+                    known[name] = GiNaC::symbol(name);
+                back.numbers[name] = reader(numbers[i]);
             }
-            GiNaC::parser reader(table, true);
             expression = back(reader(named));
         } catch (const NumberTooLarge&) {
             throw;
