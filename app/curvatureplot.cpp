@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QChartView>
+#include <QGraphicsEllipseItem>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -32,9 +33,10 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
     estimate = new QLineSeries;
     estimate->setName(estimateName);
     estimate->setPen(QPen(QColor(200, 90, 20), 1.5, Qt::DashLine));
+    // No point of its own: the legend's entry for the marker.
     marker = new QScatterSeries;
     marker->setName(QCoreApplication::translate("CurvaturePlot", "cursor"));
-    marker->setMarkerSize(9.0);
+    marker->setMarkerSize(CursorMark::kSize);
     marker->setColor(QColor(200, 30, 30));
     for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(exact), static_cast<QAbstractSeries*>(estimate),
                                     static_cast<QAbstractSeries*>(marker)})
@@ -78,27 +80,78 @@ void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, 
 
 } // namespace
 
+CursorMark::CursorMark(QChart* chart, QScatterSeries* legend)
+    : chart(chart)
+    , series(legend)
+    , dot(new QGraphicsEllipseItem(-kSize / 2, -kSize / 2, kSize, kSize, chart))
+{
+    dot->setBrush(legend->brush());
+    dot->setPen(legend->pen());
+    // Over the series, as the scatter series' points were.
+    dot->setZValue(100.0);
+    dot->hide();
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { place(); });
+}
+
+void CursorMark::moveTo(double t, double value)
+{
+    known = std::isfinite(t) && std::isfinite(value);
+    at = QPointF(t, value);
+    place();
+}
+
+QPointF CursorMark::position() const
+{
+    return chart->mapToPosition(at, series);
+}
+
+void CursorMark::place()
+{
+    const QPointF p = known ? position() : QPointF();
+    // Inside the plot area only (with the rounding of its edges): the axes
+    // are fitted to the exact values, so it leaves only while a layout is
+    // pending, and the chart's plotAreaChanged brings it back.
+    const bool inside = known && chart->plotArea().adjusted(-1, -1, 1, 1).contains(p);
+    if (inside && dot->pos() != p)
+        dot->setPos(p);
+    dot->setVisible(inside);
+}
+
+bool CursorMark::shown() const
+{
+    return dot->isVisible();
+}
+
 CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
     : QDockWidget(tr("Curvature and Torsion"), parent)
     , viewer(viewer)
 {
     setObjectName(QStringLiteral("curvaturePlot"));
-    curvatureChart = makeChart(tr("Curvature \u03ba(t)"), curvatureEstimate, curvatureExact, curvatureMarker,
+    curvatureChart = makeChart(tr("Curvature \u03ba(t)"), curvatureEstimate, curvatureExact, curvatureLegend,
                                tr("\u03ba estimate"), tr("\u03ba exact"));
-    torsionChart = makeChart(tr("Torsion \u03c4(t)"), torsionEstimate, torsionExact, torsionMarker,
+    torsionChart = makeChart(tr("Torsion \u03c4(t)"), torsionEstimate, torsionExact, torsionLegend,
                              tr("\u03c4 estimate"), tr("\u03c4 exact"));
+    curvatureMarker = new CursorMark(curvatureChart, curvatureLegend);
+    torsionMarker = new CursorMark(torsionChart, torsionLegend);
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QChart* chart : {curvatureChart, torsionChart}) {
-        auto* view = new QChartView(chart, body);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(360, 180);
-        layout->addWidget(view);
+    for (QChartView** view : {&curvatureView, &torsionView}) {
+        *view = new QChartView(*view == curvatureView ? curvatureChart : torsionChart, body);
+        (*view)->setRenderHint(QPainter::Antialiasing);
+        (*view)->setMinimumSize(360, 180);
+        layout->addWidget(*view);
     }
     setWidget(body);
     connect(viewer, &JViewer::curveChanged, this, &CurvaturePlot::refresh);
     connect(viewer, &JViewer::cursorChanged, this, &CurvaturePlot::followCursor);
+}
+
+CurvaturePlot::~CurvaturePlot()
+{
+    // The dots belong to the charts' scenes, which the views delete.
+    delete curvatureMarker;
+    delete torsionMarker;
 }
 
 void CurvaturePlot::showEvent(QShowEvent* event)
@@ -172,10 +225,6 @@ void CurvaturePlot::followCursor()
     ++cursorUpdates;
     const int i = std::clamp(int(std::lround(double(viewer->alpha) * kSamples)), 0, kSamples);
     const double t = parameterAt[i];
-    curvatureMarker->clear();
-    torsionMarker->clear();
-    if (std::isfinite(curvatureAt[i]))
-        curvatureMarker->append(t, curvatureAt[i]);
-    if (std::isfinite(torsionAt[i]))
-        torsionMarker->append(t, torsionAt[i]);
+    curvatureMarker->moveTo(t, curvatureAt[i]);
+    torsionMarker->moveTo(t, torsionAt[i]);
 }

@@ -7,17 +7,48 @@ class JViewer;
 
 namespace QtCharts {
 class QChart;
+class QChartView;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 } // namespace QtCharts
+
+class QGraphicsEllipseItem;
+
+// The dot at the cursor on one chart: an item of the chart's own scene,
+// moved by itself, so that a step of the cursor repaints only the few
+// pixels it leaves and reaches, never the series under it. It stands at
+// value, in the chart's axes, and is hidden where there is no value.
+class CursorMark {
+public:
+    static constexpr double kSize = 9.0; // its diameter, in pixels
+    CursorMark(QtCharts::QChart* chart, QtCharts::QScatterSeries* legend);
+    // Puts the dot at (t, value); hides it for a value that is not finite.
+    void moveTo(double t, double value);
+    // Places the dot again after the chart's plot area changed.
+    void place();
+    bool shown() const;
+    QPointF value() const { return at; }
+    // Where the dot's centre stands in the chart's own coordinates.
+    QPointF position() const;
+    QGraphicsEllipseItem* item() const { return dot; }
+
+private:
+    QtCharts::QChart* chart;
+    QtCharts::QScatterSeries* series;
+    QGraphicsEllipseItem* dot;
+    QPointF at;
+    bool known = false;
+};
 
 // Curvature and torsion along the whole curve, over its own parameter (t
 // from 0 to 1 for the families, the typed range for an own curve): the
 // estimate from the samples, as the picture is drawn, and the exact value
 // from the curve's derivatives, with a marker at the cursor. A dock of the main
 // window, hidden until asked for; its 1000 samples are taken again only
-// when the curve changes shape, the marker follows the cursor.
+// when the curve changes shape (the viewer tells that at most once per
+// frame), the marker follows the cursor on its own, without redrawing the
+// series.
 class CurvaturePlot : public QDockWidget {
     Q_OBJECT
 
@@ -26,14 +57,22 @@ public:
 
     CurvaturePlot(JViewer* viewer, QWidget* parent = nullptr);
 
+    ~CurvaturePlot() override;
+
     // The series, for tests: curvature and torsion, estimated and exact;
-    // the markers at the cursor.
+    // the markers at the cursor. The "cursor" entry of each legend is a
+    // scatter series with no point, drawn as the marker is.
     QtCharts::QLineSeries* curvatureEstimate;
     QtCharts::QLineSeries* curvatureExact;
     QtCharts::QLineSeries* torsionEstimate;
     QtCharts::QLineSeries* torsionExact;
-    QtCharts::QScatterSeries* curvatureMarker;
-    QtCharts::QScatterSeries* torsionMarker;
+    QtCharts::QScatterSeries* curvatureLegend;
+    QtCharts::QScatterSeries* torsionLegend;
+    CursorMark* curvatureMarker;
+    CursorMark* torsionMarker;
+    // The two charts' views, curvature first.
+    QtCharts::QChartView* curvatureView;
+    QtCharts::QChartView* torsionView;
 
     // How many times the samples were taken, and the markers moved.
     int refreshCount() const { return refreshes; }
