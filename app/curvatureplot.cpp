@@ -6,7 +6,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QChartView>
-#include <QGraphicsEllipseItem>
+#include <QPainter>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -80,17 +80,19 @@ void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, 
 
 } // namespace
 
-CursorMark::CursorMark(QChart* chart, QScatterSeries* legend)
-    : chart(chart)
+CursorMark::CursorMark(QChartView* view, QScatterSeries* legend)
+    : QWidget(view->viewport())
+    , view(view)
     , series(legend)
-    , dot(new QGraphicsEllipseItem(-kSize / 2, -kSize / 2, kSize, kSize, chart))
 {
-    dot->setBrush(legend->brush());
-    dot->setPen(legend->pen());
-    // Over the series, as the scatter series' points were.
-    dot->setZValue(100.0);
-    dot->hide();
-    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { place(); });
+    setObjectName(QStringLiteral("cursorMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Room for the dot and its outline at any place within a pixel.
+    const int side = int(std::ceil(kSize + legend->pen().widthF())) + 3;
+    resize(side, side);
+    hide();
+    connect(view->chart(), &QChart::plotAreaChanged, this, &CursorMark::place);
 }
 
 void CursorMark::moveTo(double t, double value)
@@ -100,26 +102,41 @@ void CursorMark::moveTo(double t, double value)
     place();
 }
 
-QPointF CursorMark::position() const
+QPointF CursorMark::centre() const
 {
-    return chart->mapToPosition(at, series);
+    QChart* chart = view->chart();
+    return view->viewportTransform().map(chart->mapToScene(chart->mapToPosition(at, series)));
 }
 
 void CursorMark::place()
 {
-    const QPointF p = known ? position() : QPointF();
+    QChart* chart = view->chart();
+    const QPointF p = known ? centre() : QPointF();
     // Inside the plot area only (with the rounding of its edges): the axes
     // are fitted to the exact values, so it leaves only while a layout is
     // pending, and the chart's plotAreaChanged brings it back.
-    const bool inside = known && chart->plotArea().adjusted(-1, -1, 1, 1).contains(p);
-    if (inside && dot->pos() != p)
-        dot->setPos(p);
-    dot->setVisible(inside);
+    const QRectF area =
+        view->viewportTransform().mapRect(chart->mapRectToScene(chart->plotArea().adjusted(-1, -1, 1, 1)));
+    const bool inside = known && area.contains(p);
+    if (inside) {
+        const QPoint corner(int(std::floor(p.x())) - width() / 2, int(std::floor(p.y())) - height() / 2);
+        const QPointF within = p - corner;
+        if (within != placed) {
+            placed = within;
+            update();
+        }
+        move(corner);
+    }
+    setVisible(inside);
 }
 
-bool CursorMark::shown() const
+void CursorMark::paintEvent(QPaintEvent*)
 {
-    return dot->isVisible();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(series->pen());
+    painter.setBrush(series->brush());
+    painter.drawEllipse(placed, kSize / 2, kSize / 2);
 }
 
 CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
@@ -131,8 +148,6 @@ CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
                                tr("\u03ba estimate"), tr("\u03ba exact"));
     torsionChart = makeChart(tr("Torsion \u03c4(t)"), torsionEstimate, torsionExact, torsionLegend,
                              tr("\u03c4 estimate"), tr("\u03c4 exact"));
-    curvatureMarker = new CursorMark(curvatureChart, curvatureLegend);
-    torsionMarker = new CursorMark(torsionChart, torsionLegend);
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,15 +158,10 @@ CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
         layout->addWidget(*view);
     }
     setWidget(body);
+    curvatureMarker = new CursorMark(curvatureView, curvatureLegend);
+    torsionMarker = new CursorMark(torsionView, torsionLegend);
     connect(viewer, &JViewer::curveChanged, this, &CurvaturePlot::refresh);
     connect(viewer, &JViewer::cursorChanged, this, &CurvaturePlot::followCursor);
-}
-
-CurvaturePlot::~CurvaturePlot()
-{
-    // The dots belong to the charts' scenes, which the views delete.
-    delete curvatureMarker;
-    delete torsionMarker;
 }
 
 void CurvaturePlot::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QPointF>
 #include <QVector>
 
 class JViewer;
@@ -13,31 +14,33 @@ class QScatterSeries;
 class QValueAxis;
 } // namespace QtCharts
 
-class QGraphicsEllipseItem;
-
-// The dot at the cursor on one chart: an item of the chart's own scene,
-// moved by itself, so that a step of the cursor repaints only the few
-// pixels it leaves and reaches, never the series under it. It stands at
-// value, in the chart's axes, and is hidden where there is no value.
-class CursorMark {
+// The dot at the cursor on one chart: a small widget of its own over the
+// chart's view, moved by itself, so that a step of the cursor repaints
+// only the few pixels it leaves and reaches, never the series under it.
+// It stands at a value in the chart's axes, and is hidden where there is
+// no value.
+class CursorMark : public QWidget {
 public:
     static constexpr double kSize = 9.0; // its diameter, in pixels
-    CursorMark(QtCharts::QChart* chart, QtCharts::QScatterSeries* legend);
+    // Over view's chart; legend is the series of its legend entry, whose
+    // colours it takes.
+    CursorMark(QtCharts::QChartView* view, QtCharts::QScatterSeries* legend);
     // Puts the dot at (t, value); hides it for a value that is not finite.
     void moveTo(double t, double value);
     // Places the dot again after the chart's plot area changed.
     void place();
-    bool shown() const;
     QPointF value() const { return at; }
-    // Where the dot's centre stands in the chart's own coordinates.
-    QPointF position() const;
-    QGraphicsEllipseItem* item() const { return dot; }
+    // Where the dot's centre stands on the view's viewport.
+    QPointF centre() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QtCharts::QChart* chart;
+    QtCharts::QChartView* view;
     QtCharts::QScatterSeries* series;
-    QGraphicsEllipseItem* dot;
     QPointF at;
+    QPointF placed; // the centre, within this widget
     bool known = false;
 };
 
@@ -56,8 +59,6 @@ public:
     static constexpr int kSamples = 1000;
 
     CurvaturePlot(JViewer* viewer, QWidget* parent = nullptr);
-
-    ~CurvaturePlot() override;
 
     // The series, for tests: curvature and torsion, estimated and exact;
     // the markers at the cursor. The "cursor" entry of each legend is a

@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGLViewer/manipulatedFrame.h>
-#include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QRadioButton>
@@ -201,12 +200,15 @@ void MotionTest::plotFollowsTheCurveAndTheCursor()
     // The marker stands at the cursor, at the exact value there, drawn
     // where the chart puts that value.
     form->Slider1->setValue(120);
-    QVERIFY(plot->curvatureMarker->shown() && plot->torsionMarker->shown());
+    QVERIFY(plot->curvatureMarker->isVisible() && plot->torsionMarker->isVisible());
     QCOMPARE(plot->curvatureMarker->value().x(), 0.6);
     QCOMPARE(plot->curvatureMarker->value().y(), plot->curvatureExact->at(600).y());
     QCOMPARE(plot->torsionMarker->value().y(), plot->torsionExact->at(600).y());
-    QCOMPARE(plot->curvatureMarker->item()->pos(),
-             plot->curvatureView->chart()->mapToPosition(plot->curvatureExact->at(600), plot->curvatureExact));
+    QtCharts::QChart* chart = plot->curvatureView->chart();
+    const QPointF centre = plot->curvatureView->viewportTransform().map(
+        chart->mapToScene(chart->mapToPosition(plot->curvatureExact->at(600), plot->curvatureExact)));
+    QCOMPARE(plot->curvatureMarker->centre(), centre);
+    QVERIFY(plot->curvatureMarker->geometry().contains(centre.toPoint()));
     // A setting or a moved control point samples the curve again, once.
     const int refreshes = plot->refreshCount();
     form->SpinBox1->setValue(20);
