@@ -480,15 +480,23 @@ int figures(int count)
     SelectableThing* point = plotted.viewer()->controlPoints[1];
     const qglviewer::Vec from = point->worldPosition();
     const QSize size = start.viewer()->size();
-    BareViewer bare;
+    // The plot docked takes its width from the view: a floor of that size
+    // for the rows with the plot.
+    runFor(200);
+    const QSize plottedSize = plotted.viewer()->size();
+    BareViewer bare, barePlotted;
     bare.resize(size);
-    bare.setWindowTitle(QStringLiteral("bare viewer"));
-    bare.show();
-    if (!QTest::qWaitForWindowExposed(&bare))
-        return 1;
+    barePlotted.resize(plottedSize);
+    for (BareViewer* viewer : {&bare, &barePlotted}) {
+        viewer->setWindowTitle(QStringLiteral("bare viewer"));
+        viewer->show();
+        if (!QTest::qWaitForWindowExposed(viewer))
+            return 1;
+    }
     runFor(200);
 
     ActionTimer bareTimer(&bare, {});
+    ActionTimer barePlottedTimer(&barePlotted, {});
     ActionTimer startTimer(start.viewer(), {});
     ActionTimer heavyTimer(heavy.viewer(), {});
     const QList<QWidget*> charts = chartsOf(plotted);
@@ -500,17 +508,21 @@ int figures(int count)
         std::vector<double> ms;
         int swaps = 0;
         int paints = 0;
+        bool plot = false; // against the floor of the view's size with the plot
     };
     std::vector<Row> rows;
     rows.push_back({"bare viewer, repaint", &bareTimer, [&](int) { bare.update(); }});
     rows.push_back({"start-up scene, repaint", &startTimer, [&](int) { start.viewer()->update(); }});
     rows.push_back({"heaviest scene, repaint", &heavyTimer, [&](int) { heavy.viewer()->update(); }});
+    rows.push_back({"bare viewer of the size with the plot", &barePlottedTimer, [&](int) { barePlotted.update(); }});
     rows.push_back({"heaviest + plot, repaint", &plotTimer, [&](int) { plotted.viewer()->update(); }});
     rows.push_back({"heaviest + plot, cursor step", &plotTimer, [&](int) { plotted.stepCursor(); }});
     rows.push_back({"heaviest + plot, control point moved", &plotTimer, [&](int i) {
                         point->pointFrame.setPosition(from + qglviewer::Vec(0.0, 1e-3 * (i % 50 + 1), 0.0));
                         plotted.viewer()->update();
                     }});
+    for (std::size_t k = 3; k < rows.size(); ++k)
+        rows[k].plot = true;
     for (int i = 0; i < count + 10; ++i) {
         for (Row& row : rows) {
             const double ms = row.timer->time([&] { row.action(i); });
@@ -522,13 +534,16 @@ int figures(int count)
         }
     }
     point->pointFrame.setPosition(from);
-    const double floor = median(rows.front().ms);
+    const double floor = median(rows[0].ms);
+    const double plottedFloor = median(rows[3].ms);
     std::printf("\nwhat a user waits for: from the action to all it shows (the view's swap, the charts'\n"
-                "repaint), ms, medians over %d turns; the floor is a bare viewer of the view's size %dx%d\n",
-                count, size.width(), size.height());
+                "repaint), ms, medians over %d turns; the ratio is to a bare viewer of the view's size,\n"
+                "%dx%d, and %dx%d with the plot docked\n",
+                count, size.width(), size.height(), plottedSize.width(), plottedSize.height());
     std::printf("  %-40s %9s %8s %14s %16s\n", "", "ms", "ratio", "swaps/action", "chart paints");
     for (const Row& row : rows)
-        std::printf("  %-40s %9.3f %8.2f %14.2f %16.2f\n", row.name, median(row.ms), median(row.ms) / floor,
+        std::printf("  %-40s %9.3f %8.2f %14.2f %16.2f\n", row.name, median(row.ms),
+                    median(row.ms) / (row.plot ? plottedFloor : floor),
                     double(row.swaps) / row.ms.size(), double(row.paints) / row.ms.size());
 
     // The animation: as fast as it goes, and at 25 steps a second.
@@ -614,7 +629,6 @@ int countFramesChild(const QString& row)
     MainWindow window;
     if (!showProgram(window))
         return 1;
-    std::printf("view %dx%d\n", window.viewer()->width(), window.viewer()->height());
     if (row != QLatin1String("start-up"))
         heaviestScene(*window.form());
     const bool plot = row == QLatin1String("cursor step") || row == QLatin1String("point moved");
@@ -624,6 +638,7 @@ int countFramesChild(const QString& row)
             return 1;
     }
     runFor(500);
+    std::printf("view %dx%d\n", window.viewer()->width(), window.viewer()->height());
     ActionTimer timer(window.viewer(), plot ? chartsOf(window) : QList<QWidget*>(), 500);
     SelectableThing* point = window.viewer()->controlPoints[1];
     const qglviewer::Vec from = point->worldPosition();
