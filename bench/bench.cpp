@@ -412,6 +412,21 @@ Pace animationFigures(QGLViewer* animated, const std::function<int()>& steps, in
     return pace;
 }
 
+// The peak resident size of this process image: getrusage's figure is
+// carried over a fork and an exec, so that a child started by a larger
+// process reads that process's peak; the kernel's VmHWM is the image's.
+double peakResidentOfImageMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
 // A fresh process: its window shown, to its view's first frame.
 int startupChild(QElapsedTimer& sinceStart, bool bare, const QSize& size)
 {
@@ -441,7 +456,7 @@ int startupChild(QElapsedTimer& sinceStart, bool bare, const QSize& size)
         program->fitToScreen();
     if (!QTest::qWaitFor([&] { return shown; }, 10000))
         return 1;
-    std::printf("rss %.1f\n", peakResidentMiB());
+    std::printf("rss %.1f\n", peakResidentOfImageMiB());
     return 0;
 }
 
