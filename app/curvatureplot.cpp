@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QChartView>
+#include <QPainter>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -32,9 +33,10 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
     estimate = new QLineSeries;
     estimate->setName(estimateName);
     estimate->setPen(QPen(QColor(200, 90, 20), 1.5, Qt::DashLine));
+    // No point of its own: the legend's entry for the marker.
     marker = new QScatterSeries;
     marker->setName(QCoreApplication::translate("CurvaturePlot", "cursor"));
-    marker->setMarkerSize(9.0);
+    marker->setMarkerSize(CursorMark::kSize);
     marker->setColor(QColor(200, 30, 30));
     for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(exact), static_cast<QAbstractSeries*>(estimate),
                                     static_cast<QAbstractSeries*>(marker)})
@@ -78,25 +80,86 @@ void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, 
 
 } // namespace
 
+CursorMark::CursorMark(QChartView* view, QScatterSeries* legend)
+    : QWidget(view->viewport())
+    , view(view)
+    , series(legend)
+{
+    setObjectName(QStringLiteral("cursorMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Room for the dot and its outline at any place within a pixel.
+    const int side = int(std::ceil(kSize + legend->pen().widthF())) + 3;
+    resize(side, side);
+    hide();
+    connect(view->chart(), &QChart::plotAreaChanged, this, &CursorMark::place);
+}
+
+void CursorMark::moveTo(double t, double value)
+{
+    known = std::isfinite(t) && std::isfinite(value);
+    at = QPointF(t, value);
+    place();
+}
+
+QPointF CursorMark::centre() const
+{
+    QChart* chart = view->chart();
+    return view->viewportTransform().map(chart->mapToScene(chart->mapToPosition(at, series)));
+}
+
+void CursorMark::place()
+{
+    QChart* chart = view->chart();
+    const QPointF p = known ? centre() : QPointF();
+    // Inside the plot area only (with the rounding of its edges): the axes
+    // are fitted to the exact values, so it leaves only while a layout is
+    // pending, and the chart's plotAreaChanged brings it back.
+    const QRectF area =
+        view->viewportTransform().mapRect(chart->mapRectToScene(chart->plotArea().adjusted(-1, -1, 1, 1)));
+    const bool inside = known && area.contains(p);
+    if (inside) {
+        const QPoint corner(int(std::floor(p.x())) - width() / 2, int(std::floor(p.y())) - height() / 2);
+        const QPointF within = p - corner;
+        if (within != placed) {
+            placed = within;
+            update();
+        }
+        move(corner);
+    }
+    setVisible(inside);
+}
+
+void CursorMark::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(series->pen());
+    painter.setBrush(series->brush());
+    painter.drawEllipse(placed, kSize / 2, kSize / 2);
+}
+
 CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
     : QDockWidget(tr("Curvature and Torsion"), parent)
     , viewer(viewer)
 {
     setObjectName(QStringLiteral("curvaturePlot"));
-    curvatureChart = makeChart(tr("Curvature \u03ba(t)"), curvatureEstimate, curvatureExact, curvatureMarker,
+    curvatureChart = makeChart(tr("Curvature \u03ba(t)"), curvatureEstimate, curvatureExact, curvatureLegend,
                                tr("\u03ba estimate"), tr("\u03ba exact"));
-    torsionChart = makeChart(tr("Torsion \u03c4(t)"), torsionEstimate, torsionExact, torsionMarker,
+    torsionChart = makeChart(tr("Torsion \u03c4(t)"), torsionEstimate, torsionExact, torsionLegend,
                              tr("\u03c4 estimate"), tr("\u03c4 exact"));
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QChart* chart : {curvatureChart, torsionChart}) {
-        auto* view = new QChartView(chart, body);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(360, 180);
-        layout->addWidget(view);
+    for (QChartView** view : {&curvatureView, &torsionView}) {
+        *view = new QChartView(*view == curvatureView ? curvatureChart : torsionChart, body);
+        (*view)->setRenderHint(QPainter::Antialiasing);
+        (*view)->setMinimumSize(360, 180);
+        layout->addWidget(*view);
     }
     setWidget(body);
+    curvatureMarker = new CursorMark(curvatureView, curvatureLegend);
+    torsionMarker = new CursorMark(torsionView, torsionLegend);
     connect(viewer, &JViewer::curveChanged, this, &CurvaturePlot::refresh);
     connect(viewer, &JViewer::cursorChanged, this, &CurvaturePlot::followCursor);
 }
@@ -172,10 +235,6 @@ void CurvaturePlot::followCursor()
     ++cursorUpdates;
     const int i = std::clamp(int(std::lround(double(viewer->alpha) * kSamples)), 0, kSamples);
     const double t = parameterAt[i];
-    curvatureMarker->clear();
-    torsionMarker->clear();
-    if (std::isfinite(curvatureAt[i]))
-        curvatureMarker->append(t, curvatureAt[i]);
-    if (std::isfinite(torsionAt[i]))
-        torsionMarker->append(t, torsionAt[i]);
+    curvatureMarker->moveTo(t, curvatureAt[i]);
+    torsionMarker->moveTo(t, torsionAt[i]);
 }

@@ -1,23 +1,57 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QPointF>
 #include <QVector>
 
 class JViewer;
 
 namespace QtCharts {
 class QChart;
+class QChartView;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 } // namespace QtCharts
+
+// The dot at the cursor on one chart: a small widget of its own over the
+// chart's view, moved by itself, so that a step of the cursor repaints
+// only the few pixels it leaves and reaches, never the series under it.
+// It stands at a value in the chart's axes, and is hidden where there is
+// no value.
+class CursorMark : public QWidget {
+public:
+    static constexpr double kSize = 9.0; // its diameter, in pixels
+    // Over view's chart; legend is the series of its legend entry, whose
+    // colours it takes.
+    CursorMark(QtCharts::QChartView* view, QtCharts::QScatterSeries* legend);
+    // Puts the dot at (t, value); hides it for a value that is not finite.
+    void moveTo(double t, double value);
+    // Places the dot again after the chart's plot area changed.
+    void place();
+    QPointF value() const { return at; }
+    // Where the dot's centre stands on the view's viewport.
+    QPointF centre() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QtCharts::QChartView* view;
+    QtCharts::QScatterSeries* series;
+    QPointF at;
+    QPointF placed; // the centre, within this widget
+    bool known = false;
+};
 
 // Curvature and torsion along the whole curve, over its own parameter (t
 // from 0 to 1 for the families, the typed range for an own curve): the
 // estimate from the samples, as the picture is drawn, and the exact value
 // from the curve's derivatives, with a marker at the cursor. A dock of the main
 // window, hidden until asked for; its 1000 samples are taken again only
-// when the curve changes shape, the marker follows the cursor.
+// when the curve changes shape (the viewer tells that at most once per
+// frame), the marker follows the cursor on its own, without redrawing the
+// series.
 class CurvaturePlot : public QDockWidget {
     Q_OBJECT
 
@@ -27,13 +61,19 @@ public:
     CurvaturePlot(JViewer* viewer, QWidget* parent = nullptr);
 
     // The series, for tests: curvature and torsion, estimated and exact;
-    // the markers at the cursor.
+    // the markers at the cursor. The "cursor" entry of each legend is a
+    // scatter series with no point, drawn as the marker is.
     QtCharts::QLineSeries* curvatureEstimate;
     QtCharts::QLineSeries* curvatureExact;
     QtCharts::QLineSeries* torsionEstimate;
     QtCharts::QLineSeries* torsionExact;
-    QtCharts::QScatterSeries* curvatureMarker;
-    QtCharts::QScatterSeries* torsionMarker;
+    QtCharts::QScatterSeries* curvatureLegend;
+    QtCharts::QScatterSeries* torsionLegend;
+    CursorMark* curvatureMarker;
+    CursorMark* torsionMarker;
+    // The two charts' views, curvature first.
+    QtCharts::QChartView* curvatureView;
+    QtCharts::QChartView* torsionView;
 
     // How many times the samples were taken, and the markers moved.
     int refreshCount() const { return refreshes; }

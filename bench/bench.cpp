@@ -7,6 +7,7 @@
 // at its default size, each also as a ratio to an empty scene (the same
 // window and viewer whose draw() draws nothing) measured in the same run.
 #include "app/curvatureplot.h"
+#include "app/mainwindow.h"
 #include "app/viewerinterface.h"
 #include "geometry/formulacurve.h"
 #include "geometry/readout.h"
@@ -17,7 +18,11 @@
 #include "viewer/jviewer.h"
 #include "viewer/statefile.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QChartView>
+#include <QEventLoop>
+#include <QTimer>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -36,6 +41,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <cstdio>
 #include <vector>
 #include <sys/resource.h>
@@ -271,6 +277,400 @@ int startupChild(QElapsedTimer& sinceStart)
 
 } // namespace
 
+// --- What a user waits for ------------------------------------------------
+// The program's own window against a bare viewer of the view's size in a
+// window of its own (the library's frame around a draw() that draws
+// nothing): the floor any 3D view on this machine stands on. Each figure
+// runs from the action (a repaint asked for, a cursor step, a moved
+// control point) to the last thing it puts on screen, the view's swap or
+// a chart's repaint, whichever comes later; rows take their turns, frame
+// after frame, so that the machine's load weighs on all of them alike.
+namespace userwait {
+
+// The floor: a viewer that draws nothing, in a window of its own.
+class BareViewer : public QGLViewer {
+public:
+    BareViewer() { setStateFileName(QString()); }
+    void draw() override {}
+    // The library's animation step, counted.
+    void animate() override { ++steps; }
+    int steps = 0;
+};
+
+// The end of an action: the time of the last swap of the view and of the
+// last repaint of a chart (the end of the event loop's turn that painted
+// it) that the action set off, once nothing more comes for a while.
+class ActionTimer : public QObject {
+public:
+    // quietMs: how long nothing more must come for the action to be over.
+    ActionTimer(QOpenGLWidget* view, const QList<QWidget*>& charts, int quietMs = 25)
+        : quietMs(quietMs)
+    {
+        QObject::connect(view, &QOpenGLWidget::frameSwapped, this, [this] {
+            ++swaps;
+            seen();
+        });
+        for (QWidget* chart : charts)
+            chart->installEventFilter(this);
+        quiet.setSingleShot(true);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            quiet.start(quietMs); // the paint is on its way
+            // Queued: runs once the turn that paints has flushed.
+            QMetaObject::invokeMethod(this, [this] { seen(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    // Milliseconds from action() to the last of what it put on screen.
+    double time(const std::function<void()>& action)
+    {
+        swaps = paints = 0;
+        last = -1.0;
+        bool over = false;
+        QMetaObject::Connection done = QObject::connect(&quiet, &QTimer::timeout, [&over] { over = true; });
+        quiet.start(kWaitMs); // nothing at all: give up
+        clock.start();
+        action();
+        while (!over)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(done);
+        return last;
+    }
+    int swaps = 0;
+    int paints = 0;
+
+private:
+    static constexpr int kWaitMs = 3000;
+    void seen()
+    {
+        last = clock.nsecsElapsed() / 1e6;
+        quiet.start(quietMs);
+    }
+    int quietMs;
+    QElapsedTimer clock;
+    QTimer quiet;
+    double last = -1.0;
+};
+
+// The plot's two chart viewports.
+QList<QWidget*> chartsOf(MainWindow& window)
+{
+    QList<QWidget*> charts;
+    for (QtCharts::QChartView* view : window.plot()->findChildren<QtCharts::QChartView*>())
+        charts << view->viewport();
+    return charts;
+}
+
+bool showProgram(MainWindow& window)
+{
+    window.viewer()->setStateFileUsed(false);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.fitToScreen();
+    return QTest::qWaitFor([&] { return window.viewer()->controlPoints[0] != nullptr; }, 5000);
+}
+
+// The event loop, for ms: unlike QTest::qWait it never sleeps between
+// events, as the program's own loop does not.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Pace {
+    double steps;   // animation steps a second
+    double frames;  // frames on screen a second
+    double cpuMs;   // processor milliseconds a second, the whole process
+};
+
+// The animation of a viewer run for ms at period; steps() counts its steps.
+Pace animationFigures(QGLViewer* animated, const std::function<int()>& steps, int period, int ms)
+{
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(animated, &QOpenGLWidget::frameSwapped, [&frames] { ++frames; });
+    animated->setAnimationPeriod(period);
+    animated->startAnimation();
+    runFor(200); // under way
+    frames = 0;
+    const int stepsBefore = steps();
+    const double cpuBefore = processCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(ms);
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    const Pace pace{(steps() - stepsBefore) / seconds, frames / seconds, (processCpuMs() - cpuBefore) / seconds};
+    animated->stopAnimation();
+    QObject::disconnect(counting);
+    runFor(50);
+    return pace;
+}
+
+// The peak resident size of this process image: getrusage's figure is
+// carried over a fork and an exec, so that a child started by a larger
+// process reads that process's peak; the kernel's VmHWM is the image's.
+double peakResidentOfImageMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+// A fresh process: its window shown, to its view's first frame.
+int startupChild(QElapsedTimer& sinceStart, bool bare, const QSize& size)
+{
+    std::unique_ptr<QWidget> window;
+    QOpenGLWidget* view = nullptr;
+    if (bare) {
+        auto* viewer = new BareViewer;
+        viewer->resize(size);
+        window.reset(viewer);
+        view = viewer;
+    } else {
+        auto* program = new MainWindow;
+        program->viewer()->setStateFileUsed(false);
+        window.reset(program);
+        view = program->viewer();
+    }
+    bool shown = false;
+    QObject::connect(view, &QOpenGLWidget::frameSwapped, [&] {
+        if (!shown) {
+            shown = true;
+            std::printf("frame %.1f\n", sinceStart.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+        }
+    });
+    window->show();
+    if (auto* program = qobject_cast<MainWindow*>(window.get()))
+        program->fitToScreen();
+    if (!QTest::qWaitFor([&] { return shown; }, 10000))
+        return 1;
+    std::printf("rss %.1f\n", peakResidentOfImageMiB());
+    return 0;
+}
+
+std::pair<double, double> startupOf(bool bare, const QSize& size)
+{
+    QTemporaryDir folder;
+    QProcess child;
+    child.setWorkingDirectory(folder.path());
+    child.start(QCoreApplication::applicationFilePath(),
+                {bare ? QStringLiteral("--startup-bare") : QStringLiteral("--startup-window"),
+                 QString::number(size.width()), QString::number(size.height())});
+    child.waitForFinished(20000);
+    double frame = 0.0, rss = 0.0;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2 && words[0] == "frame")
+            frame = words[1].toDouble();
+        if (words.size() == 2 && words[0] == "rss")
+            rss = words[1].toDouble();
+    }
+    return {frame, rss};
+}
+
+int figures(int count)
+{
+    MainWindow start, heavy, plotted;
+    for (MainWindow* window : {&start, &heavy, &plotted})
+        if (!showProgram(*window))
+            return 1;
+    heaviestScene(*heavy.form());
+    heaviestScene(*plotted.form());
+    plotted.plotAction->trigger();
+    if (!QTest::qWaitFor([&] { return plotted.plot()->isVisible(); }))
+        return 1;
+    // The control point that is moved, and the place it moves along.
+    SelectableThing* point = plotted.viewer()->controlPoints[1];
+    const qglviewer::Vec from = point->worldPosition();
+    const QSize size = start.viewer()->size();
+    // The plot docked takes its width from the view: a floor of that size
+    // for the rows with the plot.
+    runFor(200);
+    const QSize plottedSize = plotted.viewer()->size();
+    BareViewer bare, barePlotted;
+    bare.resize(size);
+    barePlotted.resize(plottedSize);
+    for (BareViewer* viewer : {&bare, &barePlotted}) {
+        viewer->setWindowTitle(QStringLiteral("bare viewer"));
+        viewer->show();
+        if (!QTest::qWaitForWindowExposed(viewer))
+            return 1;
+    }
+    runFor(200);
+
+    ActionTimer bareTimer(&bare, {});
+    ActionTimer barePlottedTimer(&barePlotted, {});
+    ActionTimer startTimer(start.viewer(), {});
+    ActionTimer heavyTimer(heavy.viewer(), {});
+    const QList<QWidget*> charts = chartsOf(plotted);
+    ActionTimer plotTimer(plotted.viewer(), charts);
+    struct Row {
+        const char* name;
+        ActionTimer* timer;
+        std::function<void(int)> action;
+        std::vector<double> ms;
+        int swaps = 0;
+        int paints = 0;
+        bool plot = false; // against the floor of the view's size with the plot
+    };
+    std::vector<Row> rows;
+    rows.push_back({"bare viewer, repaint", &bareTimer, [&](int) { bare.update(); }});
+    rows.push_back({"start-up scene, repaint", &startTimer, [&](int) { start.viewer()->update(); }});
+    rows.push_back({"heaviest scene, repaint", &heavyTimer, [&](int) { heavy.viewer()->update(); }});
+    rows.push_back({"bare viewer of the size with the plot", &barePlottedTimer, [&](int) { barePlotted.update(); }});
+    rows.push_back({"heaviest + plot, repaint", &plotTimer, [&](int) { plotted.viewer()->update(); }});
+    rows.push_back({"heaviest + plot, cursor step", &plotTimer, [&](int) { plotted.stepCursor(); }});
+    rows.push_back({"heaviest + plot, control point moved", &plotTimer, [&](int i) {
+                        point->pointFrame.setPosition(from + qglviewer::Vec(0.0, 1e-3 * (i % 50 + 1), 0.0));
+                        plotted.viewer()->update();
+                    }});
+    for (std::size_t k = 3; k < rows.size(); ++k)
+        rows[k].plot = true;
+    for (int i = 0; i < count + 10; ++i) {
+        for (Row& row : rows) {
+            const double ms = row.timer->time([&] { row.action(i); });
+            if (i < 10 || ms < 0.0)
+                continue;
+            row.ms.push_back(ms);
+            row.swaps += row.timer->swaps;
+            row.paints += row.timer->paints;
+        }
+    }
+    point->pointFrame.setPosition(from);
+    const double floor = median(rows[0].ms);
+    const double plottedFloor = median(rows[3].ms);
+    std::printf("\nwhat a user waits for: from the action to all it shows (the view's swap, the charts'\n"
+                "repaint), ms, medians over %d turns; the ratio is to a bare viewer of the view's size,\n"
+                "%dx%d, and %dx%d with the plot docked\n",
+                count, size.width(), size.height(), plottedSize.width(), plottedSize.height());
+    std::printf("  %-40s %9s %8s %14s %16s\n", "", "ms", "ratio", "swaps/action", "chart paints");
+    for (const Row& row : rows)
+        std::printf("  %-40s %9.3f %8.2f %14.2f %16.2f\n", row.name, median(row.ms),
+                    median(row.ms) / (row.plot ? plottedFloor : floor),
+                    double(row.swaps) / row.ms.size(), double(row.paints) / row.ms.size());
+
+    // The animation: as fast as it goes, and at 25 steps a second.
+    int plottedSteps = 0, heavySteps = 0;
+    QObject::connect(plotted.viewer(), &JViewer::animationStep, [&plottedSteps] { ++plottedSteps; });
+    QObject::connect(heavy.viewer(), &JViewer::animationStep, [&heavySteps] { ++heavySteps; });
+    const auto bareCount = [&bare] { return bare.steps; };
+    const auto plottedCount = [&plottedSteps] { return plottedSteps; };
+    const auto heavyCount = [&heavySteps] { return heavySteps; };
+    std::vector<Pace> bareFast, plotFast, bareSlow, heavySlow, plotSlow;
+    for (int round = 0; round < 3; ++round) {
+        bareFast.push_back(animationFigures(&bare, bareCount, MainWindow::kFastestPeriod, 1000));
+        plotFast.push_back(animationFigures(plotted.viewer(), plottedCount, MainWindow::kFastestPeriod, 1000));
+        bareSlow.push_back(animationFigures(&bare, bareCount, 40, 2000));
+        heavySlow.push_back(animationFigures(heavy.viewer(), heavyCount, 40, 2000));
+        plotSlow.push_back(animationFigures(plotted.viewer(), plottedCount, 40, 2000));
+    }
+    auto of = [](const std::vector<Pace>& paces, double Pace::*field) {
+        std::vector<double> values;
+        for (const Pace& pace : paces)
+            values.push_back(pace.*field);
+        return median(values);
+    };
+    std::printf("animation, medians of 3 rounds\n");
+    std::printf("  fastest period (%d ms), steps/s (frames/s): bare viewer %.0f (%.0f), heaviest + plot %.0f (%.0f);"
+                " ratio of steps %.2f\n",
+                MainWindow::kFastestPeriod, of(bareFast, &Pace::steps), of(bareFast, &Pace::frames),
+                of(plotFast, &Pace::steps), of(plotFast, &Pace::frames),
+                of(plotFast, &Pace::steps) / of(bareFast, &Pace::steps));
+    std::printf("  25 steps/s, processor ms per second: bare viewer %.1f, heaviest %.1f (%.2f), heaviest + plot %.1f "
+                "(%.2f)\n",
+                of(bareSlow, &Pace::cpuMs), of(heavySlow, &Pace::cpuMs),
+                of(heavySlow, &Pace::cpuMs) / of(bareSlow, &Pace::cpuMs), of(plotSlow, &Pace::cpuMs),
+                of(plotSlow, &Pace::cpuMs) / of(bareSlow, &Pace::cpuMs));
+
+    // Start-up, each in a fresh process, in turns.
+    std::vector<double> bareStart, programStart, bareRss, programRss;
+    for (int round = 0; round < 5; ++round) {
+        const auto b = startupOf(true, size);
+        const auto p = startupOf(false, size);
+        bareStart.push_back(b.first);
+        bareRss.push_back(b.second);
+        programStart.push_back(p.first);
+        programRss.push_back(p.second);
+    }
+    std::printf("start-up, fresh processes, medians of 5 in turns\n");
+    std::printf("  to the first frame: bare viewer %.1f ms, the program %.1f ms (%.2f)\n", median(bareStart),
+                median(programStart), median(programStart) / median(bareStart));
+    std::printf("  peak resident: bare viewer %.1f MiB, the program %.1f MiB (%.2f)\n", median(bareRss),
+                median(programRss), median(programRss) / median(bareRss));
+    return 0;
+}
+
+} // namespace userwait
+
+// Twenty actions, each to all it shows, for callgrind to count
+// (bench/count-instructions --frames).
+extern "C" __attribute__((noinline)) void countedActions(userwait::ActionTimer* timer,
+                                                         const std::function<void(int)>& action, int count)
+{
+    for (int i = 0; i < count; ++i)
+        timer->time([&] { action(i); });
+}
+
+namespace userwait {
+
+// One row of the figures above, counted: bare, start-up, heaviest,
+// cursor step or point moved.
+int countFramesChild(const QString& row)
+{
+    if (row == QLatin1String("bare")) {
+        BareViewer bare;
+        bare.resize(qEnvironmentVariableIntValue("QUILLMARK_BENCH_WIDTH"),
+                    qEnvironmentVariableIntValue("QUILLMARK_BENCH_HEIGHT"));
+        bare.show();
+        if (!QTest::qWaitForWindowExposed(&bare))
+            return 1;
+        runFor(500);
+        ActionTimer timer(&bare, {}, 500);
+        countedActions(&timer, [&](int) { bare.update(); }, 20);
+        return 0;
+    }
+    MainWindow window;
+    if (!showProgram(window))
+        return 1;
+    if (row != QLatin1String("start-up"))
+        heaviestScene(*window.form());
+    const bool plot = row == QLatin1String("cursor step") || row == QLatin1String("point moved");
+    if (plot) {
+        window.plotAction->trigger();
+        if (!QTest::qWaitFor([&] { return window.plot()->isVisible(); }))
+            return 1;
+    }
+    runFor(500);
+    std::printf("view %dx%d\n", window.viewer()->width(), window.viewer()->height());
+    ActionTimer timer(window.viewer(), plot ? chartsOf(window) : QList<QWidget*>(), 500);
+    SelectableThing* point = window.viewer()->controlPoints[1];
+    const qglviewer::Vec from = point->worldPosition();
+    if (row == QLatin1String("cursor step"))
+        countedActions(&timer, [&](int) { window.stepCursor(); }, 20);
+    else if (row == QLatin1String("point moved"))
+        countedActions(&timer, [&](int i) {
+            point->pointFrame.setPosition(from + qglviewer::Vec(0.0, 1e-3 * (i + 1), 0.0));
+            window.viewer()->update();
+        }, 20);
+    else
+        countedActions(&timer, [&](int) { window.viewer()->update(); }, 20);
+    return 0;
+}
+
+} // namespace userwait
+
 int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
@@ -281,6 +681,15 @@ int main(int argc, char** argv)
         return startupChild(sinceStart);
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--count"))
         return countChild(arguments.at(2));
+    // What a user waits for: start-up children, and the section alone.
+    if (arguments.size() == 4
+        && (arguments.at(1) == QLatin1String("--startup-bare") || arguments.at(1) == QLatin1String("--startup-window")))
+        return userwait::startupChild(sinceStart, arguments.at(1) == QLatin1String("--startup-bare"),
+                                      QSize(arguments.at(2).toInt(), arguments.at(3).toInt()));
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--count-frames"))
+        return userwait::countFramesChild(arguments.at(2));
+    if (arguments.contains(QStringLiteral("--user-wait")))
+        return userwait::figures(300);
 
     const int count = 200;
     std::printf("Quillmark benchmark: medians over %d repaints%s\n\n", count,
@@ -585,5 +994,5 @@ int main(int argc, char** argv)
                     none.value(key) > 0 ? full.value(key) / none.value(key) : 0.0, most.value(key),
                     none.value(key) > 0 ? most.value(key) / none.value(key) : 0.0);
     std::printf("  peak resident, this benchmark %.1f MiB\n", peakResidentMiB());
-    return 0;
+    return userwait::figures(300);
 }

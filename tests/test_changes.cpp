@@ -11,6 +11,7 @@
 #include "support/testmain.h"
 
 #include <QAction>
+#include <QChartView>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -27,7 +28,52 @@ private Q_SLOTS:
     void curveChangedOncePerRealChange();
     void aDragOfAControlPointRefreshesThePlotOncePerTurn();
     void displayChangedOncePerRealChange();
+    void oneFramePerAction_data();
+    void oneFramePerAction();
 };
+
+namespace {
+
+// Counts the paints of a widget, and what they painted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    int paints = 0;
+    QRegion painted;
+};
+
+int pixelsOf(const QRegion& region)
+{
+    int pixels = 0;
+    for (const QRect& rect : region)
+        pixels += rect.width() * rect.height();
+    return pixels;
+}
+
+// Lets every event already posted, and every one those post, be handled,
+// with the window system's own (an exposure, a new size) fetched by a
+// round trip: whatever a change sets off has then happened.
+void settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
 
 void ChangesTest::aDragStepMovesTheCursorOnce()
 {
@@ -179,6 +225,92 @@ void ChangesTest::displayChangedOncePerRealChange()
     form->Slider1->setValue(20);
     form->RadioButton2->click();
     QCOMPARE(spy.count(), 4);
+}
+
+void ChangesTest::oneFramePerAction_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("curveMoves"); // whether the charts' series change
+    QTest::addColumn<bool>("floating");   // the plot in a window of its own
+    QTest::newRow("a cursor step from the keyboard") << "key" << false << false;
+    QTest::newRow("an animation step") << "animation" << false << false;
+    QTest::newRow("a step of the slider's handle") << "handle" << false << false;
+    QTest::newRow("a control point moved by the mouse") << "point" << true << false;
+    QTest::newRow("a cursor step, the plot floating") << "key" << false << true;
+    QTest::newRow("a control point moved, the plot floating") << "point" << true << true;
+}
+
+void ChangesTest::oneFramePerAction()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, curveMoves);
+    QFETCH(bool, floating);
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    QVERIFY(QTest::qWaitFor([plot] { return plot->refreshCount() > 0; }));
+    if (floating)
+        plot->setFloating(true);
+    QVERIFY(QTest::qWaitForWindowExposed(plot->curvatureView));
+    // B selected, for the point's row.
+    const QPoint b = testsupport::pixelOf(viewer, viewer->controlPoints[1]->worldPosition());
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::ShiftModifier, b);
+    QVERIFY(viewer->controlPoints[1]->selected);
+    form->Slider1->setValue(50);
+    QSignalSpy swaps(viewer, &QOpenGLWidget::frameSwapped);
+    QVERIFY(swaps.wait());
+    settle();
+    PaintCounter curvature(plot->curvatureView->viewport());
+    PaintCounter torsion(plot->torsionView->viewport());
+    swaps.clear();
+    const int refreshes = plot->refreshCount();
+    const int cursor = form->Slider1->value();
+    const qglviewer::Vec at = viewer->controlPoints[1]->worldPosition();
+    if (action == QLatin1String("key")) {
+        window->stepForwardAction->trigger();
+    } else if (action == QLatin1String("animation")) {
+        window->stepCursor();
+    } else if (action == QLatin1String("handle")) {
+        // As a drag reports a position: sliderMoved, then valueChanged.
+        form->Slider1->setSliderDown(true);
+        form->Slider1->setSliderPosition(cursor + 1);
+        form->Slider1->setSliderDown(false);
+    } else {
+        QTest::mousePress(viewer, Qt::RightButton, Qt::ControlModifier, b);
+        testsupport::moveHeld(viewer, b + QPoint(12, 7), Qt::RightButton, Qt::ControlModifier);
+    }
+    QVERIFY(swaps.wait());
+    if (curveMoves)
+        QVERIFY(QTest::qWaitFor([&] { return plot->refreshCount() > refreshes; }));
+    // Both charts show the change, the marker or the series.
+    QVERIFY(QTest::qWaitFor([&] { return curvature.paints > 0 && torsion.paints > 0; }));
+    settle();
+    if (curveMoves) {
+        QVERIFY((viewer->controlPoints[1]->worldPosition() - at).norm() > 1e-4);
+        QCOMPARE(plot->refreshCount(), refreshes + 1);
+        QTest::mouseRelease(viewer, Qt::RightButton, Qt::ControlModifier, b + QPoint(12, 7));
+    } else {
+        QCOMPARE(form->Slider1->value(), cursor + 1);
+        QCOMPARE(plot->refreshCount(), refreshes);
+    }
+    QCOMPARE(swaps.count(), 1);
+    QCOMPARE(curvature.paints, 1);
+    QCOMPARE(torsion.paints, 1);
+    if (curveMoves)
+        return;
+    // The marker moved by itself: the charts repainted where it was and
+    // is, not in full. Where the form is scrolled sideways under the
+    // docked plot, the window also repaints what lies in the view's
+    // rectangle with each of its frames; that part is left out.
+    for (PaintCounter* chart : {&curvature, &torsion}) {
+        QWidget* viewport = chart == &curvature ? plot->curvatureView->viewport() : plot->torsionView->viewport();
+        const QRect underView(viewport->mapFrom(window, viewer->mapTo(window, QPoint(0, 0))), viewer->size());
+        const QRegion own = chart->painted.subtracted(underView);
+        const int dot = plot->curvatureMarker->width() * plot->curvatureMarker->height();
+        QVERIFY2(pixelsOf(own) <= 2 * dot,
+                 qPrintable(QStringLiteral("%1 of %2 pixels repainted")
+                                .arg(pixelsOf(own))
+                                .arg(viewport->width() * viewport->height())));
+    }
 }
 
 QUILLMARK_GUI_TEST_MAIN(ChangesTest)

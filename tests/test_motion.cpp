@@ -14,6 +14,7 @@
 #include "points/selectablething.h"
 
 #include <QAction>
+#include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGLViewer/manipulatedFrame.h>
@@ -196,10 +197,18 @@ void MotionTest::plotFollowsTheCurveAndTheCursor()
         QVERIFY(std::abs(plot->torsionExact->at(i).y() + c / (r * r + c * c)) < 1e-9);
         QVERIFY(std::abs(plot->curvatureEstimate->at(i).y() / plot->curvatureExact->at(i).y() - 1.0) < 1e-5);
     }
-    // The marker stands at the cursor.
+    // The marker stands at the cursor, at the exact value there, drawn
+    // where the chart puts that value.
     form->Slider1->setValue(120);
-    QCOMPARE(plot->curvatureMarker->count(), 1);
-    QCOMPARE(plot->curvatureMarker->at(0).x(), 0.6);
+    QVERIFY(plot->curvatureMarker->isVisible() && plot->torsionMarker->isVisible());
+    QCOMPARE(plot->curvatureMarker->value().x(), 0.6);
+    QCOMPARE(plot->curvatureMarker->value().y(), plot->curvatureExact->at(600).y());
+    QCOMPARE(plot->torsionMarker->value().y(), plot->torsionExact->at(600).y());
+    QtCharts::QChart* chart = plot->curvatureView->chart();
+    const QPointF centre = plot->curvatureView->viewportTransform().map(
+        chart->mapToScene(chart->mapToPosition(plot->curvatureExact->at(600), plot->curvatureExact)));
+    QCOMPARE(plot->curvatureMarker->centre(), centre);
+    QVERIFY(plot->curvatureMarker->geometry().contains(centre.toPoint()));
     // A setting or a moved control point samples the curve again, once.
     const int refreshes = plot->refreshCount();
     form->SpinBox1->setValue(20);
@@ -242,7 +251,7 @@ void MotionTest::plotRunsOverTheOwnParameterAndShowsAZeroTorsionFlat()
     QCOMPARE(plot->curvatureExact->at(500).x(), 0.0);
     QVERIFY(std::abs(plot->curvatureExact->at(500).y() - 2.0) < 1e-12);
     form->Slider1->setValue(100);
-    QCOMPARE(plot->curvatureMarker->at(0).x(), 0.0);
+    QCOMPARE(plot->curvatureMarker->value(), plot->curvatureExact->at(500));
     // A plane curve tilted out of the axes' planes: its torsion is zero,
     // and the plot draws a flat zero, not its rounding blown up.
     form->RadioButton1->click();

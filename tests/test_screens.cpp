@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -98,6 +99,34 @@ QList<QWidget*> panelWidgets(ViewerInterface* form)
     return widgets;
 }
 
+// What the screen shows in rect (logical, global), in device pixels: the
+// X server's own picture, every window on it composed as the user sees it.
+QImage onScreen(QScreen* screen, const QRect& rect)
+{
+    return screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// The share of pixels of a that differ from b's (both of one size).
+double differingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff) ? 1 : 0;
+    return double(differing) / (a.width() * a.height());
+}
+
+// Waits until the viewer has put a frame on screen.
+bool frameShown(JViewer* viewer)
+{
+    QSignalSpy swapped(viewer, &QOpenGLWidget::frameSwapped);
+    viewer->update();
+    return swapped.wait(5000);
+}
+
 } // namespace
 
 class ScreensTest : public testsupport::WindowFixture {
@@ -118,6 +147,9 @@ private Q_SLOTS:
     void plotMakesRoomWhereTheScreenHasIt();
     void viewIsDrawnAtThePixelRatio();
     void pickingHitsThePointUnderTheCursor();
+    void viewIsOnScreenWhereItStands_data();
+    void viewIsOnScreenWhereItStands();
+    void resizingNeverShowsAnEmptyView();
 };
 
 void ScreensTest::initTestCase()
@@ -328,6 +360,102 @@ void ScreensTest::pickingHitsThePointUnderTheCursor()
     QTest::mouseClick(viewer, Qt::LeftButton, Qt::ShiftModifier, pixel);
     QTRY_VERIFY(point->selected);
     QVERIFY(!viewer->controlPoints[0]->selected);
+}
+
+void ScreensTest::viewIsOnScreenWhereItStands_data()
+{
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<bool>("plot");
+    QTest::newRow("as the window opens") << false << false;
+    QTest::newRow("the form scrolled to its end") << true << false;
+    QTest::newRow("the plot docked beside it") << false << true;
+    QTest::newRow("the plot docked, the form scrolled") << true << true;
+}
+
+void ScreensTest::viewIsOnScreenWhereItStands()
+{
+    QFETCH(bool, scrolled);
+    QFETCH(bool, plot);
+    // The view composes its frames in a window of its own, inside the
+    // form's scroll area: on screen it must stand where the viewer is laid
+    // out, cut off at the scroll area's edges as the form around it is.
+    QVERIFY(viewer->internalWinId() != 0);
+    auto* scroll = window->findChild<QScrollArea*>();
+    if (plot) {
+        window->plotAction->trigger();
+        QTRY_VERIFY(window->plot()->isVisible());
+    }
+    if (scrolled) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    }
+    QVERIFY(frameShown(viewer));
+    QCoreApplication::processEvents();
+    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    const QRect view(viewer->mapToGlobal(QPoint(0, 0)), viewer->size());
+    const QRect seen = view.intersected(viewport);
+    qInfo("view at %d,%d %dx%d, %dx%d of it seen", view.x(), view.y(), view.width(), view.height(), seen.width(),
+          seen.height());
+    QVERIFY(!seen.isEmpty());
+    const qreal ratio = viewer->devicePixelRatioF();
+    const QRect inFrame(QPoint(int((seen.x() - view.x()) * ratio), int((seen.y() - view.y()) * ratio)),
+                        seen.size() * ratio);
+    const QImage frame = viewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32).copy(inFrame);
+    const double off = differingShare(onScreen(window->screen(), seen), frame);
+    QVERIFY2(off < 0.001, qPrintable(QStringLiteral("%1 % of the view's pixels differ").arg(100 * off)));
+    // Where the view is scrolled out of the area, the window shows what
+    // lies there (the menu bar above it), not the view.
+    if (view.top() < viewport.top()) {
+        QMenuBar* bar = window->menuBar();
+        const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        const QRect under = barRect.intersected(QRect(view.left(), barRect.top(), view.width(), barRect.height()));
+        QVERIFY(!under.isEmpty());
+        const QImage drawn = bar->grab(QRect(bar->mapFromGlobal(under.topLeft()), under.size()))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const double wrong = differingShare(onScreen(window->screen(), under), drawn);
+        QVERIFY2(wrong < 0.01, qPrintable(QStringLiteral("%1 % of the menu bar's pixels differ").arg(100 * wrong)));
+    }
+}
+
+void ScreensTest::resizingNeverShowsAnEmptyView()
+{
+    // A window resized in steps, the screen looked at after every turn of
+    // the event loop: the view always shows the scene (its background
+    // over most of it, the curve on it), never a blank or black flash
+    // while its window is resized and drawn again.
+    const QRect available = window->screen()->availableGeometry();
+    const QSize start = window->size();
+    const QColor background = viewer->backgroundColor();
+    int looks = 0;
+    for (int step = 1; step <= 12; ++step) {
+        const int dx = (step % 2 == 0 ? -1 : 1) * 17 * step;
+        const QSize size = QSize(start.width() - std::abs(dx), start.height() - 9 * step)
+                               .boundedTo(available.size());
+        window->resize(size);
+        QSignalSpy swapped(viewer, &QOpenGLWidget::frameSwapped);
+        for (int turn = 0; turn < 6; ++turn) {
+            QCoreApplication::processEvents();
+            const QRect view = QRect(viewer->mapToGlobal(QPoint(0, 0)), viewer->size()).intersected(available);
+            const QImage shot = onScreen(window->screen(), view);
+            int flat = 0;
+            for (int y = 0; y < shot.height(); y += 4)
+                for (int x = 0; x < shot.width(); x += 4)
+                    flat += QColor(shot.pixel(x, y)) == background ? 1 : 0;
+            const double share = double(flat) / ((shot.width() + 3) / 4 * ((shot.height() + 3) / 4));
+            QVERIFY2(share > 0.5, qPrintable(QStringLiteral("step %1, turn %2: %3 % of the view is its background")
+                                                  .arg(step)
+                                                  .arg(turn)
+                                                  .arg(100 * share)));
+            ++looks;
+        }
+        if (swapped.isEmpty())
+            QVERIFY(swapped.wait(5000));
+    }
+    qInfo("%d looks at the screen", looks);
+    // The last size drawn in full, where the layout puts it.
+    QVERIFY(frameShown(viewer));
+    QCOMPARE(viewer->grabFramebuffer().size(), viewer->size() * viewer->devicePixelRatioF());
 }
 
 QUILLMARK_GUI_TEST_MAIN(ScreensTest)

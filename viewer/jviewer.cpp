@@ -33,6 +33,10 @@ JViewer::JViewer(QWidget* parent, const char* name)
     : QGLViewer(parent)
 {
     setObjectName(QString::fromLatin1(name));
+    // A window of its own: a repaint composes and swaps the view alone,
+    // not the whole window around it (its panel, its docks) with it, and a
+    // repaint of those leaves the view's last frame on screen as it is.
+    setAttribute(Qt::WA_NativeWindow);
     selectionFrame = new ManipulatedFrame();
 }
 
