@@ -151,12 +151,15 @@ CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QChartView** view : {&curvatureView, &torsionView}) {
-        *view = new QChartView(*view == curvatureView ? curvatureChart : torsionChart, body);
-        (*view)->setRenderHint(QPainter::Antialiasing);
-        (*view)->setMinimumSize(360, 180);
-        layout->addWidget(*view);
-    }
+    auto chartView = [body, layout](QChart* chart) {
+        auto* view = new QChartView(chart, body);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(360, 180);
+        layout->addWidget(view);
+        return view;
+    };
+    curvatureView = chartView(curvatureChart);
+    torsionView = chartView(torsionChart);
     setWidget(body);
     curvatureMarker = new CursorMark(curvatureView, curvatureLegend);
     torsionMarker = new CursorMark(torsionView, torsionLegend);

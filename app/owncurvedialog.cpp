@@ -141,11 +141,6 @@ void OwnCurveDialog::setSpec(const geometry::FormulaSpec& spec)
     to->setText(spec.to);
 }
 
-bool OwnCurveDialog::working() const
-{
-    return job != nullptr;
-}
-
 void OwnCurveDialog::apply()
 {
     geometry::FormulaWorker::cancel(job);

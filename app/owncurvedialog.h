@@ -42,9 +42,6 @@ public:
     geometry::FormulaSpec spec() const;
     void setSpec(const geometry::FormulaSpec& spec);
 
-    // Whether formulas are being worked out.
-    bool working() const;
-
     // The formulas kept in the settings, or an example when there are none.
     static geometry::FormulaSpec storedSpec();
     static void storeSpec(const geometry::FormulaSpec& spec);
@@ -58,7 +55,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     // Starts working out the fields against the control points where they
-    // are now, in place of any work still going on. On success the spec is
+    // are now, in place of any work still going on. On success the formulas are
     // stored and applied() sent; otherwise the fault is shown; finished()
     // follows in either case.
     void apply();

@@ -337,19 +337,16 @@ double toDouble(const GiNaC::numeric& n)
     }
 }
 
-// What a power stands for, in the words of the formula: "7^1977326743".
-QString powerText(const GiNaC::numeric& base, const GiNaC::numeric& exponent)
+// What a power stands for, in the words of the formula: "7^1977326743",
+// "(1/2)^2000", "(sqrt(7)*t)^(4000000000)".
+QString powerText(const GiNaC::ex& base, const GiNaC::numeric& exponent)
 {
-    auto text = [](const GiNaC::numeric& n) {
-        std::ostringstream out;
-        out << GiNaC::dflt << GiNaC::ex(n);
-        return QString::fromStdString(out.str());
-    };
-    const QString b = text(base);
-    const QString x = text(exponent);
+    const QString b = QString::fromStdString(printed(base));
+    const QString x = QString::fromStdString(printed(exponent));
+    const bool plainBase = GiNaC::is_a<GiNaC::numeric>(base) && GiNaC::ex_to<GiNaC::numeric>(base).is_pos_integer();
     return QStringLiteral("%1^%2")
-        .arg(base.is_integer() && base.is_positive() ? b : QStringLiteral("(%1)").arg(b),
-             exponent.is_integer() && exponent.is_positive() ? x : QStringLiteral("(%1)").arg(x));
+        .arg(plainBase ? b : QStringLiteral("(%1)").arg(b),
+             exponent.is_pos_integer() ? x : QStringLiteral("(%1)").arg(x));
 }
 
 // Puts the numbers back into a formula read with numbersAsNames().
@@ -387,61 +384,78 @@ private:
     }
 
     // base^exponent, the numbers in it worked out only as far as they stay
-    // small. A power of a product takes its numeric factor with it
-    // ((2*t)^n is 2^n*t^n), so that factor is weighed as well.
+    // small. GiNaC raises each factor of a product and the base of a power
+    // in turn, all in one step: (2*t)^n is 2^n*t^n and (7^(1/2)*t)^n is
+    // 7^(n/2)*t^n at once, so what they bring in is weighed first.
     static GiNaC::ex power(const GiNaC::ex& base, const GiNaC::ex& exponent)
     {
         if (!GiNaC::is_a<GiNaC::numeric>(exponent))
             return GiNaC::pow(base, exponent);
         const GiNaC::numeric x = GiNaC::ex_to<GiNaC::numeric>(exponent);
-        GiNaC::ex factor;
-        GiNaC::ex rest = 1;
+        const double xd = toDouble(x);
+        // The numeric factor raised with the rest: the base itself when it
+        // is a number, a product's number otherwise.
+        GiNaC::numeric c = 1;
+        GiNaC::ex rest = base;
         if (GiNaC::is_a<GiNaC::numeric>(base)) {
-            factor = base;
+            c = GiNaC::ex_to<GiNaC::numeric>(base);
+            rest = 1;
         } else if (GiNaC::is_a<GiNaC::mul>(base)) {
             for (std::size_t i = 0; i < base.nops(); ++i) {
                 if (GiNaC::is_a<GiNaC::numeric>(base.op(i)))
-                    factor = base.op(i);
+                    c = GiNaC::ex_to<GiNaC::numeric>(base.op(i));
             }
-            if (factor.is_zero())
-                return checkedPow(base, x);
-            rest = base / factor;
-        } else {
-            return checkedPow(base, x);
+            rest = base / c;
         }
-        const GiNaC::numeric c = GiNaC::ex_to<GiNaC::numeric>(factor);
-        if (!c.is_real() || !x.is_real() || c.is_equal(1) || c.is_equal(-1) || c.is_zero())
-            return checkedPow(base, x);
-        const double xd = std::abs(toDouble(x));
-        // Nothing to work out when the power stays a power (2^(1/3)).
-        if (xd < 1.0 && !x.is_integer() && c.is_rational())
-            return checkedPow(base, x);
-        const double size = x.is_negative() ? -magnitude(c) * xd : magnitude(c) * xd;
-        if (!(size <= kLargestExponent))
+        if (c.is_real() && !c.is_zero() && x.is_real()) {
+            const double size = magnitude(c) * xd; // log10 of |c^x|
+            if (!(size <= kLargestExponent))
+                throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
+                                                                 "%1 is too large a number to work with (about 10^%L2)")
+                                         .arg(powerText(c, x))
+                                         .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
+            // A factor that a double holds only as zero would leave the
+            // derivatives zero where the curve is not ((t/2)^2000).
+            if (!rest.is_equal(1) && !(size >= -kLargestExponent))
+                throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
+                                                                 "%1 is too small a number to work with (about 10^%L2)")
+                                         .arg(powerText(c, x))
+                                         .arg(std::isfinite(size) ? size : -1e308, 0, 'g', 3)};
+        }
+        if (exactGrowth(base) * std::abs(xd) <= kMostDigits)
+            return GiNaC::pow(base, x);
+        // Past a thousand digits, what is a constant is worked out in
+        // floating point, as the evaluator does; so is a product's numeric
+        // factor when the rest brings in no exact numbers of its own.
+        GiNaC::ex constant = base.evalf();
+        GiNaC::ex shown = base;
+        if (!GiNaC::is_a<GiNaC::numeric>(constant) && exactGrowth(rest) * std::abs(xd) <= kMostDigits)
+            constant = shown = c;
+        else
+            rest = 1;
+        const GiNaC::numeric value = GiNaC::ex_to<GiNaC::numeric>(constant);
+        if (!GiNaC::is_a<GiNaC::numeric>(constant) || !value.is_real())
+            throw NumberTooLarge{
+                QCoreApplication::translate("FormulaCurve", "%1 would need exact numbers of more than %L2 digits")
+                    .arg(powerText(shown, x))
+                    .arg(kMostDigits, 0, 'f', 0)};
+        const double b = toDouble(value);
+        const double raised = std::pow(b, xd);
+        if (std::isinf(raised))
             throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
                                                              "%1 is too large a number to work with (about 10^%L2)")
-                                     .arg(powerText(c, x))
-                                     .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
-        if (exactDigits(c) * xd <= kMostDigits)
-            return checkedPow(base, x);
-        const double value = std::pow(toDouble(c), toDouble(x));
-        if (!std::isfinite(value))
+                                     .arg(powerText(shown, x))
+                                     .arg(xd * std::log10(std::abs(b)), 0, 'g', 3)};
+        if (!std::isfinite(raised))
             throw NumberTooLarge{
                 QCoreApplication::translate("FormulaCurve", "%1 is not a real number that can be worked with")
-                    .arg(powerText(c, x))};
-        // A factor that a double holds only as zero would leave the
-        // derivatives zero where the curve is not ((t/2)^2000).
-        if (!rest.is_equal(1) && !(size >= -kLargestExponent))
-            throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
-                                                             "%1 is too small a number to work with (about 10^%L2)")
-                                     .arg(powerText(c, x))
-                                     .arg(std::isfinite(size) ? size : -1e308, 0, 'g', 3)};
-        return GiNaC::numeric(value) * checkedPow(rest, x);
+                    .arg(powerText(shown, x))};
+        return GiNaC::numeric(raised) * GiNaC::pow(rest, x);
     }
+
     // The decimal digits of the exact numbers that raising e to a power
-    // of 1 brings in. GiNaC raises each factor of a product and the base of
-    // a power in turn, all in one step: (7^(1/2)*t)^n is 7^(n/2)*t^n at
-    // once. Sums and functions stay whole.
+    // of 1 brings in: those of its numbers, through products and the bases
+    // of powers. Sums and functions stay whole.
     static double exactGrowth(const GiNaC::ex& e)
     {
         if (GiNaC::is_a<GiNaC::numeric>(e)) {
@@ -459,34 +473,6 @@ private:
                 digits += exactGrowth(e.op(i));
         }
         return digits;
-    }
-
-    // base^x as GiNaC works it out, once the exact numbers that would make
-    // are weighed: past kMostDigits, a constant is worked out in floating
-    // point, and anything else refused.
-    static GiNaC::ex checkedPow(const GiNaC::ex& base, const GiNaC::numeric& x)
-    {
-        const double xd = toDouble(x);
-        if (!(exactGrowth(base) * std::abs(xd) > kMostDigits))
-            return GiNaC::pow(base, x);
-        const QString power = QString::fromStdString("(" + printed(base) + ")^(" + printed(x) + ")");
-        const GiNaC::ex constant = base.evalf();
-        if (GiNaC::is_a<GiNaC::numeric>(constant) && GiNaC::ex_to<GiNaC::numeric>(constant).is_real()) {
-            const double b = toDouble(GiNaC::ex_to<GiNaC::numeric>(constant));
-            const double value = std::pow(b, xd);
-            if (!std::isfinite(value)) {
-                const double size = xd * std::log10(std::abs(b));
-                throw NumberTooLarge{QCoreApplication::translate("FormulaCurve",
-                                                                 "%1 is too large a number to work with (about 10^%L2)")
-                                         .arg(power)
-                                         .arg(std::isfinite(size) ? size : 1e308, 0, 'g', 3)};
-            }
-            return GiNaC::numeric(value);
-        }
-        throw NumberTooLarge{
-            QCoreApplication::translate("FormulaCurve", "%1 would need exact numbers of more than %L2 digits")
-                .arg(power)
-                .arg(kMostDigits, 0, 'f', 0)};
     }
 };
 

@@ -33,7 +33,7 @@ struct FormulaSpec {
     QString to = QStringLiteral("1");
 };
 
-// Why a spec cannot be used: the field ("x(t)", "y(t)", "z(t)", "from",
+// Why formulas cannot be used: the field ("x(t)", "y(t)", "z(t)", "from",
 // "to"), the position of the fault in it, counted from 0 (-1 where no
 // single position is to blame), and what is wrong, in a sentence.
 struct FormulaFault {
@@ -49,14 +49,15 @@ public:
     static constexpr int kLongestFormula = 500;
     static constexpr double kLargestParameter = 1e9;
 
-    // Compiles spec, checking it at the 1001 cursor parameters with the
-    // control points at a and b. Null, and fault filled in, when it cannot
-    // be used. The curve returned stands with the control points at a, b.
-    // No power is worked out exactly past a thousand digits, and no number
-    // past 10^300 in size is worked with; the range lies within
-    // -kLargestParameter to kLargestParameter. Whatever the libraries throw is a refusal. stop,
-    // when given, is asked between the steps of the work; when it says
-    // true, the spec is refused as stopped.
+    // Compiles the formulas, checking them at the 1001 cursor parameters
+    // with the control points at a and b. Null, and fault filled in, when
+    // they cannot be used. The curve returned stands with the control
+    // points at a, b. No power is worked out exactly past a thousand
+    // digits, and no number past 10^300 in size is worked with; the range
+    // lies within -kLargestParameter to kLargestParameter. Whatever the
+    // libraries throw is a refusal. stop, when given, is asked between the
+    // steps of the work; when it says true, the formulas are refused as
+    // stopped.
     static std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
                                                        FormulaFault* fault, const std::function<bool()>& stop = {});
     // The same formulas with the control points at a and b, sharing what

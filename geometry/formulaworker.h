@@ -18,7 +18,7 @@ class FormulaWorker : public QObject {
     Q_OBJECT
 
 public:
-    // How long the work on one spec may take before it is refused.
+    // How long the work on one curve's formulas may take before it is refused.
     static constexpr int kBudgetMs = 2000;
 
     struct Result {
@@ -32,14 +32,14 @@ public:
     // finished() signal, and kept to the end of the process.
     static FormulaWorker* instance();
 
-    // Queues spec to be compiled with the control points at a and b.
+    // Queues the formulas to be compiled with the control points at a and b.
     Ticket start(const FormulaSpec& spec, const Vec& a, const Vec& b);
     // Gives up on a job: it stops at its next step, and is refused.
     static void cancel(const Ticket& ticket);
     // What a job that is done came to.
     static Result result(const Ticket& ticket);
 
-    // Compiles spec and waits for it, at most the budget: the curve, or
+    // Compiles the formulas and waits for them, at most the budget: the curve, or
     // null with fault filled in.
     std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
                                                 FormulaFault* fault);

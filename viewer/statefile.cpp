@@ -35,17 +35,6 @@ QString pathOf(const QDomElement& element, const QDomElement& root)
     return names.join(QLatin1Char('/'));
 }
 
-// The element of the defaults at the same place as element in the file.
-QDomElement counterpart(const QDomElement& element, const QDomElement& root, const QDomElement& defaults)
-{
-    if (element == root)
-        return defaults;
-    const QDomElement parent = counterpart(element.parentNode().toElement(), root, defaults);
-    if (parent.isNull())
-        return QDomElement();
-    return parent.firstChildElement(element.tagName());
-}
-
 bool number(const QDomElement& e, const QString& attribute, double& value)
 {
     // As the viewer writes it: a line break or a tab around the digits
@@ -130,11 +119,11 @@ private:
         }
         checkValues(element, fallback);
         if (element.tagName() == QLatin1String("orientation"))
-            checkNotNull(element, {"q0", "q1", "q2", "q3"});
+            checkNotNull(element, fallback, {"q0", "q1", "q2", "q3"});
         if (element.tagName() == QLatin1String("sceneUpVector"))
-            checkNotNull(element, {"x", "y", "z"});
+            checkNotNull(element, fallback, {"x", "y", "z"});
         if (element.tagName() == QLatin1String("Geometry"))
-            checkWindowPlacement(element);
+            checkWindowPlacement(element, fallback);
         if (element.tagName() == QLatin1String("State") && isTrue(element.attribute(QStringLiteral("stereo"))))
             replace(element, QStringLiteral("stereo"), QStringLiteral("false"));
         removeDuplicates(element);
@@ -159,7 +148,7 @@ private:
                 continue; // the library keeps its own value
             if (isBoolean(attribute.value())) {
                 if (!isBoolean(element.attribute(name)))
-                    useDefault(element, name);
+                    useDefault(element, fallback, name);
                 continue;
             }
             double defaultValue = 0.0;
@@ -167,7 +156,7 @@ private:
                 continue; // a word, such as the camera's type
             double value = 0.0;
             if (!number(element, name, value) || !sound(element.tagName(), name, value)) {
-                useDefault(element, name);
+                useDefault(element, fallback, name);
                 continue;
             }
             double low = 0.0, high = 0.0;
@@ -299,7 +288,7 @@ private:
 
     // A zero orientation or a null up vector means nothing: all of its
     // components fall back together.
-    void checkNotNull(QDomElement& element, std::initializer_list<const char*> components)
+    void checkNotNull(QDomElement& element, const QDomElement& fallback, std::initializer_list<const char*> components)
     {
         double squaredNorm = 0.0;
         for (const char* c : components) {
@@ -310,7 +299,7 @@ private:
         }
         if (squaredNorm < 1e-12) {
             for (const char* c : components)
-                useDefault(element, QLatin1String(c));
+                useDefault(element, fallback, QLatin1String(c));
         }
     }
 
@@ -352,7 +341,7 @@ private:
         return context.screens.isEmpty();
     }
 
-    void checkWindowPlacement(QDomElement& element)
+    void checkWindowPlacement(QDomElement& element, const QDomElement& fallback)
     {
         // Whole pixels, between the window's own minimum and the largest
         // screen: a larger window cannot be drawn, a smaller one squeezes
@@ -365,8 +354,8 @@ private:
                            && w >= context.smallestWindow.width() && h >= context.smallestWindow.height()
                            && (largest.isEmpty() || (w <= largest.width() && h <= largest.height()));
         if (!sized) {
-            useDefault(element, QStringLiteral("width"));
-            useDefault(element, QStringLiteral("height"));
+            useDefault(element, fallback, QStringLiteral("width"));
+            useDefault(element, fallback, QStringLiteral("height"));
             whole(element, "width", w);
             whole(element, "height", h);
         }
@@ -378,7 +367,6 @@ private:
             int left = 0, top = 0;
             if (whole(element, x, left) && whole(element, y, top) && onAScreen(QRect(left, top, w, h)))
                 continue;
-            const QDomElement fallback = counterpart(element, root, context.defaults);
             replace(element, QLatin1String(x), fallback.attribute(QStringLiteral("posX"), QStringLiteral("0")));
             replace(element, QLatin1String(y), fallback.attribute(QStringLiteral("posY"), QStringLiteral("0")));
         }
@@ -409,9 +397,9 @@ private:
         root.replaceChild(fallback.cloneNode(true), camera);
     }
 
-    void useDefault(QDomElement& element, const QString& attribute)
+    // fallback: the viewer's own element at element's place (walk()).
+    void useDefault(QDomElement& element, const QDomElement& fallback, const QString& attribute)
     {
-        const QDomElement fallback = counterpart(element, root, context.defaults);
         if (!fallback.isNull() && fallback.hasAttribute(attribute)) {
             replace(element, attribute, fallback.attribute(attribute));
             return;
