@@ -709,13 +709,7 @@ void MainWindow::savePicture()
 
 void MainWindow::showKeyboardAndMouseHelp()
 {
-    viewer()->help();
-    if (QTabWidget* tabs = viewer()->helpWindow()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i).remove(QLatin1Char('&')).startsWith(QStringLiteral("Keyboard")))
-                tabs->setCurrentIndex(i);
-        }
-    }
+    viewer()->showHelp(JViewer::HelpPage::Keyboard);
 }
 
 void MainWindow::showAbout()

@@ -5,10 +5,15 @@
 // seen, and told, when the repaint asks for the curve.
 #include "viewer/jviewer.h"
 
+#include "viewer/mousehelp.h"
 #include "viewer/parameters.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTabWidget>
+
+#include <iterator>
 
 namespace {
 
@@ -152,17 +157,62 @@ void JViewer::setKeyHelp(const QVector<QPair<QString, QString>>& rows)
     keyHelp = rows;
 }
 
+namespace {
+
+// A help page's table: a heading row, then one row for each pair.
+QString helpTable(const QString& left, const QString& right, const QVector<QPair<QString, QString>>& rows)
+{
+    QString text = QStringLiteral("<center><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
+    text += QStringLiteral("<tr bgcolor=\"#aaaacc\"><th align=\"center\">%1</th><th align=\"center\">%2</th></tr>")
+                .arg(left, right);
+    for (const auto& row : rows)
+        text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.first.toHtmlEscaped(), row.second.toHtmlEscaped());
+    text += QStringLiteral("</table></center>");
+    return text;
+}
+
+// The library's names for its help window and its pages, in its order;
+// it reads their translations in its own context, and so does help().
+const char* const kHelpTitle = QT_TRANSLATE_NOOP("QGLViewer", "Help");
+const char* const kHelpPages[] = {
+    QT_TRANSLATE_NOOP("QGLViewer", "&Help"),
+    QT_TRANSLATE_NOOP("QGLViewer", "&Keyboard"),
+    QT_TRANSLATE_NOOP("QGLViewer", "&Mouse"),
+    QT_TRANSLATE_NOOP("QGLViewer", "&About"),
+};
+
+} // namespace
+
 QString JViewer::keyboardString() const
 {
     if (keyHelp.isEmpty())
         return QGLViewer::keyboardString();
-    QString text = QStringLiteral("<center><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
-    text += QStringLiteral("<tr bgcolor=\"#aaaacc\"><th align=\"center\">%1</th><th align=\"center\">%2</th></tr>")
-                .arg(tr("Key(s)"), tr("Description"));
-    for (const auto& row : keyHelp)
-        text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.first.toHtmlEscaped(), row.second.toHtmlEscaped());
-    text += QStringLiteral("</table></center>");
-    return text;
+    return helpTable(tr("Key(s)"), tr("Description"), keyHelp);
+}
+
+QString JViewer::mouseString() const
+{
+    QVector<QPair<QString, QString>> rows;
+    for (const mousehelp::Row& row : mousehelp::rows())
+        rows.append({row.how, row.what});
+    return helpTable(tr("Mouse"), tr("Description"), rows);
+}
+
+void JViewer::help()
+{
+    QGLViewer::help();
+    // The library names the pages once, in the language of its first
+    // window: they are named again each time, in the language of now.
+    QTabWidget* window = helpWidget();
+    window->setWindowTitle(QCoreApplication::translate("QGLViewer", kHelpTitle));
+    for (int i = 0; i < window->count() && i < int(std::size(kHelpPages)); ++i)
+        window->setTabText(i, QCoreApplication::translate("QGLViewer", kHelpPages[i]));
+}
+
+void JViewer::showHelp(HelpPage page)
+{
+    help();
+    helpWidget()->setCurrentIndex(int(page));
 }
 
 QString JViewer::helpString() const
