@@ -77,10 +77,7 @@ void describe(ViewerInterface& form)
     say(form.Slider1, tr("Cursor position"),
         tr("Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1")
             .arg(kCursor.span(1)));
-    say(form.PixmapLabel1_2, tr("Colour key"),
-        tr("Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to "
-           "pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands "
-           "are companion scales (green to magenta, red to cyan) with the same marks."));
+    say(form.PixmapLabel1_2, tr("Colour key"), tr("Colour key: %1").arg(JViewer::colourKeyLine()));
     say(form.PixmapLabel1, tr("Quillmark"), tr("Quillmark: curvature and torsion of space curves"));
     say(form.JViewer2, tr("3D view"),
         tr("The curve, its control points and the cursor. Shift + click a control point to select it, "

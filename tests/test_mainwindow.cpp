@@ -82,6 +82,7 @@ private Q_SLOTS:
     void menuKeysFireOnceWhereverTheFocusIs();
     void helpListsTheKeysAsTheyAreBound();
     void wheelUpZoomsInAsTheHelpSays();
+    void helpNamesScenesAndTheColourKey();
     void aboutNamesVersionLicenceAndLibraries();
     void closingTheWindowQuits();
     void everyExitSavesTheView_data();
@@ -309,6 +310,26 @@ void MainWindowTest::helpListsTheKeysAsTheyAreBound()
 
     window->keyboardAndMouseAction->trigger();
     QVERIFY(help->tabText(help->currentIndex()).remove(QLatin1Char('&')).startsWith(QStringLiteral("Keyboard")));
+}
+
+void MainWindowTest::helpNamesScenesAndTheColourKey()
+{
+    const QString help = viewer->helpString();
+    const int file = help.indexOf(QStringLiteral("<b>File</b>"));
+    QVERIFY(file >= 0);
+    const QString fileSection = help.mid(file, help.indexOf(QStringLiteral("<br>"), file) - file);
+    for (const QString& entry : {window->openSceneAction->text(), window->saveSceneAction->text(),
+                                 window->savePictureAction->text(), window->quitAction->text()})
+        QVERIFY2(fileSection.contains(QString(entry).remove(QLatin1Char('&'))), qPrintable(entry));
+    // The colour key in one line, the same in its tooltip and the help:
+    // all three bands said, no band left to guess at.
+    const QString line = JViewer::colourKeyLine();
+    QVERIFY(!line.contains(QLatin1Char('\n')));
+    QVERIFY(form->PixmapLabel1_2->toolTip().contains(line));
+    QVERIFY(help.contains(line.toHtmlEscaped()));
+    for (const char* band : {"middle band", "top and bottom bands"})
+        QVERIFY2(line.contains(QLatin1String(band)), band);
+    QVERIFY(!line.contains(QStringLiteral("companion")));
 }
 
 void MainWindowTest::wheelUpZoomsInAsTheHelpSays()

@@ -215,6 +215,13 @@ void JViewer::showHelp(HelpPage page)
     helpWidget()->setCurrentIndex(int(page));
 }
 
+QString JViewer::colourKeyLine()
+{
+    return tr("its middle band is the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at "
+              "t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4; the top and bottom bands only repeat "
+              "that scale and its marks in other colours: nothing in the view is drawn in them.");
+}
+
 QString JViewer::helpString() const
 {
     QString text = QStringLiteral("<h1>Quillmark</h1>");
@@ -247,10 +254,12 @@ QString JViewer::helpString() const
     text += tr("<b>The slider under the view</b> moves the cursor, the small cube on the curve, from t = 0 at its "
                "left end to t = 1 at its right end; the Frenet base, the osculating circle and the ribbon are drawn "
                "there<br>");
-    text += tr("<b>The colour key</b> under it: its middle band shows the curve's colour along t, with white marks "
-               "at t = 1/4, 1/2 and 3/4<br><br>");
+    text += tr("<b>The colour key</b> under it: %1<br><br>").arg(colourKeyLine().toHtmlEscaped());
     text += tr("<h2>Menus</h2>");
-    text += tr("<b>File</b> Save Picture... writes the view to a PNG file, at up to four times its size and on a "
+    text += tr("<b>File</b> Open Scene... shows a scene saved before (a .quillmark file; one named on the command "
+               "line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own "
+               "curve's formulas too), both control points, every panel setting, the cursor, Force 2D and the "
+               "camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a "
                "white background if you wish; Quit ends the program<br>");
     text += tr("<b>View</b> Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, "
                "drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and "

@@ -129,6 +129,9 @@ public:
     // language. A slot of the library's, reached through its own
     // meta-object (the "Help" button, H).
     void help() override;
+    // The colour key under the view, in one line: what its three bands
+    // show. The key's tooltip and the help text say it.
+    static QString colourKeyLine();
 
     // The state file is outside input: these check and repair it before the
     // library applies it (see viewer/statefile.h), so that no file can stop
