@@ -54,9 +54,22 @@ private Q_SLOTS:
     void refusedOnTheCommandLine();
 
 private:
+    // Every helix, display and ribbon setting away from its start value.
+    void setPanelOffItsStart();
     // Opening path fails with message, and leaves the scene on screen as it was.
     void verifyRefused(const QString& path, const QString& message);
 };
+
+void ScenesTest::setPanelOffItsStart()
+{
+    form->SpinBox1->setValue(7);
+    form->Slider3->setValue(14);
+    form->CheckBox3->click();
+    form->CheckBox7->click();
+    form->Slider4_2->setValue(5);
+    form->Slider4->setValue(9);
+    form->Slider2->setValue(321);
+}
 
 void ScenesTest::roundTrip_data()
 {
@@ -92,13 +105,7 @@ void ScenesTest::roundTrip()
     }
     if (force2D)
         form->CheckBox2->click();
-    form->SpinBox1->setValue(7);
-    form->Slider3->setValue(14);
-    form->CheckBox3->click();
-    form->CheckBox7->click();
-    form->Slider4_2->setValue(5);
-    form->Slider4->setValue(9);
-    form->Slider2->setValue(321);
+    setPanelOffItsStart();
     form->Slider1->setValue(cursor);
     if (!force2D)
         viewer->camera()->setPosition(Vec(0.2, 0.1, 2.4));
@@ -204,13 +211,8 @@ void ScenesTest::leftOutFieldsTakeTheStartValues()
     cleanup();
     init();
     form->RadioButton3_2->click();
-    form->Slider3->setValue(3);
-    form->SpinBox1->setValue(40);
+    setPanelOffItsStart();
     form->CheckBox2_2->click();
-    form->CheckBox3->click();
-    form->Slider4_2->setValue(7);
-    form->Slider4->setValue(7);
-    form->Slider2->setValue(500);
     form->Slider1->setValue(150);
     viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.3, 0.2, 0.1));
     viewer->camera()->setPosition(Vec(1.0, 2.0, 5.0));
