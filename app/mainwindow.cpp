@@ -48,6 +48,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #ifndef QUILLMARK_VERSION
@@ -466,13 +467,42 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     panel->Slider2->setValue(s.trialRadius);
     panel->Slider1->setValue(s.cursor);
     qglviewer::Camera* camera = view->camera();
-    camera->setSceneRadius(s.sceneRadius);
-    camera->setSceneCenter(s.sceneCenter);
     camera->setFieldOfView(s.fieldOfView);
-    camera->setPosition(s.cameraPosition);
     camera->setOrientation(s.cameraOrientation);
+    if (s.cameraGiven) {
+        camera->setSceneRadius(s.sceneRadius);
+        camera->setSceneCenter(s.sceneCenter);
+        camera->setPosition(s.cameraPosition);
+    } else {
+        frameCurve();
+    }
     view->update();
     return true;
+}
+
+void MainWindow::frameCurve()
+{
+    // The sphere around the box of the curve's finite points, no smaller
+    // than a tenth of the start scene's, looked at whole from where the
+    // camera points.
+    JViewer* view = viewer();
+    qglviewer::Vec low(0.0, 0.0, 0.0);
+    qglviewer::Vec high = low;
+    bool any = false;
+    for (int i = 0; i <= 1000; ++i) {
+        const qglviewer::Vec p = view->curvePoint(i / 1000.0);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            low[k] = any ? std::min(low[k], p[k]) : p[k];
+            high[k] = any ? std::max(high[k], p[k]) : p[k];
+        }
+        any = true;
+    }
+    qglviewer::Camera* camera = view->camera();
+    camera->setSceneCenter((low + high) / 2.0);
+    camera->setSceneRadius(std::max((high - low).norm() / 2.0, 0.1));
+    camera->showEntireScene();
 }
 
 bool MainWindow::openScene(const QString& path, QString* why)
@@ -679,13 +709,7 @@ void MainWindow::savePicture()
 
 void MainWindow::showKeyboardAndMouseHelp()
 {
-    viewer()->help();
-    if (QTabWidget* tabs = viewer()->helpWindow()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i).remove(QLatin1Char('&')).startsWith(QStringLiteral("Keyboard")))
-                tabs->setCurrentIndex(i);
-        }
-    }
+    viewer()->showHelp(JViewer::HelpPage::Keyboard);
 }
 
 void MainWindow::showAbout()

@@ -131,6 +131,8 @@ private:
     void syncCurveActions();
     // The form's four curve buttons, in the order of curveType (1 to 4).
     std::array<QRadioButton*, 4> curveButtons() const;
+    // Places the camera, as it points, so that the whole curve is in view.
+    void frameCurve();
     QRect availableArea() const;
 
     ViewerInterface* panel;

@@ -42,6 +42,27 @@ const char* const kLongestMessages[] = {
     "2D mode OFF",
 };
 
+// The helix's parameters shape the helix alone: greyed out, their
+// tooltips saying why, while another curve is shown.
+void followHelix(ViewerInterface& form)
+{
+    form.TextLabel1_2->setToolTip(tr("The radius (slider) and the number of turns (box) of the helix"));
+    QWidget* const parameters[] = {form.TextLabel1_2, form.Slider3, form.SpinBox1};
+    QString tips[3];
+    for (int i = 0; i < 3; ++i)
+        tips[i] = parameters[i]->toolTip();
+    auto follow = [parameters, tips](bool helix) {
+        for (int i = 0; i < 3; ++i) {
+            parameters[i]->setEnabled(helix);
+            parameters[i]->setToolTip(helix ? tips[i]
+                                            : tips[i] + QLatin1Char('\n')
+                                                  + tr("Greyed out: it shapes the helix only. Choose Helix to use it."));
+        }
+    };
+    QObject::connect(form.RadioButton3_2, &QRadioButton::toggled, form.TextLabel1_2, follow);
+    follow(form.RadioButton3_2->isChecked());
+}
+
 } // namespace
 
 void describe(ViewerInterface& form)
@@ -77,10 +98,8 @@ void describe(ViewerInterface& form)
     say(form.Slider1, tr("Cursor position"),
         tr("Cursor: the position t along the curve, from 0 (left) to 1 (right), in steps of %L1")
             .arg(kCursor.span(1)));
-    say(form.PixmapLabel1_2, tr("Colour key"),
-        tr("Colour key. The middle band shows the curve's colour along t, from dark blue at t = 0 (left) to "
-           "pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands "
-           "are companion scales (green to magenta, red to cyan) with the same marks."));
+    say(form.PixmapLabel1_2, tr("Colour key"), tr("Colour key: %1").arg(JViewer::colourKeyLine()));
+    followHelix(form);
     say(form.PixmapLabel1, tr("Quillmark"), tr("Quillmark: curvature and torsion of space curves"));
     say(form.JViewer2, tr("3D view"),
         tr("The curve, its control points and the cursor. Shift + click a control point to select it, "

@@ -4,7 +4,8 @@ class ViewerInterface;
 
 // What the panel says about itself beyond its labels: a tooltip and an
 // accessible name on every control, the cursor slider and the colour key,
-// in plain words with the unit and the range.
+// in plain words with the unit and the range. The helix's parameters are
+// greyed out while another curve is shown.
 namespace panelguide {
 
 void describe(ViewerInterface& form);

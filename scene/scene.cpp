@@ -119,6 +119,49 @@ public:
         return {c[0], c[1], c[2]};
     }
 
+    // A field that may be left out: read into *value, checked as above,
+    // when it is there; *value, the program's start value, kept when not.
+    bool present(const QJsonObject& object, const char* name) const
+    {
+        return !failed() && object.contains(QLatin1String(name));
+    }
+
+    void maybe(const QJsonObject& object, const char* name, const parameters::Parameter& widget, int* value)
+    {
+        if (present(object, name))
+            *value = whole(object, name, widget);
+    }
+
+    void maybe(const QJsonObject& object, const char* name, double lo, double hi, double* value)
+    {
+        if (present(object, name))
+            *value = number(object, name, lo, hi);
+    }
+
+    void maybe(const QJsonObject& object, const char* name, bool* value)
+    {
+        if (present(object, name))
+            *value = boolean(object, name);
+    }
+
+    void maybe(const QJsonObject& object, const char* name, QString* value)
+    {
+        if (present(object, name))
+            *value = text(object, name);
+    }
+
+    void maybe(const QJsonObject& object, const char* name, double bound, qglviewer::Vec* value)
+    {
+        if (present(object, name))
+            *value = vector(object.value(QLatin1String(name)), QLatin1String(name), bound);
+    }
+
+    // An object that may be left out: absent, it has no fields.
+    QJsonObject maybeObject(const QJsonObject& parent, const char* name)
+    {
+        return present(parent, name) ? object(parent, name) : QJsonObject();
+    }
+
     void fail(const QString& message)
     {
         if (failed())
@@ -201,36 +244,45 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     if (!read.failed() && s.curve == 0)
         read.fail(tr("\"curve\" must be one of: sine wave, loop, spiral, helix, own"));
     if (s.curve == 5) {
+        // The formulas are the curve: they have no start value to fall
+        // back on. Its range does: t from 0 to 1.
         const QJsonObject own = read.object(root, "ownCurve");
-        s.own = {read.text(own, "x"), read.text(own, "y"), read.text(own, "z"), read.text(own, "from"),
-                 read.text(own, "to")};
+        s.own.x = read.text(own, "x");
+        s.own.y = read.text(own, "y");
+        s.own.z = read.text(own, "z");
+        read.maybe(own, "from", &s.own.from);
+        read.maybe(own, "to", &s.own.to);
     }
-    const QJsonValue points = read.field(root, "controlPoints");
-    if (!read.failed() && (!points.isArray() || points.toArray().size() != 2))
-        read.fail(tr("\"controlPoints\" must be two points"));
-    for (int i = 0; i < 2 && !read.failed(); ++i)
-        s.points[i] = read.vector(points.toArray()[i], QStringLiteral("controlPoints"), 1e3);
+    if (read.present(root, "controlPoints")) {
+        const QJsonValue points = read.field(root, "controlPoints");
+        if (!points.isArray() || points.toArray().size() != 2)
+            read.fail(tr("\"controlPoints\" must be two points"));
+        for (int i = 0; i < 2 && !read.failed(); ++i)
+            s.points[i] = read.vector(points.toArray()[i], QStringLiteral("controlPoints"), 1e3);
+    }
 
-    const QJsonObject panel = read.object(root, "panel");
-    s.helixRadius = read.whole(panel, "helixRadius", parameters::kHelixRadius);
-    s.helixTurns = read.whole(panel, "helixTurns", parameters::kHelixTurns);
-    s.drawCircle = read.boolean(panel, "drawCircle");
-    s.calculateRadius = read.boolean(panel, "calculateRadius");
-    s.drawFrenetBase = read.boolean(panel, "drawFrenetBase");
-    s.ribbonLength = read.whole(panel, "ribbonLength", parameters::kRibbonLength);
-    s.ribbonWidth = read.whole(panel, "ribbonWidth", parameters::kRibbonWidth);
-    s.trialRadius = read.whole(panel, "trialRadius", parameters::kTrialRadius);
-    s.cursor = read.whole(panel, "cursor", parameters::kCursor);
-    s.force2D = read.boolean(root, "force2D");
+    const QJsonObject panel = read.maybeObject(root, "panel");
+    read.maybe(panel, "helixRadius", parameters::kHelixRadius, &s.helixRadius);
+    read.maybe(panel, "helixTurns", parameters::kHelixTurns, &s.helixTurns);
+    read.maybe(panel, "drawCircle", &s.drawCircle);
+    read.maybe(panel, "calculateRadius", &s.calculateRadius);
+    read.maybe(panel, "drawFrenetBase", &s.drawFrenetBase);
+    read.maybe(panel, "ribbonLength", parameters::kRibbonLength, &s.ribbonLength);
+    read.maybe(panel, "ribbonWidth", parameters::kRibbonWidth, &s.ribbonWidth);
+    read.maybe(panel, "trialRadius", parameters::kTrialRadius, &s.trialRadius);
+    read.maybe(panel, "cursor", parameters::kCursor, &s.cursor);
+    read.maybe(root, "force2D", &s.force2D);
 
-    // The camera, by the checks the state file's camera passes.
-    const QJsonObject camera = read.object(root, "camera");
-    s.fieldOfView = read.number(camera, "fieldOfView", 0.001, 3.0);
-    s.sceneRadius = read.number(camera, "sceneRadius", 1e-3, 1e3);
-    s.sceneCenter = read.vector(read.field(camera, "sceneCenter"), QStringLiteral("sceneCenter"), 1e3);
-    s.cameraPosition = read.vector(read.field(camera, "position"), QStringLiteral("position"), 1e6);
-    const QJsonValue orientation = read.field(camera, "orientation");
-    if (!read.failed()) {
+    // The camera, by the checks the state file's camera passes; without
+    // one the view frames the curve.
+    s.cameraGiven = read.present(root, "camera");
+    const QJsonObject camera = read.maybeObject(root, "camera");
+    read.maybe(camera, "fieldOfView", 0.001, 3.0, &s.fieldOfView);
+    read.maybe(camera, "sceneRadius", 1e-3, 1e3, &s.sceneRadius);
+    read.maybe(camera, "sceneCenter", 1e3, &s.sceneCenter);
+    read.maybe(camera, "position", 1e6, &s.cameraPosition);
+    if (read.present(camera, "orientation")) {
+        const QJsonValue orientation = read.field(camera, "orientation");
         const QJsonArray q = orientation.toArray();
         double c[4] = {0, 0, 0, 0};
         double norm = 0.0;
@@ -243,7 +295,7 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
         s.cameraOrientation = qglviewer::Quaternion(c[0], c[1], c[2], c[3]);
         s.cameraOrientation.normalize();
     }
-    if (!read.failed()) {
+    if (!read.failed() && s.cameraGiven) {
         // The control points must be in front of the camera and in view.
         qglviewer::Camera probe;
         probe.setFieldOfView(s.fieldOfView);

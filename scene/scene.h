@@ -36,7 +36,9 @@ struct Scene {
     int trialRadius = parameters::kTrialRadius.start;
     int cursor = parameters::kCursor.start;
     bool force2D = false;
-    // The camera.
+    // The camera; without one (cameraGiven false) the view frames the
+    // curve from the start direction.
+    bool cameraGiven = true;
     qglviewer::Vec cameraPosition{0.0, 0.0, 2.61313};
     qglviewer::Quaternion cameraOrientation;
     double fieldOfView = 0.785398;
@@ -46,11 +48,14 @@ struct Scene {
 
 QByteArray toJson(const Scene& scene);
 
-// Reads a scene to be shown in a view of the given size; false, with why
-// in a sentence, when anything in it cannot be used: not JSON, another
-// version, a missing field, a value out of its widget's range or not
-// finite, a camera that does not show the scene there (viewer/viewcheck.h),
-// or more than kMaxBytes.
+// Reads a scene to be shown in a view of the given size. Only "format",
+// "version" and "curve" (and an own curve's formulas) must be there; a
+// field left out takes the value the program starts with, and a scene
+// without a camera frames its curve. False, with why in a sentence, when
+// anything in it cannot be used: not JSON, another version, a required
+// field missing, a value out of its widget's range or not finite, a camera
+// that does not show the scene there (viewer/viewcheck.h), or more than
+// kMaxBytes. Fields the program does not know are passed over.
 bool fromJson(const QByteArray& bytes, const QSize& view, Scene* scene, QString* why);
 
 } // namespace scene

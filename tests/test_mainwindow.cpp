@@ -82,6 +82,8 @@ private Q_SLOTS:
     void menuKeysFireOnceWhereverTheFocusIs();
     void helpListsTheKeysAsTheyAreBound();
     void wheelUpZoomsInAsTheHelpSays();
+    void helpNamesScenesAndTheColourKey();
+    void helixParametersGreyedOutOffTheHelix();
     void aboutNamesVersionLicenceAndLibraries();
     void closingTheWindowQuits();
     void everyExitSavesTheView_data();
@@ -258,6 +260,9 @@ void MainWindowTest::menuKeysFireOnceWhereverTheFocusIs()
     QFETCH(QString, focus);
     QWidget* target = form->findChild<QWidget*>(focus);
     QVERIFY(target != nullptr);
+    // The helix's spin box takes the focus only while the helix is shown.
+    if (focus == QLatin1String("SpinBox1"))
+        form->RadioButton3_2->click();
     target->setFocus();
     QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
     QWidget* receiver = QApplication::focusWidget();
@@ -309,6 +314,66 @@ void MainWindowTest::helpListsTheKeysAsTheyAreBound()
 
     window->keyboardAndMouseAction->trigger();
     QVERIFY(help->tabText(help->currentIndex()).remove(QLatin1Char('&')).startsWith(QStringLiteral("Keyboard")));
+}
+
+void MainWindowTest::helpNamesScenesAndTheColourKey()
+{
+    const QString help = viewer->helpString();
+    const int file = help.indexOf(QStringLiteral("<b>File</b>"));
+    QVERIFY(file >= 0);
+    const QString fileSection = help.mid(file, help.indexOf(QStringLiteral("<br>"), file) - file);
+    for (const QString& entry : {window->openSceneAction->text(), window->saveSceneAction->text(),
+                                 window->savePictureAction->text(), window->quitAction->text()})
+        QVERIFY2(fileSection.contains(QString(entry).remove(QLatin1Char('&'))), qPrintable(entry));
+    // The colour key in one line, the same in its tooltip and the help:
+    // all three bands said, no band left to guess at.
+    const QString line = JViewer::colourKeyLine();
+    QVERIFY(!line.contains(QLatin1Char('\n')));
+    QVERIFY(form->PixmapLabel1_2->toolTip().contains(line));
+    QVERIFY(help.contains(line.toHtmlEscaped()));
+    for (const char* band : {"middle band", "top and bottom bands"})
+        QVERIFY2(line.contains(QLatin1String(band)), band);
+    QVERIFY(!line.contains(QStringLiteral("companion")));
+}
+
+void MainWindowTest::helixParametersGreyedOutOffTheHelix()
+{
+    QWidget* const parameters[] = {form->TextLabel1_2, form->Slider3, form->SpinBox1};
+    const QString caption = form->TextLabel1_2->text();
+    auto verifyGreyedOut = [&](bool greyed) {
+        for (QWidget* widget : parameters) {
+            QVERIFY2(widget->isEnabled() == !greyed, qPrintable(widget->objectName()));
+            QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(widget->toolTip().contains(QStringLiteral("Choose Helix")) == greyed, qPrintable(widget->toolTip()));
+        }
+        QCOMPARE(form->TextLabel1_2->text(), caption);
+    };
+    // A click on the radius slider's groove, near its right end.
+    auto clickRadius = [this] {
+        QTest::mouseClick(form->Slider3, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(form->Slider3->width() - 3, form->Slider3->height() / 2));
+    };
+    // The sine wave at the start: the slider does not take the click.
+    verifyGreyedOut(true);
+    const int radius = form->Slider3->value();
+    clickRadius();
+    QCOMPARE(form->Slider3->value(), radius);
+    testsupport::clickButton(form->RadioButton3_2);
+    QCOMPARE(viewer->curveType, 4);
+    verifyGreyedOut(false);
+    clickRadius();
+    QVERIFY(form->Slider3->value() > radius);
+    window->curveActions[1]->trigger();
+    QCOMPARE(viewer->curveType, 2);
+    verifyGreyedOut(true);
+    window->curveActions[3]->trigger();
+    verifyGreyedOut(false);
+    // The own curve is not the helix either.
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.3*t"), QStringLiteral("0"), QStringLiteral("0"),
+                                       QStringLiteral("0"), QStringLiteral("1")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    QCOMPARE(viewer->curveType, int(JViewer::kOwnCurve));
+    verifyGreyedOut(true);
 }
 
 void MainWindowTest::wheelUpZoomsInAsTheHelpSays()

@@ -4,10 +4,13 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
+#include "viewer/mousehelp.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -92,6 +95,8 @@ private Q_SLOTS:
     void controlFTogglesFullScreen();
     void helpTextPieces();
     void helpButtonOpensTheHelpWindow();
+    void mousePageInTheProgramsWords();
+    void mousePageListsEveryBinding();
 };
 
 void PanelTest::slot_data()
@@ -363,6 +368,73 @@ void PanelTest::helpButtonOpensTheHelpWindow()
     QVERIFY(page != nullptr);
     QVERIFY(page->toPlainText().contains(QStringLiteral("Shift + left click on a control point")));
     help->close();
+}
+
+void PanelTest::mousePageInTheProgramsWords()
+{
+    viewer->showHelp(JViewer::HelpPage::Mouse);
+    QTabWidget* help = viewer->helpWindow();
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->tabText(help->currentIndex()), QStringLiteral("&Mouse"));
+    auto* page = qobject_cast<QTextEdit*>(help->currentWidget());
+    QVERIFY(page != nullptr);
+    const QString text = page->toPlainText();
+    // None of the library's own terms, nor its way of naming a key with a
+    // button ("R+Left", "Ctrl+Wheel").
+    for (const char* term : {"manipulated frame", "Translates", "Rotates", "Zooms", "Button(s)", "camera",
+                             "Standard mouse bindings"})
+        QVERIFY2(!text.contains(QLatin1String(term)), term);
+    const QRegularExpression keyPlusButton(QStringLiteral("\\+ ?(Left|Middle|Right|Wheel)\\b"));
+    QVERIFY2(!text.contains(keyPlusButton), qPrintable(text.mid(text.indexOf(keyPlusButton) - 20, 60)));
+    // Each gesture with what it does.
+    for (const mousehelp::Row& row : mousehelp::rows())
+        QVERIFY2(text.contains(row.how) && text.contains(row.what), qPrintable(row.how));
+    QVERIFY(text.contains(QStringLiteral("Shift + click with the left button")));
+    help->close();
+}
+
+void PanelTest::mousePageListsEveryBinding()
+{
+    // The library's bindings, as the view has them, against the rows of
+    // the Mouse page: each one said, and nothing said that is not bound.
+    using G = mousehelp::Gesture;
+    auto name = [](Qt::KeyboardModifiers modifiers, Qt::Key key, Qt::MouseButton button, G gesture) {
+        return QStringLiteral("modifiers %1, key %2, button %3, gesture %4")
+            .arg(int(modifiers), 0, 16)
+            .arg(int(key), 0, 16)
+            .arg(int(button))
+            .arg(int(gesture));
+    };
+    QStringList bound;
+    QVector<Qt::Key> keys{Qt::Key(0)};
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
+        keys.append(Qt::Key(key));
+    const Qt::KeyboardModifiers modifierSets[] = {
+        Qt::NoModifier,       Qt::ControlModifier,
+        Qt::ShiftModifier,    Qt::AltModifier,
+        Qt::MetaModifier,     Qt::ControlModifier | Qt::ShiftModifier,
+        Qt::ControlModifier | Qt::AltModifier, Qt::ShiftModifier | Qt::AltModifier,
+    };
+    for (Qt::KeyboardModifiers modifiers : modifierSets) {
+        for (Qt::Key key : keys) {
+            if (viewer->wheelAction(key, modifiers) != QGLViewer::NO_MOUSE_ACTION)
+                bound << name(modifiers, key, Qt::NoButton, G::Wheel);
+            for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+                if (viewer->mouseAction(key, modifiers, button) != QGLViewer::NO_MOUSE_ACTION)
+                    bound << name(modifiers, key, button, G::Drag);
+                if (viewer->clickAction(key, modifiers, button, false) != QGLViewer::NO_CLICK_ACTION)
+                    bound << name(modifiers, key, button, G::Click);
+                if (viewer->clickAction(key, modifiers, button, true) != QGLViewer::NO_CLICK_ACTION)
+                    bound << name(modifiers, key, button, G::DoubleClick);
+            }
+        }
+    }
+    QStringList said;
+    for (const mousehelp::Row& row : mousehelp::rows())
+        said << name(row.modifiers, row.key, row.button, row.gesture);
+    bound.sort();
+    said.sort();
+    QCOMPARE(said, bound);
 }
 
 QUILLMARK_GUI_TEST_MAIN(PanelTest)

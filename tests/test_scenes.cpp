@@ -6,6 +6,7 @@
 #include "support/windowfixture.h"
 
 #include "app/owncurvedialog.h"
+#include "geometry/curves.h"
 #include "points/selectablething.h"
 #include "scene/scene.h"
 #include "viewer/safefile.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGLViewer/camera.h>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void roundTrip();
     void refusals_data();
     void refusals();
+    void leftOutFieldsTakeTheStartValues_data();
+    void leftOutFieldsTakeTheStartValues();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void interruptedSaveKeepsTheOldFile();
@@ -50,9 +54,22 @@ private Q_SLOTS:
     void refusedOnTheCommandLine();
 
 private:
+    // Every helix, display and ribbon setting away from its start value.
+    void setPanelOffItsStart();
     // Opening path fails with message, and leaves the scene on screen as it was.
     void verifyRefused(const QString& path, const QString& message);
 };
+
+void ScenesTest::setPanelOffItsStart()
+{
+    form->SpinBox1->setValue(7);
+    form->Slider3->setValue(14);
+    form->CheckBox3->click();
+    form->CheckBox7->click();
+    form->Slider4_2->setValue(5);
+    form->Slider4->setValue(9);
+    form->Slider2->setValue(321);
+}
 
 void ScenesTest::roundTrip_data()
 {
@@ -88,13 +105,7 @@ void ScenesTest::roundTrip()
     }
     if (force2D)
         form->CheckBox2->click();
-    form->SpinBox1->setValue(7);
-    form->Slider3->setValue(14);
-    form->CheckBox3->click();
-    form->CheckBox7->click();
-    form->Slider4_2->setValue(5);
-    form->Slider4->setValue(9);
-    form->Slider2->setValue(321);
+    setPanelOffItsStart();
     form->Slider1->setValue(cursor);
     if (!force2D)
         viewer->camera()->setPosition(Vec(0.2, 0.1, 2.4));
@@ -130,7 +141,8 @@ void ScenesTest::refusals_data()
     QTest::newRow("another program's") << spoilt("\"quillmark scene\"", "\"some scene\"") << "not a scene of this program";
     QTest::newRow("unknown version") << spoilt("\"version\": 1", "\"version\": 7") << "version 7";
     QTest::newRow("unknown curve") << spoilt("\"sine wave\"", "\"cardioid\"") << "\"curve\" must be one of";
-    QTest::newRow("missing field") << spoilt("\"helixTurns\": 10,", "") << "\"helixTurns\" is missing";
+    QTest::newRow("missing curve") << spoilt("\"curve\": \"sine wave\",", "") << "\"curve\" is missing";
+    QTest::newRow("own curve without its formulas") << spoilt("\"sine wave\"", "\"own\"") << "\"ownCurve\" is missing";
     QTest::newRow("out of range") << spoilt("\"cursor\": 0", "\"cursor\": 201") << "\"cursor\" must be a number from 0 to 200";
     QTest::newRow("not whole") << spoilt("\"helixTurns\": 10", "\"helixTurns\": 10.5") << "whole number";
     // JSON has no infinity: the parser itself refuses it.
@@ -153,6 +165,97 @@ void ScenesTest::refusals_data()
                                     "\"z\": \"0\", \"from\": \"0\", \"to\": \"1\"}")
         << "too large a number";
     QTest::newRow("over 1 MB") << good + QByteArray(scene::kMaxBytes, ' ') << "larger than";
+    // A field that is there is checked as in a full scene, the camera's
+    // left-out fields filled in from the start camera.
+    const QByteArray minimal("{\"format\": \"quillmark scene\", \"version\": 1, \"curve\": \"helix\"");
+    QTest::newRow("short scene, out of range") << minimal + ", \"panel\": {\"helixTurns\": 100}}"
+                                                << "\"helixTurns\" must be a number from 0 to 99";
+    QTest::newRow("short scene, not true or false") << minimal + ", \"force2D\": 1}" << "\"force2D\" must be true or false";
+    QTest::newRow("short scene, one point") << minimal + ", \"controlPoints\": [[0, 0, 0]]}" << "must be two points";
+    QTest::newRow("short scene, camera far away") << minimal + ", \"camera\": {\"position\": [0, 0, 90000]}}" << "too far";
+}
+
+void ScenesTest::leftOutFieldsTakeTheStartValues_data()
+{
+    QTest::addColumn<QByteArray>("fields"); // after format, version and curve
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<int>("curveType");
+    QTest::newRow("sine wave") << QByteArray() << "sine wave" << 1;
+    QTest::newRow("loop") << QByteArray() << "loop" << 2;
+    QTest::newRow("helix") << QByteArray() << "helix" << 4;
+    QTest::newRow("spiral, one setting") << QByteArray(", \"panel\": {\"cursor\": 40}") << "spiral" << 3;
+    QTest::newRow("helix, points far apart")
+        << QByteArray(", \"controlPoints\": [[-3, 0, 0], [4, 1, 0]]") << "helix" << 4;
+    QTest::newRow("loop in 2D") << QByteArray(", \"force2D\": true") << "loop" << 2;
+    QTest::newRow("own curve, formulas only")
+        << QByteArray(", \"ownCurve\": {\"x\": \"0.5*t\", \"y\": \"0.5*t^2\", \"z\": \"0\"}") << "own" << 5;
+}
+
+void ScenesTest::leftOutFieldsTakeTheStartValues()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(QString, curve);
+    QFETCH(int, curveType);
+    // What the window starts with, on that curve: the values a short scene
+    // leaves out.
+    QRadioButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2};
+    if (curveType <= 4)
+        buttons[curveType - 1]->click();
+    if (fields.contains("cursor"))
+        form->Slider1->setValue(40);
+    if (fields.contains("force2D"))
+        form->CheckBox2->click();
+    const QString start = testsupport::panelState(form, viewer);
+
+    // A scene set up otherwise by hand, then the short one opened in its place.
+    cleanup();
+    init();
+    form->RadioButton3_2->click();
+    setPanelOffItsStart();
+    form->CheckBox2_2->click();
+    form->Slider1->setValue(150);
+    viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.3, 0.2, 0.1));
+    viewer->camera()->setPosition(Vec(1.0, 2.0, 5.0));
+    viewer->camera()->lookAt(Vec(0.3, 0.2, 0.1));
+    {
+        QFile file(QStringLiteral("short.quillmark"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"quillmark scene\", \"version\": 1, \"curve\": \"" + curve.toLatin1() + "\"" + fields
+                   + "}");
+    }
+    QString why;
+    QVERIFY2(window->openScene(QStringLiteral("short.quillmark"), &why), qPrintable(why));
+
+    QCOMPARE(viewer->curveType, curveType);
+    if (curveType <= 4)
+        QCOMPARE(testsupport::panelState(form, viewer), start);
+    if (!fields.contains("controlPoints"))
+        for (int i = 0; i < 2; ++i)
+            QVERIFY((viewer->controlPoints[i]->worldPosition() - geometry::startPosition(i)).norm() < 1e-6);
+    if (curveType == 5) {
+        QCOMPARE(window->ownCurveEditor()->from->text(), QStringLiteral("0"));
+        QCOMPARE(window->ownCurveEditor()->to->text(), QStringLiteral("1"));
+    }
+    // The helix's parameters are greyed out but on the helix.
+    QCOMPARE(form->Slider3->isEnabled(), curveType == 4);
+    QCOMPARE(form->SpinBox1->isEnabled(), curveType == 4);
+
+    // Without a camera the view frames the curve: all of it in view, and
+    // filling a good part of it.
+    const QImage frame = viewer->grabFramebuffer();
+    QVERIFY(!frame.isNull());
+    const qglviewer::Camera* camera = viewer->camera();
+    QRectF box;
+    for (int i = 0; i <= 100; ++i) {
+        const Vec p = camera->projectedCoordinatesOf(viewer->curvePoint(i / 100.0));
+        QVERIFY2(p.x >= 0 && p.x <= viewer->width() && p.y >= 0 && p.y <= viewer->height() && p.z > 0 && p.z < 1,
+                 qPrintable(QStringLiteral("t = %1 at %2, %3, %4").arg(i / 100.0).arg(p.x).arg(p.y).arg(p.z)));
+        box = box.united(QRectF(p.x, p.y, 1, 1));
+    }
+    QVERIFY2(std::max(box.width() / viewer->width(), box.height() / viewer->height()) > 0.3,
+             qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+    // Seen from the start direction, straight down the z axis.
+    QVERIFY((camera->viewDirection() - Vec(0, 0, -1)).norm() < 1e-6);
 }
 
 void ScenesTest::refusals()

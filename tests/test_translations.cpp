@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
+#include "app/keytable.h"
 #include "app/owncurvedialog.h"
 #include "app/translations.h"
 #include "geometry/readout.h"
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 
 using qglviewer::Vec;
@@ -50,6 +53,7 @@ private Q_SLOTS:
     void initTestCase();
     void textsAreInTheLocalesLanguage_data();
     void textsAreInTheLocalesLanguage();
+    void helpWindowSpeaksTheLocalesLanguage();
     void statusMessagesStayInEnglish();
     void numbersAPersonReadsFollowTheLocale();
     void filesDoNotFollowTheLocale();
@@ -99,6 +103,36 @@ void TranslationsTest::textsAreInTheLocalesLanguage()
     else if (auto* button = form->findChild<QAbstractButton*>(what))
         text = button->text();
     QCOMPARE(text, expected[index]);
+}
+
+void TranslationsTest::helpWindowSpeaksTheLocalesLanguage()
+{
+    const int index = QStringList{"en", "de", "fr", "es"}.indexOf(language());
+    QVERIFY2(index >= 0, qPrintable(language()));
+    const QStringList pages[] = {{"&Help", "&Keyboard", "&Mouse", "&About"},
+                                 {"&Hilfe", "&Tastatur", "&Maus", "Ü&ber"},
+                                 {"&Aide", "&Clavier", "&Souris", "À &propos"},
+                                 {"A&yuda", "&Teclado", "&Ratón", "A&cerca de"}};
+    const QString mouse[] = {"Drag with the left button", "Mit der linken Taste ziehen", "Glisser avec le bouton gauche",
+                             "Arrastrar con el botón izquierdo"};
+    // Help > Keyboard and Mouse opens the window on its Keyboard page,
+    // whatever the page is called.
+    window->keyboardAndMouseAction->trigger();
+    QTabWidget* help = viewer->helpWindow();
+    QVERIFY(help != nullptr && help->isVisible());
+    QStringList names;
+    for (int i = 0; i < help->count(); ++i)
+        names << help->tabText(i);
+    QCOMPARE(names, pages[index]);
+    QCOMPARE(help->currentIndex(), int(JViewer::HelpPage::Keyboard));
+    auto pageText = [help](JViewer::HelpPage page) {
+        auto* text = qobject_cast<QTextEdit*>(help->widget(int(page)));
+        return text != nullptr ? text->toPlainText() : QString();
+    };
+    const QString firstKey = keytable::entries().first().description;
+    QVERIFY2(pageText(JViewer::HelpPage::Keyboard).contains(firstKey), qPrintable(firstKey));
+    QVERIFY2(pageText(JViewer::HelpPage::Mouse).contains(mouse[index]), qPrintable(pageText(JViewer::HelpPage::Mouse).left(300)));
+    help->close();
 }
 
 void TranslationsTest::statusMessagesStayInEnglish()

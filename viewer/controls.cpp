@@ -5,10 +5,15 @@
 // seen, and told, when the repaint asks for the curve.
 #include "viewer/jviewer.h"
 
+#include "viewer/mousehelp.h"
 #include "viewer/parameters.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTabWidget>
+
+#include <iterator>
 
 namespace {
 
@@ -152,17 +157,69 @@ void JViewer::setKeyHelp(const QVector<QPair<QString, QString>>& rows)
     keyHelp = rows;
 }
 
+namespace {
+
+// A help page's table: a heading row, then one row for each pair.
+QString helpTable(const QString& left, const QString& right, const QVector<QPair<QString, QString>>& rows)
+{
+    QString text = QStringLiteral("<center><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
+    text += QStringLiteral("<tr bgcolor=\"#aaaacc\"><th align=\"center\">%1</th><th align=\"center\">%2</th></tr>")
+                .arg(left, right);
+    for (const auto& row : rows)
+        text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.first.toHtmlEscaped(), row.second.toHtmlEscaped());
+    text += QStringLiteral("</table></center>");
+    return text;
+}
+
+// The library's names for its help window and its pages, in its order;
+// it reads their translations in its own context, and so does help().
+const char* const kHelpTitle = QT_TRANSLATE_NOOP("QGLViewer", "Help");
+const char* const kHelpPages[] = {
+    QT_TRANSLATE_NOOP("QGLViewer", "&Help"),
+    QT_TRANSLATE_NOOP("QGLViewer", "&Keyboard"),
+    QT_TRANSLATE_NOOP("QGLViewer", "&Mouse"),
+    QT_TRANSLATE_NOOP("QGLViewer", "&About"),
+};
+
+} // namespace
+
 QString JViewer::keyboardString() const
 {
     if (keyHelp.isEmpty())
         return QGLViewer::keyboardString();
-    QString text = QStringLiteral("<center><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
-    text += QStringLiteral("<tr bgcolor=\"#aaaacc\"><th align=\"center\">%1</th><th align=\"center\">%2</th></tr>")
-                .arg(tr("Key(s)"), tr("Description"));
-    for (const auto& row : keyHelp)
-        text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(row.first.toHtmlEscaped(), row.second.toHtmlEscaped());
-    text += QStringLiteral("</table></center>");
-    return text;
+    return helpTable(tr("Key(s)"), tr("Description"), keyHelp);
+}
+
+QString JViewer::mouseString() const
+{
+    QVector<QPair<QString, QString>> rows;
+    for (const mousehelp::Row& row : mousehelp::rows())
+        rows.append({row.how, row.what});
+    return helpTable(tr("Mouse"), tr("Description"), rows);
+}
+
+void JViewer::help()
+{
+    QGLViewer::help();
+    // The library names the pages once, in the language of its first
+    // window: they are named again each time, in the language of now.
+    QTabWidget* window = helpWidget();
+    window->setWindowTitle(QCoreApplication::translate("QGLViewer", kHelpTitle));
+    for (int i = 0; i < window->count() && i < int(std::size(kHelpPages)); ++i)
+        window->setTabText(i, QCoreApplication::translate("QGLViewer", kHelpPages[i]));
+}
+
+void JViewer::showHelp(HelpPage page)
+{
+    help();
+    helpWidget()->setCurrentIndex(int(page));
+}
+
+QString JViewer::colourKeyLine()
+{
+    return tr("its middle band is the curve's colour along t, from dark blue at t = 0 (left) to pale yellow at "
+              "t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4; the top and bottom bands only repeat "
+              "that scale and its marks in other colours: nothing in the view is drawn in them.");
 }
 
 QString JViewer::helpString() const
@@ -197,10 +254,12 @@ QString JViewer::helpString() const
     text += tr("<b>The slider under the view</b> moves the cursor, the small cube on the curve, from t = 0 at its "
                "left end to t = 1 at its right end; the Frenet base, the osculating circle and the ribbon are drawn "
                "there<br>");
-    text += tr("<b>The colour key</b> under it: its middle band shows the curve's colour along t, with white marks "
-               "at t = 1/4, 1/2 and 3/4<br><br>");
+    text += tr("<b>The colour key</b> under it: %1<br><br>").arg(colourKeyLine().toHtmlEscaped());
     text += tr("<h2>Menus</h2>");
-    text += tr("<b>File</b> Save Picture... writes the view to a PNG file, at up to four times its size and on a "
+    text += tr("<b>File</b> Open Scene... shows a scene saved before (a .quillmark file; one named on the command "
+               "line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own "
+               "curve's formulas too), both control points, every panel setting, the cursor, Force 2D and the "
+               "camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a "
                "white background if you wish; Quit ends the program<br>");
     text += tr("<b>View</b> Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, "
                "drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view's corner (curvature, its radius and "

@@ -116,8 +116,22 @@ public:
     // Keyboard page shows the library's own list.
     void setKeyHelp(const QVector<QPair<QString, QString>>& rows);
     QString keyboardString() const override;
+    // The Mouse page: every mouse binding, in the program's words
+    // (viewer/mousehelp.h).
+    QString mouseString() const override;
     // The help window, once help() has opened it.
     QTabWidget* helpWindow() { return helpWidget(); }
+    // Its pages, in the order the library makes them.
+    enum class HelpPage { Help, Keyboard, Mouse, About };
+    // Opens the help window on page.
+    void showHelp(HelpPage page);
+    // The library's help window, its page names and title in the user's
+    // language. A slot of the library's, reached through its own
+    // meta-object (the "Help" button, H).
+    void help() override;
+    // The colour key under the view, in one line: what its three bands
+    // show. The key's tooltip and the help text say it.
+    static QString colourKeyLine();
 
     // The state file is outside input: these check and repair it before the
     // library applies it (see viewer/statefile.h), so that no file can stop
