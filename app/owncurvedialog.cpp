@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct Example {
@@ -105,8 +107,10 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
     messageArea->setFocusPolicy(Qt::NoFocus);
     messageArea->viewport()->setAutoFillBackground(false);
     message->setAutoFillBackground(false);
-    messageArea->setFixedHeight(kMessageLines * message->fontMetrics().lineSpacing() + 2 * message->margin()
-                                + 2 * messageArea->frameWidth());
+    // At least as high as its scroll bar needs to be usable.
+    messageArea->setFixedHeight(std::max(kMessageLines * message->fontMetrics().lineSpacing() + 2 * message->margin()
+                                             + 2 * messageArea->frameWidth(),
+                                         messageArea->minimumSizeHint().height()));
 
     auto* form = new QFormLayout;
     form->addRow(this->examples);

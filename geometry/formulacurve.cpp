@@ -984,7 +984,7 @@ QString FormulaCurve::gapWarning() const
         where = QCoreApplication::translate("FormulaCurve", "%1, and in %n more places", nullptr,
                                             int(holes.size()) - kNamed)
                     .arg(where);
-    return tr("the curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap "
+    return tr("The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap "
               "there")
         .arg(where)
         .arg(kCheckedSamples);
