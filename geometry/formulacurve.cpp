@@ -278,16 +278,21 @@ int divisionByZeroAt(const QString& f)
     return -1;
 }
 
+// A formula infinite as it is written: where it divides by a plain zero.
+FormulaFault infiniteFault(const QString& field, const QString& formula)
+{
+    const int at = divisionByZeroAt(formula);
+    if (at >= 0)
+        return fault(field, at, tr("divides by zero"));
+    return fault(field, -1, tr("is infinite as it is written: it divides by zero or takes the logarithm of 0"));
+}
+
 // The differentiator's refusal in plain words.
 FormulaFault differentiatorFault(const QString& field, const QString& formula, const std::exception& e)
 {
     libraryText("GiNaC", e.what());
-    if (dynamic_cast<const GiNaC::pole_error*>(&e) != nullptr) {
-        const int at = divisionByZeroAt(formula);
-        if (at >= 0)
-            return fault(field, at, tr("divides by zero"));
-        return fault(field, -1, tr("is infinite as it is written: it divides by zero or takes the logarithm of 0"));
-    }
+    if (dynamic_cast<const GiNaC::pole_error*>(&e) != nullptr)
+        return infiniteFault(field, formula);
     return fault(field, -1, tr("cannot be differentiated as it is written"));
 }
 
@@ -438,6 +443,11 @@ void* cappedAllocation(std::size_t size)
 struct NumberTooLarge {
     QString message;
 };
+// A power of a plain zero with a negative exponent (t/0), refused before
+// the differentiator sees it: what it throws from within its own
+// evaluation leaves its parts behind.
+struct DivisionByZero {
+};
 
 // The formula with each number written as a name (with spaces around it,
 // so that nothing runs into it), and the numbers, in order.
@@ -573,6 +583,9 @@ private:
         if (!GiNaC::is_a<GiNaC::numeric>(exponent))
             return GiNaC::pow(base, exponent);
         const GiNaC::numeric x = GiNaC::ex_to<GiNaC::numeric>(exponent);
+        if (GiNaC::is_a<GiNaC::numeric>(base) && GiNaC::ex_to<GiNaC::numeric>(base).is_zero() && x.is_real()
+            && x.is_negative())
+            throw DivisionByZero{};
         const double xd = toDouble(x);
         // The numeric factor raised with the rest: the base itself when it
         // is a number, a product's number otherwise.
@@ -866,6 +879,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             expression = back(reader(named));
         } catch (const NumberTooLarge&) {
             throw;
+        } catch (const DivisionByZero&) {
+            return fail(infiniteFault(field, f));
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& e) {
@@ -917,6 +932,11 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             } catch (const mu::Parser::exception_type&) {
                 evaluated = std::nan("");
             }
+            // At a pole of the evaluator's the differentiator would throw
+            // from within its own evaluation, which leaves its parts
+            // behind: both are taken as undefined there.
+            if (std::isinf(evaluated))
+                continue;
             const double symbolic = valueOf(expression, symbols, c.variables);
             const bool bothUndefined = !std::isfinite(evaluated) && !std::isfinite(symbolic);
             if (!bothUndefined
