@@ -18,10 +18,12 @@ class QTimer;
 // Curve > Own Curve...: three formulas x(t), y(t), z(t) and the range of
 // t, a few examples to start from, and Apply, which shows the curve in
 // place of the chosen family, or says what is wrong and where, keeping the
-// curve on screen as it was. Enter in a field applies, Esc closes. The formulas are worked out away from the
-// window, which stays responsive; while that takes long the editor says so,
-// and Stop gives up on them. The last curve applied is kept in the user's
-// settings, and read back, checked like a typed one, at the next start.
+// curve on screen as it was; a curve shown with gaps is shown with a word
+// on where. Enter in a field applies, Esc closes. The formulas are worked
+// out away from the window, which stays responsive; while that takes long
+// the editor says so, and Stop gives up on them. The last curve applied
+// is kept in the user's settings, and read back, checked like a typed
+// one, at the next start.
 class OwnCurveDialog : public QDialog {
     Q_OBJECT
 
