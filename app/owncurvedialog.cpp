@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,14 @@ const Example* examples()
 }
 constexpr int kExamples = 4;
 
+bool sameFormulas(const geometry::FormulaSpec& a, const geometry::FormulaSpec& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.from == b.from && a.to == b.to;
+}
+
+// Room for this many lines of message, whatever the message.
+constexpr int kMessageLines = 3;
+
 } // namespace
 
 OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
@@ -65,6 +76,8 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
         edit->setAccessibleName(name);
         edit->setToolTip(tip);
         edit->setMinimumWidth(360);
+        // Typing makes them one's own formulas, no longer the example's.
+        connect(edit, &QLineEdit::textEdited, this, &OwnCurveDialog::showWhichExample);
         return edit;
     };
     const QString names = tr("t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, "
@@ -77,10 +90,27 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
     from->setMinimumWidth(100);
     to->setMinimumWidth(100);
 
-    message = new QLabel(this);
+    message = new QLabel;
     message->setObjectName(QStringLiteral("ownCurveMessage"));
     message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The message has a fixed room, scrolled when it is longer, so that
+    // nothing above moves when one appears and a click meant for a field
+    // lands in it.
+    messageArea = new QScrollArea(this);
+    messageArea->setObjectName(QStringLiteral("ownCurveMessageArea"));
+    messageArea->setWidget(message);
+    messageArea->setWidgetResizable(true);
+    messageArea->setFrameShape(QFrame::NoFrame);
+    messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    messageArea->setFocusPolicy(Qt::NoFocus);
+    messageArea->viewport()->setAutoFillBackground(false);
+    message->setAutoFillBackground(false);
+    // At least as high as its scroll bar needs to be usable.
+    messageArea->setFixedHeight(std::max(kMessageLines * message->fontMetrics().lineSpacing() + 2 * message->margin()
+                                             + 2 * messageArea->frameWidth(),
+                                         messageArea->minimumSizeHint().height()));
 
     auto* form = new QFormLayout;
     form->addRow(this->examples);
@@ -97,6 +127,8 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
     applyButton = buttons->button(QDialogButtonBox::Apply);
+    // Enter in a field applies the formulas; Esc closes.
+    applyButton->setDefault(true);
     connect(applyButton, &QPushButton::clicked, this, &OwnCurveDialog::apply);
     stopButton = buttons->addButton(tr("Stop"), QDialogButtonBox::ActionRole);
     stopButton->setObjectName(QStringLiteral("ownCurveStop"));
@@ -115,7 +147,7 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(help);
-    layout->addWidget(message);
+    layout->addWidget(messageArea);
     layout->addWidget(buttons);
 
     setSpec(storedSpec());
@@ -139,6 +171,20 @@ void OwnCurveDialog::setSpec(const geometry::FormulaSpec& spec)
     z->setText(spec.z);
     from->setText(spec.from);
     to->setText(spec.to);
+    showWhichExample();
+}
+
+void OwnCurveDialog::showWhichExample()
+{
+    const geometry::FormulaSpec now = spec();
+    for (int i = 0; i < kExamples; ++i) {
+        if (sameFormulas(::examples()[i].spec, now)) {
+            examples->setCurrentIndex(i + 1);
+            return;
+        }
+    }
+    examples->setItemText(0, tr("(own formulas)"));
+    examples->setCurrentIndex(0);
 }
 
 void OwnCurveDialog::apply()
@@ -171,7 +217,8 @@ void OwnCurveDialog::done(const geometry::FormulaWorker::Ticket& ticket)
     workingNotice->stop();
     stopButton->setEnabled(false);
     const geometry::FormulaWorker::Result result = geometry::FormulaWorker::result(ticket);
-    message->setText(result.curve ? QString() : result.fault.text());
+    // A curve with gaps is shown all the same, and the editor says where.
+    message->setText(result.curve ? result.curve->gapWarning() : result.fault.text());
     if (result.curve) {
         storeSpec(result.curve->spec());
         Q_EMIT applied(result.curve);

@@ -12,15 +12,18 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 // Curve > Own Curve...: three formulas x(t), y(t), z(t) and the range of
 // t, a few examples to start from, and Apply, which shows the curve in
 // place of the chosen family, or says what is wrong and where, keeping the
-// curve on screen as it was. The formulas are worked out away from the
-// window, which stays responsive; while that takes long the editor says so,
-// and Stop gives up on them. The last curve applied is kept in the user's
-// settings, and read back, checked like a typed one, at the next start.
+// curve on screen as it was; a curve shown with gaps is shown with a word
+// on where. Enter in a field applies, Esc closes. The formulas are worked
+// out away from the window, which stays responsive; while that takes long
+// the editor says so, and Stop gives up on them. The last curve applied
+// is kept in the user's settings, and read back, checked like a typed
+// one, at the next start.
 class OwnCurveDialog : public QDialog {
     Q_OBJECT
 
@@ -35,6 +38,8 @@ public:
     QLineEdit* from;
     QLineEdit* to;
     QLabel* message;
+    // Holds the message in a room of fixed height.
+    QScrollArea* messageArea;
 
     QPushButton* applyButton;
     QPushButton* stopButton;
@@ -64,6 +69,9 @@ public Q_SLOTS:
 
 private:
     void done(const geometry::FormulaWorker::Ticket& ticket);
+    // The example box names the example the fields hold, or says they
+    // hold one's own formulas.
+    void showWhichExample();
 
     JViewer* viewer;
     geometry::FormulaWorker::Ticket job;

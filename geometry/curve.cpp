@@ -16,6 +16,11 @@ Vec Curve::point(double t) const
     return jet(t).point;
 }
 
+bool Curve::breaksBetween(double, double) const
+{
+    return false;
+}
+
 Jet Curve::jetAtCursor(double u) const
 {
     // d/du = (to - from) d/dt.

@@ -56,6 +56,11 @@ public:
 
     const Parameter& parameter() const { return range; }
 
+    // Whether a polyline drawn through the cursor's u0 and u1 (u0 < u1),
+    // both finite points, is to be broken between them: a curve that knows
+    // it has no point there says so. The families never break.
+    virtual bool breaksBetween(double u0, double u1) const;
+
     // The same at the cursor's u (0..1 over the range), derivatives taken
     // in u: what the picture, drawn in steps of the cursor, is sampled at.
     Vec pointAtCursor(double u) const { return point(range.at(u)); }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -108,6 +109,191 @@ QString readable(const QString& message)
 FormulaFault fault(const QString& field, int position, const QString& message)
 {
     return {field, position, readable(message)};
+}
+
+// What a library said, for the developer: on standard error in a debug
+// build, never in the editor.
+void libraryText(const char* library, const std::string& text)
+{
+#ifndef NDEBUG
+    std::fprintf(stderr, "quillmark: %s: %s\n", library, text.c_str());
+#else
+    (void)library;
+    (void)text;
+#endif
+}
+
+// The names the evaluator knows: its functions and its variables.
+bool isFunctionName(const QString& name)
+{
+    Variables none;
+    const auto known = evaluator(none, QStringLiteral("0"));
+    return known->GetFunDef().count(name.toStdString()) > 0;
+}
+bool isVariableName(const QString& name)
+{
+    Variables none;
+    const auto known = evaluator(none, QStringLiteral("0"));
+    return known->GetVar().count(name.toStdString()) > 0;
+}
+
+QString commaText()
+{
+    return tr("a comma has no place in a formula: decimals are written with a point, as in 0.5");
+}
+
+// The usual slips, which the evaluator would refuse in its own words or,
+// for a decimal comma, read as something else: the position of the first
+// and a hint how to write it, or -1.
+int slipAt(const QString& f, QString* hint)
+{
+    auto digit = [&f](int k) { return k < f.size() && f[k].isDigit(); };
+    auto nameChar = [&f](int k) { return k < f.size() && (f[k].isLetterOrNumber() || f[k] == QLatin1Char('_')); };
+    int i = 0;
+    while (i < f.size()) {
+        const QChar c = f[i];
+        int j = i + 1;
+        if (c.isLetter() || c == QLatin1Char('_')) {
+            while (nameChar(j))
+                ++j;
+            if (f.mid(i, j - i) == QLatin1String("ln")) {
+                *hint = tr("the natural logarithm is written log: write log(t), not ln(t)");
+                return i;
+            }
+        } else if (digit(i) || (c == QLatin1Char('.') && digit(i + 1))) {
+            j = i;
+            while (digit(j) || (j < f.size() && f[j] == QLatin1Char('.')))
+                ++j;
+            if (j < f.size() && (f[j] == QLatin1Char('e') || f[j] == QLatin1Char('E'))) {
+                int k = j + 1;
+                if (k < f.size() && (f[k] == QLatin1Char('+') || f[k] == QLatin1Char('-')))
+                    ++k;
+                if (digit(k)) {
+                    j = k;
+                    while (digit(j))
+                        ++j;
+                }
+            }
+            const QString number = f.mid(i, j - i);
+            if (j < f.size() && f[j] == QLatin1Char(',') && digit(j + 1)) {
+                int k = j + 1;
+                while (digit(k))
+                    ++k;
+                const QString decimals = f.mid(j + 1, k - j - 1);
+                *hint = tr("decimals are written with a point: write %1.%2, not %1,%2").arg(number, decimals);
+                return j;
+            }
+            int k = j;
+            while (k < f.size() && f[k].isSpace())
+                ++k;
+            if (k < f.size() && (f[k].isLetter() || f[k] == QLatin1Char('_') || f[k] == QLatin1Char('('))) {
+                int end = k + 1;
+                while (f[k] != QLatin1Char('(') && nameChar(end))
+                    ++end;
+                const QString next = f.mid(k, end - k);
+                *hint = tr("a product is written with *: write %1*%2, not %3").arg(number, next, f.mid(i, end - i));
+                return k;
+            }
+        } else if (c == QLatin1Char('*') && j < f.size() && f[j] == QLatin1Char('*')) {
+            *hint = tr("a power is written with ^: write t^2, not t**2");
+            return i;
+        } else if (c == QLatin1Char(',')) {
+            *hint = commaText();
+            return i;
+        }
+        i = j;
+    }
+    return -1;
+}
+
+// The evaluator's refusal in plain words, without its own position: the
+// fault's position says where. A range end knows no variables.
+QString plainly(const mu::Parser::exception_type& e, bool rangeEnd = false)
+{
+    libraryText("muparser", e.GetMsg());
+    const QString token = QString::fromStdString(e.GetToken()).trimmed();
+    switch (e.GetCode()) {
+    case mu::ecUNASSIGNABLE_TOKEN:
+        if (token.isEmpty())
+            break;
+        if (isFunctionName(token))
+            return tr("%1 is a function: write what it is applied to in parentheses, as in %1(t)").arg(token);
+        if (rangeEnd && isVariableName(token))
+            return tr("the range is made of numbers and constants: %1 has no place in it").arg(token);
+        if (token[0].isLetter() || token[0] == QLatin1Char('_'))
+            return tr("\"%1\" is not a name that a formula knows").arg(token);
+        return tr("\"%1\" has no place in a formula").arg(token.left(1));
+    case mu::ecUNEXPECTED_OPERATOR:
+        return tr("the operator %1 is out of place here").arg(token);
+    case mu::ecUNEXPECTED_EOF:
+        return tr("ends where more is needed");
+    case mu::ecUNEXPECTED_ARG_SEP:
+        return commaText();
+    case mu::ecUNEXPECTED_VAL:
+        return tr("the number %1 is out of place here: is an operator missing before it?").arg(token);
+    case mu::ecUNEXPECTED_VAR:
+        return tr("%1 is out of place here: is an operator missing before it?").arg(token);
+    case mu::ecUNEXPECTED_FUN:
+        return tr("the function %1 is out of place here: is an operator missing before it?").arg(token);
+    case mu::ecUNEXPECTED_PARENS:
+        return tr("this parenthesis is out of place");
+    case mu::ecMISSING_PARENS:
+        return tr("a closing parenthesis is missing");
+    case mu::ecTOO_MANY_PARAMS:
+    case mu::ecTOO_FEW_PARAMS:
+        return tr("%1 takes one value in its parentheses, as in %1(t)").arg(token);
+    case mu::ecUNEXPECTED_STR:
+    case mu::ecSTRING_EXPECTED:
+    case mu::ecUNTERMINATED_STRING:
+    case mu::ecSTR_RESULT:
+        return tr("quotation marks have no place in a formula");
+    case mu::ecIDENTIFIER_TOO_LONG:
+        return tr("a name in it is too long");
+    case mu::ecEXPRESSION_TOO_LONG:
+        return tr("is too long to be evaluated");
+    case mu::ecINVALID_CHARACTERS_FOUND:
+        return tr("holds a character that has no place in a formula");
+    default:
+        break;
+    }
+    return tr("cannot be read here");
+}
+
+// A division by a plain zero ("t/0", "1/ 0.0"): the position of its /, or -1.
+int divisionByZeroAt(const QString& f)
+{
+    for (int i = 0; i < f.size(); ++i) {
+        if (f[i] != QLatin1Char('/'))
+            continue;
+        int j = i + 1;
+        while (j < f.size() && f[j].isSpace())
+            ++j;
+        const int start = j;
+        while (j < f.size() && (f[j] == QLatin1Char('0') || f[j] == QLatin1Char('.')))
+            ++j;
+        const bool followed = j < f.size() && (f[j].isLetterOrNumber() || f[j] == QLatin1Char('_'));
+        if (j > start && f.mid(start, j - start).contains(QLatin1Char('0')) && !followed)
+            return i;
+    }
+    return -1;
+}
+
+// A formula infinite as it is written: where it divides by a plain zero.
+FormulaFault infiniteFault(const QString& field, const QString& formula)
+{
+    const int at = divisionByZeroAt(formula);
+    if (at >= 0)
+        return fault(field, at, tr("divides by zero"));
+    return fault(field, -1, tr("is infinite as it is written: it divides by zero or takes the logarithm of 0"));
+}
+
+// The differentiator's refusal in plain words.
+FormulaFault differentiatorFault(const QString& field, const QString& formula, const std::exception& e)
+{
+    libraryText("GiNaC", e.what());
+    if (dynamic_cast<const GiNaC::pole_error*>(&e) != nullptr)
+        return infiniteFault(field, formula);
+    return fault(field, -1, tr("cannot be differentiated as it is written"));
 }
 
 // Whether an expression has more than limit parts, counted without
@@ -257,6 +443,11 @@ void* cappedAllocation(std::size_t size)
 struct NumberTooLarge {
     QString message;
 };
+// A power of a plain zero with a negative exponent (t/0), refused before
+// the differentiator sees it: what it throws from within its own
+// evaluation leaves its parts behind.
+struct DivisionByZero {
+};
 
 // The formula with each number written as a name (with spaces around it,
 // so that nothing runs into it), and the numbers, in order.
@@ -392,6 +583,9 @@ private:
         if (!GiNaC::is_a<GiNaC::numeric>(exponent))
             return GiNaC::pow(base, exponent);
         const GiNaC::numeric x = GiNaC::ex_to<GiNaC::numeric>(exponent);
+        if (GiNaC::is_a<GiNaC::numeric>(base) && GiNaC::ex_to<GiNaC::numeric>(base).is_zero() && x.is_real()
+            && x.is_negative())
+            throw DivisionByZero{};
         const double xd = toDouble(x);
         // The numeric factor raised with the rest: the base itself when it
         // is a number, a product's number otherwise.
@@ -524,6 +718,19 @@ FormulaCurve::FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, 
     , compiled(std::move(compiled))
     , points{a, b}
 {
+    // The gaps where the curve stands now: one pass over the samples.
+    int lastMissing = -2;
+    for (int i = 0; i < kCheckedSamples; ++i) {
+        const double u = double(i) / (kCheckedSamples - 1);
+        const Vec p = pointAtCursor(u);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
+            continue;
+        if (lastMissing == i - 1)
+            holes.back().to = u;
+        else
+            holes.push_back({u, u});
+        lastMissing = i;
+    }
 }
 
 FormulaCurve::~FormulaCurve() = default;
@@ -553,14 +760,14 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
     try {
         curve = compileOrRefuse(spec, a, b, &refusal, stop);
     } catch (const mu::Parser::exception_type& e) {
-        refusal = fault(refusal.field.isEmpty() ? QStringLiteral("x(t), y(t), z(t)") : refusal.field, -1,
-                        QString::fromStdString(e.GetMsg()));
+        refusal = fault(refusal.field.isEmpty() ? QStringLiteral("x(t), y(t), z(t)") : refusal.field, -1, plainly(e));
     } catch (const NumberTooLarge& e) {
         refusal = fault(refusal.field, -1, e.message);
     } catch (const std::bad_alloc&) {
         refusal = fault(refusal.field, -1, tr("needs more memory than there is"));
     } catch (const std::exception& e) {
-        refusal = fault(refusal.field, -1, tr("cannot be worked with (%1)").arg(QString::fromLocal8Bit(e.what())));
+        libraryText("formulas", e.what());
+        refusal = fault(refusal.field, -1, tr("cannot be worked with"));
     } catch (...) {
         refusal = fault(refusal.field, -1, tr("cannot be worked with"));
     }
@@ -598,13 +805,17 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
         refusal->field = name;
         if (ends[i].size() > kLongestFormula)
             return fail(fault(name, kLongestFormula, tr("is longer than %1 characters").arg(kLongestFormula)));
+        QString hint;
+        const int slip = slipAt(ends[i], &hint);
+        if (slip >= 0)
+            return fail(fault(name, slip, hint));
         Variables none;
         auto parser = evaluator(none, ends[i]);
         parser->ClearVar();
         try {
             range[i] = parser->Eval();
         } catch (const mu::Parser::exception_type& e) {
-            return fail(fault(name, std::min(e.GetPos(), int(ends[i].size())), QString::fromStdString(e.GetMsg())));
+            return fail(fault(name, std::min(e.GetPos(), int(ends[i].size())), plainly(e, true)));
         }
         if (!std::isfinite(range[i]))
             return fail(fault(name, -1, tr("is not a finite number")));
@@ -630,6 +841,10 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             return fail(fault(field, 0, tr("is empty")));
         if (f.size() > kLongestFormula)
             return fail(fault(field, kLongestFormula, tr("is longer than %1 characters").arg(kLongestFormula)));
+        QString hint;
+        const int slip = slipAt(f, &hint);
+        if (slip >= 0)
+            return fail(fault(field, slip, hint));
         const int conditional = conditionalAt(f);
         if (conditional >= 0)
             return fail(fault(field, conditional,
@@ -645,7 +860,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
         } catch (const mu::Parser::exception_type& e) {
             // A fault at the end (a missing parenthesis) is placed just past
             // the last character.
-            return fail(fault(field, std::min(e.GetPos(), int(f.size())), QString::fromStdString(e.GetMsg())));
+            return fail(fault(field, std::min(e.GetPos(), int(f.size())), plainly(e)));
         }
         // Then the differentiator, which reads the numbers as names and
         // has them put back, each kept to a size that can be worked with.
@@ -664,8 +879,12 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             expression = back(reader(named));
         } catch (const NumberTooLarge&) {
             throw;
+        } catch (const DivisionByZero&) {
+            return fail(infiniteFault(field, f));
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
-            return fail(fault(field, -1, tr("cannot be differentiated (%1)").arg(QString::fromLocal8Bit(e.what()))));
+            return fail(differentiatorFault(field, f, e));
         }
         GiNaC::ex derivative = expression;
         for (int order = 1; order <= 3; ++order) {
@@ -673,8 +892,10 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
                 return fail(fault(field, -1, stoppedText));
             try {
                 derivative = derivative.diff(symbols.t);
+            } catch (const std::bad_alloc&) {
+                throw;
             } catch (const std::exception& e) {
-                return fail(fault(field, -1, tr("cannot be differentiated (%1)").arg(QString::fromLocal8Bit(e.what()))));
+                return fail(differentiatorFault(field, f, e));
             }
             // The evaluator takes expressions up to a length; one that the
             // derivatives of a short formula can pass.
@@ -695,8 +916,9 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
                 c.order[order][k] = evaluator(c.variables, QString::fromStdString(text));
                 (void)c.order[order][k]->Eval();
             } catch (const mu::Parser::exception_type& e) {
-                return fail(fault(field, -1, tr("its derivative %1 cannot be evaluated (%2)")
-                                                 .arg(QString::fromStdString(text), QString::fromStdString(e.GetMsg()))));
+                libraryText("muparser", e.GetMsg() + " in " + text);
+                return fail(fault(field, -1, tr("its %1 derivative cannot be evaluated: write it more simply")
+                                                 .arg(tr(orders[order - 1]))));
             }
         }
         if (stopped())
@@ -710,6 +932,11 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             } catch (const mu::Parser::exception_type&) {
                 evaluated = std::nan("");
             }
+            // At a pole of the evaluator's the differentiator would throw
+            // from within its own evaluation, which leaves its parts
+            // behind: both are taken as undefined there.
+            if (std::isinf(evaluated))
+                continue;
             const double symbolic = valueOf(expression, symbols, c.variables);
             const bool bothUndefined = !std::isfinite(evaluated) && !std::isfinite(symbolic);
             if (!bothUndefined
@@ -735,21 +962,52 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             int n = 0;
             (void)c.vector[order]->Eval(n);
         } catch (const mu::Parser::exception_type& e) {
-            return fail(fault(refusal->field, -1, QString::fromStdString(e.GetMsg())));
+            return fail(fault(refusal->field, -1, plainly(e)));
         }
     }
 
     std::shared_ptr<const FormulaCurve> curve(
         new FormulaCurve(std::move(compiled), Parameter{QStringLiteral("t"), range[0], range[1]}, a, b));
-    // A curve that is nowhere finite is no curve.
-    bool anywhere = false;
-    for (int i = 0; i <= 1000 && !anywhere; ++i) {
-        const Vec p = curve->pointAtCursor(i / 1000.0);
-        anywhere = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-    }
-    if (!anywhere)
+    // A curve that is nowhere finite is no curve; one that is somewhere
+    // is drawn, and the editor warns of its gaps.
+    const std::vector<Gap>& gaps = curve->gaps();
+    if (gaps.size() == 1 && gaps[0].from == 0.0 && gaps[0].to == 1.0)
         return fail(fault(refusal->field, -1, tr("the curve is not finite at any of the 1001 points of the range")));
     return curve;
+}
+
+const std::vector<FormulaCurve::Gap>& FormulaCurve::gaps() const
+{
+    return holes;
+}
+
+bool FormulaCurve::breaksBetween(double u0, double u1) const
+{
+    return std::any_of(holes.begin(), holes.end(), [u0, u1](const Gap& g) { return g.from < u1 && g.to > u0; });
+}
+
+QString FormulaCurve::gapWarning() const
+{
+    if (holes.empty())
+        return QString();
+    // The t as it would be typed, with a point.
+    auto t = [this](double u) { return QString::number(parameter().at(u), 'g', 4); };
+    constexpr int kNamed = 3;
+    QStringList places;
+    for (std::size_t i = 0; i < holes.size() && i < std::size_t(kNamed); ++i) {
+        const Gap& g = holes[i];
+        places << (g.from == g.to ? tr("near t = %1").arg(t(g.from))
+                                  : tr("for t from about %1 to %2").arg(t(g.from), t(g.to)));
+    }
+    QString where = places.join(QStringLiteral(", "));
+    if (holes.size() > std::size_t(kNamed))
+        where = QCoreApplication::translate("FormulaCurve", "%1, and in %n more places", nullptr,
+                                            int(holes.size()) - kNamed)
+                    .arg(where);
+    return tr("The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap "
+              "there")
+        .arg(where)
+        .arg(kCheckedSamples);
 }
 
 Vec FormulaCurve::point(double t) const

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A curve of one's own: r(t) = (x(t), y(t), z(t)) typed as three formulas
 // over a range of t, which the cursor's 0..1 is mapped onto.
@@ -48,6 +49,8 @@ class FormulaCurve final : public Curve {
 public:
     static constexpr int kLongestFormula = 500;
     static constexpr double kLargestParameter = 1e9;
+    // The curve is checked at the cursor's u = i/1000, i = 0..1000.
+    static constexpr int kCheckedSamples = 1001;
 
     // Compiles the formulas, checking them at the 1001 cursor parameters
     // with the control points at a and b. Null, and fault filled in, when
@@ -73,6 +76,23 @@ public:
     Jet jet(double t) const override;
     Vec point(double t) const override;
 
+    // A run of the checked samples where the curve has no finite point,
+    // by the cursor's u of the first and the last of them.
+    struct Gap {
+        double from;
+        double to;
+    };
+    // Where the curve is not finite among the checked samples, with the
+    // control points as they are; empty where it is finite at all of them.
+    // Only samples are looked at: a pole between two of them is not found.
+    const std::vector<Gap>& gaps() const;
+    // The editor's warning about the gaps, naming the t of each as a
+    // sampled place; empty when there are none.
+    QString gapWarning() const;
+    // A polyline through u0 and u1 is broken where a gap lies between
+    // them, so that no line is drawn across a pole.
+    bool breaksBetween(double u0, double u1) const override;
+
 private:
     struct Compiled;
     FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b);
@@ -84,6 +104,7 @@ private:
     // curves of one compile are evaluated on one thread at a time.
     std::shared_ptr<Compiled> compiled;
     Vec points[2];
+    std::vector<Gap> holes;
 };
 
 } // namespace geometry

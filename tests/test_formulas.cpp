@@ -6,6 +6,7 @@
 #include "geometry/formulacurve.h"
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
+#include "geometry/vecmath.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -32,6 +33,21 @@ FormulaSpec spec(const char* x, const char* y, const char* z, const char* from =
             QString::fromUtf8(to)};
 }
 
+// A refusal in the editor's words: one position, told once, and nothing
+// of the libraries behind it.
+QString unplainIn(const QString& text)
+{
+    static const QRegularExpression libraryWords(
+        QStringLiteral("GiNaC|muparser|::|\\.cpp|\\bposition\\b|parse error|Unexpected|std::|eval\\(\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = libraryWords.match(text);
+    if (found.hasMatch())
+        return found.captured();
+    if (text.count(QStringLiteral("at character")) > 1)
+        return QStringLiteral("two positions");
+    return QString();
+}
+
 geometry::ExactGeometry exactAt(const FormulaCurve& curve, double u)
 {
     return geometry::exactGeometry(curve, u, 0.001);
@@ -52,6 +68,10 @@ private Q_SLOTS:
     void ownParameterAndArcLength();
     void refusals_data();
     void refusals();
+    void slipHints_data();
+    void slipHints();
+    void gapsWhereSampled_data();
+    void gapsWhereSampled();
     void hostileFormulas_data();
     void hostileFormulas();
     void stoppedBetweenSteps();
@@ -222,6 +242,119 @@ void FormulasTest::refusals()
     QCOMPARE(fault.position, position);
     QVERIFY2(fault.message.contains(message, Qt::CaseInsensitive), qPrintable(fault.message));
     QVERIFY(fault.text().startsWith(field));
+    QVERIFY2(unplainIn(fault.text()).isEmpty(), qPrintable(fault.text()));
+}
+
+// The usual slips of a student, each with a hint how to write it and the
+// one place it is at; and what only looks like one is read as it stands.
+void FormulasTest::slipHints_data()
+{
+    QTest::addColumn<QString>("field"); // "x(t)" or "to"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("position"); // -1: accepted
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("2t") << "x(t)" << "2t" << 1 << "write 2*t, not 2t";
+    QTest::newRow("number, space, function") << "x(t)" << "0.3*t + 3 sin(t)" << 10 << "write 3*sin, not 3 sin";
+    QTest::newRow("number before a parenthesis") << "x(t)" << "2(t+1)" << 1 << "write 2*(";
+    QTest::newRow("2pi") << "x(t)" << "cos(2pi*t)" << 5 << "write 2*pi";
+    QTest::newRow("t**2") << "x(t)" << "t**2" << 1 << "a power is written with ^: write t^2, not t**2";
+    QTest::newRow("ln") << "x(t)" << "0.1*ln(t + 2)" << 4 << "write log(t), not ln(t)";
+    QTest::newRow("decimal comma") << "x(t)" << "0,5*cos(t)" << 1 << "write 0.5, not 0,5";
+    QTest::newRow("decimal comma in a function") << "x(t)" << "sin(0,25*t)" << 5 << "write 0.25, not 0,25";
+    QTest::newRow("decimal comma in the range") << "to" << "2,5" << 1 << "write 2.5, not 2,5";
+    QTest::newRow("two formulas in one") << "x(t)" << "t, t^2" << 1 << "a comma has no place";
+    QTest::newRow("division by zero") << "x(t)" << "t/0" << 1 << "divides by zero";
+    QTest::newRow("function without parentheses") << "x(t)" << "sin t" << 0 << "sin is a function";
+    QTest::newRow("unknown function") << "x(t)" << "sinh(t)" << 0 << "\"sinh\" is not a name";
+    QTest::newRow("missing operand") << "x(t)" << "t +" << 3 << "ends where more is needed";
+    QTest::newRow("missing operator") << "x(t)" << "(t+1)t" << 5 << "is an operator missing";
+    QTest::newRow("stray character") << "x(t)" << "t # 2" << 2 << "\"#\" has no place";
+    QTest::newRow("variable in the range") << "to" << "2*t" << 2 << "t has no place in it";
+    // Read as typed: exponents, names with digits, log.
+    QTest::newRow("exponent") << "x(t)" << "2e-3*t + 1.5E2*t^2" << -1 << "";
+    QTest::newRow("log") << "x(t)" << "0.1*log(t + 2)" << -1 << "";
+    QTest::newRow("point names") << "x(t)" << "Ax + 2*Bx*t" << -1 << "";
+}
+
+void FormulasTest::slipHints()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, position);
+    QFETCH(QString, hint);
+    FormulaSpec formulas = spec("t", "0.2*t", "0");
+    (field == QLatin1String("to") ? formulas.to : formulas.x) = typed;
+    geometry::FormulaFault fault;
+    const auto curve = FormulaCurve::compile(formulas, kA, kB, &fault);
+    if (position < 0) {
+        QVERIFY2(curve != nullptr, qPrintable(fault.text()));
+        return;
+    }
+    QVERIFY(curve == nullptr);
+    QCOMPARE(fault.field, field);
+    QCOMPARE(fault.position, position);
+    QVERIFY2(fault.message.contains(hint), qPrintable(fault.text()));
+    QVERIFY2(fault.text().startsWith(QStringLiteral("%1, at character %2: ").arg(field).arg(position + 1)),
+             qPrintable(fault.text()));
+    QVERIFY2(unplainIn(fault.text()).isEmpty(), qPrintable(fault.text()));
+}
+
+// A curve not finite somewhere in its range is used, drawn apart there,
+// and the editor is told where among its samples.
+void FormulasTest::gapsWhereSampled_data()
+{
+    QTest::addColumn<FormulaSpec>("curve");
+    QTest::addColumn<QString>("warning"); // empty: none
+    QTest::addColumn<double>("firstFrom"); // the first gap, in the cursor's u
+    QTest::addColumn<double>("firstTo");
+    QTest::addColumn<int>("gaps");
+    QTest::newRow("1/t on [-1, 1]") << spec("0.3*t", "0.02/t", "0", "-1", "1") << "not finite near t = 0 " << 0.5
+                                    << 0.5 << 1;
+    QTest::newRow("undefined inside") << spec("t - 0.5", "sqrt((t - 0.3)*(t - 0.7))", "0")
+                                      << "not finite for t from about 0.301 to 0.699 " << 0.301 << 0.699 << 1;
+    QTest::newRow("undefined at an end") << spec("t", "sqrt(t - 0.2)", "0", "0", "2")
+                                         << "for t from about 0 to 0.198 " << 0.0 << 0.099 << 1;
+    QTest::newRow("two poles") << spec("t", "0.01/(t^2 - 1)", "0", "-2", "2") << "near t = -1, near t = 1 " << 0.25
+                               << 0.25 << 2;
+    QTest::newRow("five poles") << spec("t", "0.01/(t*(t - 1)*(t - 2)*(t - 3)*(t - 4))", "0", "0", "4")
+                                << "near t = 0, near t = 1, near t = 2, and in 2 more places " << 0.0 << 0.0 << 5;
+    QTest::newRow("finite everywhere") << spec("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi") << "" << 0.0 << 0.0
+                                       << 0;
+}
+
+void FormulasTest::gapsWhereSampled()
+{
+    QFETCH(FormulaSpec, curve);
+    QFETCH(QString, warning);
+    QFETCH(double, firstFrom);
+    QFETCH(double, firstTo);
+    QFETCH(int, gaps);
+    geometry::FormulaFault fault;
+    const auto compiled = FormulaCurve::compile(curve, kA, kB, &fault);
+    QVERIFY2(compiled != nullptr, qPrintable(fault.text()));
+    QVERIFY2(compiled->gapWarning().contains(warning), qPrintable(compiled->gapWarning()));
+    QCOMPARE(compiled->gapWarning().isEmpty(), warning.isEmpty());
+    QCOMPARE(int(compiled->gaps().size()), gaps);
+    if (gaps == 0) {
+        QVERIFY(!compiled->breaksBetween(0.0, 1.0));
+        return;
+    }
+    QVERIFY(compiled->gapWarning().contains(QStringLiteral("1001 values of t it is checked at")));
+    const FormulaCurve::Gap first = compiled->gaps().front();
+    QVERIFY(std::abs(first.from - firstFrom) < 1e-12);
+    QVERIFY(std::abs(first.to - firstTo) < 1e-12);
+    // Every sample in a gap is not finite, the ones beside it are.
+    for (const FormulaCurve::Gap& g : compiled->gaps()) {
+        for (double u = g.from; u <= g.to + 1e-9; u += 0.001)
+            QVERIFY(!geometry::isFinite(compiled->pointAtCursor(u)));
+        for (double u : {g.from - 0.001, g.to + 0.001}) {
+            if (u >= 0.0 && u <= 1.0)
+                QVERIFY2(geometry::isFinite(compiled->pointAtCursor(u)), qPrintable(QString::number(u)));
+        }
+        // A line between two finite points on either side is broken.
+        QVERIFY(compiled->breaksBetween(g.from - 0.0007, g.to + 0.0007));
+    }
+    QVERIFY(!compiled->breaksBetween(first.to + 0.0001, first.to + 0.0009));
 }
 
 // Formulas that are short to type and long to work out: each is used
@@ -272,9 +405,13 @@ void FormulasTest::hostileFormulas_data()
     QTest::newRow("range past doubles") << spec("t", "t", "0", "-1e308", "1e308") << "between -1,000,000,000 and"
                                         << 0.0;
     // A long number in a library's message is cut to its first digits.
-    QTest::newRow("long number in a message") << spec("t*10^(-400)", "t", "0") << "(a number of 401 digits)" << 0.0;
+    // A number a double holds only as zero, in the derivative.
+    QTest::newRow("number past doubles in the derivative") << spec("t*10^(-400)", "t", "0")
+                                                           << "its first derivative cannot be evaluated" << 0.0;
+    // A long name echoed back is cut.
     QTest::newRow("long name in a message")
-        << spec(qPrintable(QStringLiteral("t+") + QString(400, QLatin1Char('a'))), "t", "0") << "Unexpected token" << 0.0;
+        << spec(qPrintable(QStringLiteral("t+") + QString(400, QLatin1Char('a'))), "t", "0")
+        << "is not a name that a formula knows" << 0.0;
 }
 
 void FormulasTest::hostileFormulas()
@@ -294,6 +431,7 @@ void FormulasTest::hostileFormulas()
     QVERIFY2(fault.message.contains(message), qPrintable(fault.text()));
     QVERIFY2(fault.text().size() < 300, qPrintable(fault.text()));
     QVERIFY2(!fault.text().contains(QRegularExpression(QStringLiteral("[0-9]{20}|\\S{41}"))), qPrintable(fault.text()));
+    QVERIFY2(unplainIn(fault.text()).isEmpty(), qPrintable(fault.text()));
 }
 
 // The work is asked between its steps whether to go on.

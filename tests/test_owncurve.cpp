@@ -41,6 +41,10 @@ private Q_SLOTS:
     void breaksWhereItIsNotDefined();
     void keptAcrossRuns();
     void workedOutAwayFromTheWindow();
+    void enterAppliesEscCloses();
+    void drawnApartAtAPole();
+    void theMessageHasItsRoom();
+    void theExampleBoxSaysOwnFormulas();
 
 private:
     void applyFormula(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1");
@@ -249,6 +253,122 @@ void OwnCurveTest::workedOutAwayFromTheWindow()
     QCOMPARE(viewer->grabFramebuffer(), before);
     QVERIFY(testsupport::applyOwnCurve(editor));
     QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
+}
+
+// Typed and entered as a student does: Enter in a field applies the
+// formulas, and the curve on screen is the new one; Esc closes.
+void OwnCurveTest::enterAppliesEscCloses()
+{
+    applyFormula("0.4*t", "0.4*t^2", "0.4*t^3", "-1", "1");
+    const QImage before = viewer->grabFramebuffer();
+    window->ownCurveEditorAction->trigger();
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    // As a window manager does for a window that opens.
+    QApplication::setActiveWindow(editor);
+    QSignalSpy finished(editor, &OwnCurveDialog::finished);
+    editor->z->setFocus();
+    editor->z->selectAll();
+    QTest::keyClicks(editor->z, QStringLiteral("-0.4*t^3"));
+    QTest::keyClick(editor->z, Qt::Key_Return);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(viewer->ownCurve()->spec().z, QStringLiteral("-0.4*t^3"));
+    QVERIFY(viewer->grabFramebuffer() != before);
+    // The keypad's Enter as well, from another field.
+    finished.clear();
+    editor->from->setFocus();
+    editor->from->selectAll();
+    QTest::keyClicks(editor->from, QStringLiteral("0"));
+    QTest::keyClick(editor->from, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(viewer->ownCurve()->spec().from, QStringLiteral("0"));
+    QTest::keyClick(editor->from, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+}
+
+// 1/t over [-1, 1]: shown, said where it is not finite, and drawn as two
+// runs that never join across t = 0, though the polyline's own samples
+// step over it.
+void OwnCurveTest::drawnApartAtAPole()
+{
+    applyFormula("0.3*t", "0.005/t", "0", "-1", "1");
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    QCOMPARE(viewer->curveType, JViewer::kOwnCurve);
+    QVERIFY2(editor->message->text().contains(QStringLiteral("not finite near t = 0 ")),
+             qPrintable(editor->message->text()));
+    const glprobe::Capture capture = glprobe::capture(viewer, [this] { viewer->draw(); });
+    QVERIFY(glprobe::allFinite(capture));
+    int runs = 0;
+    // x y = 0.0015 on the curve, not on the circle or the frame.
+    auto onTheCurve = [](const Vec& p) { return std::abs(p.x * p.y - 0.0015) < 1e-6 && std::abs(p.z) < 1e-9; };
+    for (const auto& strip : capture.lineStrips()) {
+        if (strip.size() < 400 || !onTheCurve(strip.front().position))
+            continue;
+        ++runs;
+        // A run lies on one side of the pole.
+        const bool left = strip.front().position.x < 0.0;
+        for (const glprobe::Vertex& v : strip)
+            QVERIFY2((v.position.x < 0.0) == left, qPrintable(QString::number(v.position.x)));
+    }
+    QCOMPARE(runs, 2);
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+}
+
+// A message, short or long, takes the room kept for it: the fields stay
+// where they were, so that the next click lands where it was aimed.
+void OwnCurveTest::theMessageHasItsRoom()
+{
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    editor->setSpec({QStringLiteral("0.3*cos(t)"), QStringLiteral("0.3*sin(t)"), QStringLiteral("0.1*t"),
+                     QStringLiteral("0"), QStringLiteral("2*pi")});
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QVERIFY(testsupport::applyOwnCurve(editor));
+    QVERIFY(editor->message->text().isEmpty());
+    QCoreApplication::processEvents();
+    auto places = [editor] {
+        QList<QRect> r;
+        for (QWidget* w : {static_cast<QWidget*>(editor->x), static_cast<QWidget*>(editor->y),
+                           static_cast<QWidget*>(editor->z), static_cast<QWidget*>(editor->from),
+                           static_cast<QWidget*>(editor->to), static_cast<QWidget*>(editor->applyButton)})
+            r << QRect(w->mapTo(editor, QPoint(0, 0)), w->size());
+        r << editor->rect();
+        return r;
+    };
+    const QList<QRect> before = places();
+    const QString longest = QStringLiteral("0.1*t+") + QString(400, QLatin1Char('q'));
+    for (const QString& x : {QStringLiteral("sin(t"), longest, QStringLiteral("0.3*t + 0.01/(t - pi)")}) {
+        editor->x->setText(x);
+        (void)testsupport::applyOwnCurve(editor);
+        QVERIFY(!editor->message->text().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+    }
+}
+
+// The example box names the example in the fields; once they are one's
+// own, it says so.
+void OwnCurveTest::theExampleBoxSaysOwnFormulas()
+{
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    editor->examples->setCurrentIndex(1);
+    Q_EMIT editor->examples->activated(1);
+    QCOMPARE(editor->examples->currentText(), QStringLiteral("Twisted cubic"));
+    editor->y->setFocus();
+    editor->y->end(false);
+    QTest::keyClicks(editor->y, QStringLiteral(" + 0.1"));
+    QCOMPARE(editor->examples->currentText(), QStringLiteral("(own formulas)"));
+    // Formulas set from elsewhere (a scene, the settings) are named too.
+    editor->setSpec({QStringLiteral("0.4*t"), QStringLiteral("0.4*t^2"), QStringLiteral("0.4*t^3"),
+                     QStringLiteral("-1"), QStringLiteral("1")});
+    QCOMPARE(editor->examples->currentText(), QStringLiteral("Twisted cubic"));
+    editor->setSpec({QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("0"),
+                     QStringLiteral("1")});
+    QCOMPARE(editor->examples->currentText(), QStringLiteral("(own formulas)"));
 }
 
 QUILLMARK_GUI_TEST_MAIN(OwnCurveTest)

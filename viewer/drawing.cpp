@@ -138,12 +138,19 @@ void JViewer::draw()
     // The parameter accumulates in float and the test follows the step, so
     // the strip always starts at t = 0 and ends just short of t = 1.
     // Where the curve is not finite (an own formula outside its domain)
-    // the strip breaks, and goes on where the curve does.
+    // the strip breaks, and goes on where the curve does; it breaks too
+    // where the curve knows of a gap between two finite samples (a pole
+    // the strip's own samples step over), so that no line crosses it.
     bool inStrip = false;
     float t = 0.0f;
+    float previous = t;
     do {
         const Vec point = curve->pointAtCursor(t);
         if (geometry::isFinite(point)) {
+            if (inStrip && curve->breaksBetween(previous, t)) {
+                glEnd();
+                inStrip = false;
+            }
             if (!inStrip)
                 glBegin(GL_LINE_STRIP);
             inStrip = true;
@@ -153,6 +160,7 @@ void JViewer::draw()
             glEnd();
             inStrip = false;
         }
+        previous = t;
         t += kStep;
     } while (t < 1.0f);
     if (inStrip)
