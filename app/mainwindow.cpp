@@ -112,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent)
     createMenus();
     bindKeys();
     auto* letters = new LettersToShortcuts(this);
-    for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>())
+    for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>() + parameterDock->findChildren<QAbstractSpinBox*>())
         box->installEventFilter(letters);
     fitToScreen();
 }

@@ -118,17 +118,25 @@ void ParameterDock::follow()
     const auto curve = viewer ? viewer->ownCurve() : nullptr;
     const bool shown = curve && viewer->curveType == JViewer::kOwnCurve && curve->usesAnyParameter();
     if (curve) {
+        // Only what differs is set: a step of one slider repaints that
+        // slider and its value, not the whole dock.
         const geometry::FreeParameters& parameters = curve->parameters();
         for (int i = 0; i < geometry::kFreeParameters; ++i) {
             const geometry::FreeParameter& p = parameters[std::size_t(i)];
             const QSignalBlocker blockSlider(sliders[i]);
             const QSignalBlocker blockFrom(from[i]);
             const QSignalBlocker blockTo(to[i]);
-            sliders[i]->setValue(positionOf(p));
-            from[i]->setValue(p.from);
-            to[i]->setValue(p.to);
-            values[i]->setText(QLocale().toString(p.value, 'g', 6));
-            rows[i]->setVisible(curve->uses(i));
+            if (sliders[i]->value() != positionOf(p) && !sliders[i]->isSliderDown())
+                sliders[i]->setValue(positionOf(p));
+            if (from[i]->value() != p.from)
+                from[i]->setValue(p.from);
+            if (to[i]->value() != p.to)
+                to[i]->setValue(p.to);
+            const QString value = QLocale().toString(p.value, 'g', 6);
+            if (values[i]->text() != value)
+                values[i]->setText(value);
+            if (rows[i]->isVisibleTo(this) != curve->uses(i))
+                rows[i]->setVisible(curve->uses(i));
         }
     }
     if (shown != isVisible())

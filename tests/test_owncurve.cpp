@@ -363,6 +363,10 @@ void OwnCurveTest::parameterDockComesAndGoesWithTheParameters()
     QCOMPARE(viewer->ownCurve()->parameters()[2].value, 1.0);
     QCOMPARE(messages.value(0), QStringLiteral("Change Parameter c Range : -2 to 8"));
     QCOMPARE(c->value(), 300);
+    // Letters still reach the window's keys from a range's box.
+    const bool axes = window->axesAction->isChecked();
+    QTest::keyClick(to, Qt::Key_A);
+    QCOMPARE(window->axesAction->isChecked(), !axes);
     QTest::keyClick(c, Qt::Key_End);
     QCOMPARE(viewer->ownCurve()->parameters()[2].value, 8.0);
     QVERIFY((viewer->curvePoint(0.5) - Vec(0.3 * std::cos(8.0 * M_PI), 0.0, 0.05 * M_PI)).norm() < 1e-9);
