@@ -292,6 +292,7 @@ void ScenesTest::examplesOpen_data()
     QTest::newRow("sine wave") << examples.filePath(QStringLiteral("sine-wave-inflection.quillmark")) << 1;
     QTest::newRow("loop") << examples.filePath(QStringLiteral("loop-turning.quillmark")) << 2;
     QTest::newRow("spiral") << examples.filePath(QStringLiteral("spiral-winding-out.quillmark")) << 3;
+    QTest::newRow("helix family") << examples.filePath(QStringLiteral("helix-family.quillmark")) << 5;
 }
 
 void ScenesTest::examplesOpen()
