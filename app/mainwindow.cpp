@@ -4,6 +4,7 @@
 #include "app/keytable.h"
 #include "app/owncurvedialog.h"
 #include "app/panelguide.h"
+#include "app/parameterdock.h"
 #include "app/savepicture.h"
 #include "app/viewerinterface.h"
 #include "geometry/readout.h"
@@ -112,7 +113,7 @@ MainWindow::MainWindow(QWidget* parent)
     createMenus();
     bindKeys();
     auto* letters = new LettersToShortcuts(this);
-    for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>())
+    for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>() + parameterDock->findChildren<QAbstractSpinBox*>())
         box->installEventFilter(letters);
     fitToScreen();
 }
@@ -190,6 +191,10 @@ void MainWindow::createActions()
     plotAction->setObjectName(QStringLiteral("plotAction"));
     plotAction->setText(tr("Curvature and Torsion &Plot"));
     connect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
+    // Under the view, while the own curve uses a free parameter.
+    parameterDock = new ParameterDock(viewer(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, parameterDock);
+    parameterDock->hide();
 
     lectureAction = checkable(make("lectureAction", tr("&Lecture View")));
     connect(lectureAction, &QAction::triggered, this, &MainWindow::setLectureView);
@@ -399,8 +404,10 @@ scene::Scene MainWindow::currentScene() const
     scene::Scene s;
     JViewer* view = viewer();
     s.curve = view->curveType;
-    if (s.curve == JViewer::kOwnCurve && view->ownCurve())
+    if (s.curve == JViewer::kOwnCurve && view->ownCurve()) {
         s.own = view->ownCurve()->spec();
+        s.parameters = view->ownCurve()->parameters();
+    }
     for (int i = 0; i < 2; ++i)
         s.points[i] = view->controlPoints[i]->worldPosition();
     s.helixRadius = panel->Slider3->value();
@@ -429,7 +436,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     std::shared_ptr<const geometry::FormulaCurve> own;
     if (s.curve == JViewer::kOwnCurve) {
         geometry::FormulaFault fault;
-        own = geometry::FormulaWorker::instance()->compile(s.own, s.points[0], s.points[1], &fault);
+        own = geometry::FormulaWorker::instance()->compile(s.own, s.points[0], s.points[1], &fault, s.parameters);
         if (!own) {
             if (why != nullptr)
                 *why = tr("its own curve cannot be used: %1").arg(fault.text());

@@ -18,6 +18,7 @@ class SavePictureDialog;
 class ViewerInterface;
 class CurvaturePlot;
 class OwnCurveDialog;
+class ParameterDock;
 
 // The program's window: the control panel form as its central widget,
 // inside a scroll area so that the form keeps its layout on any screen, and
@@ -67,6 +68,8 @@ public:
     QAction* aboutAction;
 
     CurvaturePlot* plot() const { return curvaturePlot; }
+    // The own curve's parameters a, b, c, shown while it uses any.
+    ParameterDock* parameters() const { return parameterDock; }
 
     // Asked by Save Scene As for the file to write, with the name to
     // suggest; an empty answer saves nothing. Shows the file dialog, which
@@ -141,6 +144,7 @@ private:
     SavePictureDialog* pictureDialog = nullptr;
     CurvaturePlot* curvaturePlot;
     OwnCurveDialog* ownCurveDialog = nullptr;
+    ParameterDock* parameterDock;
     int widenedForPlot = 0; // what the window grew by for the plot
     int widthWithPlot = 0;  // and its width then
 };

@@ -80,8 +80,8 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
         connect(edit, &QLineEdit::textEdited, this, &OwnCurveDialog::showWhichExample);
         return edit;
     };
-    const QString names = tr("t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, "
-                             "sqrt, abs; + - * / ^ and parentheses");
+    const QString names = tr("t; Ax, Ay, Az, Bx, By, Bz (the control points); a, b, c (parameters moved by sliders); "
+                             "pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses");
     x = field(tr("x(t)"), names);
     y = field(tr("y(t)"), names);
     z = field(tr("z(t)"), names);
@@ -190,8 +190,10 @@ void OwnCurveDialog::showWhichExample()
 void OwnCurveDialog::apply()
 {
     geometry::FormulaWorker::cancel(job);
+    const auto shown = viewer->ownCurve();
     job = geometry::FormulaWorker::instance()->start(spec(), viewer->controlPoints[0]->worldPosition(),
-                                                     viewer->controlPoints[1]->worldPosition());
+                                                     viewer->controlPoints[1]->worldPosition(),
+                                                     shown ? shown->parameters() : storedParameters());
     stopButton->setEnabled(true);
     workingNotice->start();
 }
@@ -221,6 +223,7 @@ void OwnCurveDialog::done(const geometry::FormulaWorker::Ticket& ticket)
     message->setText(result.curve ? result.curve->gapWarning() : result.fault.text());
     if (result.curve) {
         storeSpec(result.curve->spec());
+        storeParameters(result.curve->parameters());
         Q_EMIT applied(result.curve);
     }
     Q_EMIT finished(result.curve != nullptr);
@@ -250,4 +253,38 @@ void OwnCurveDialog::storeSpec(const geometry::FormulaSpec& spec)
     settings.setValue(QStringLiteral("z"), spec.z);
     settings.setValue(QStringLiteral("from"), spec.from);
     settings.setValue(QStringLiteral("to"), spec.to);
+}
+
+geometry::FreeParameters OwnCurveDialog::storedParameters()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("ownCurve"));
+    geometry::FreeParameters parameters;
+    for (int i = 0; i < geometry::kFreeParameters; ++i) {
+        const QString name = QLatin1String(geometry::kFreeParameterNames[i]);
+        geometry::FreeParameter& p = parameters[std::size_t(i)];
+        const QStringList kept = settings.value(QStringLiteral("parameter_") + name).toStringList();
+        bool ok[3] = {false, false, false};
+        const geometry::FreeParameter read{kept.value(0).toDouble(&ok[0]), kept.value(1).toDouble(&ok[1]),
+                                           kept.value(2).toDouble(&ok[2])};
+        // Whatever cannot be used is left at the default.
+        geometry::FreeParameters one;
+        one[0] = read;
+        if (kept.size() == 3 && ok[0] && ok[1] && ok[2] && geometry::usable(one))
+            p = read;
+    }
+    return parameters;
+}
+
+void OwnCurveDialog::storeParameters(const geometry::FreeParameters& parameters)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("ownCurve"));
+    for (int i = 0; i < geometry::kFreeParameters; ++i) {
+        const geometry::FreeParameter& p = parameters[std::size_t(i)];
+        // In the C locale, exactly.
+        settings.setValue(QStringLiteral("parameter_") + QLatin1String(geometry::kFreeParameterNames[i]),
+                          QStringList{QString::number(p.value, 'g', 17), QString::number(p.from, 'g', 17),
+                                      QString::number(p.to, 'g', 17)});
+    }
 }

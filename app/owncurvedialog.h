@@ -50,6 +50,9 @@ public:
     // The formulas kept in the settings, or an example when there are none.
     static geometry::FormulaSpec storedSpec();
     static void storeSpec(const geometry::FormulaSpec& spec);
+    // The free parameters a, b, c kept beside them, or the defaults.
+    static geometry::FreeParameters storedParameters();
+    static void storeParameters(const geometry::FreeParameters& parameters);
 
 Q_SIGNALS:
     // A curve was applied and is to be shown.
@@ -60,7 +63,8 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     // Starts working out the fields against the control points where they
-    // are now, in place of any work still going on. On success the formulas are
+    // are now, and the free parameters as the own curve on screen has them
+    // (or as kept in the settings), in place of any work still going on. On success the formulas are
     // stored and applied() sent; otherwise the fault is shown; finished()
     // follows in either case.
     void apply();

@@ -8,6 +8,7 @@
 // window and viewer whose draw() draws nothing) measured in the same run.
 #include "app/curvatureplot.h"
 #include "app/mainwindow.h"
+#include "app/parameterdock.h"
 #include "app/viewerinterface.h"
 #include "geometry/formulacurve.h"
 #include "geometry/readout.h"
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QtGui/qopengl.h>
@@ -482,15 +484,35 @@ std::pair<double, double> startupOf(bool bare, const QSize& size)
 
 int figures(int count)
 {
-    MainWindow start, heavy, plotted;
-    for (MainWindow* window : {&start, &heavy, &plotted})
+    // What the parameter dock keeps goes to the toolkit's test place, not
+    // into the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+    MainWindow start, heavy, plotted, family;
+    for (MainWindow* window : {&start, &heavy, &plotted, &family})
         if (!showProgram(*window))
             return 1;
     heaviestScene(*heavy.form());
     heaviestScene(*plotted.form());
     plotted.plotAction->trigger();
-    if (!QTest::qWaitFor([&] { return plotted.plot()->isVisible(); }))
+    // The same with an own curve of a family, the trefoil widened by a and,
+    // alike, by the chord B - A: moved by the cursor, by the control point
+    // and by the parameter's slider, each step changing its shape as much.
+    heaviestScene(*family.form());
+    family.plotAction->trigger();
+    const QString widened = QStringLiteral("(a + 4*(By - Ay - 0.6))");
+    family.showOwnCurve(geometry::FormulaCurve::compile(
+        {QStringLiteral("0.1*(sin(t) + %1*2*sin(2*t))").arg(widened),
+         QStringLiteral("0.1*(cos(t) - %1*2*cos(2*t))").arg(widened), QStringLiteral("-0.1*sin(3*t)"),
+         QStringLiteral("0"), QStringLiteral("2*pi")},
+        family.viewer()->controlPoints[0]->worldPosition(), family.viewer()->controlPoints[1]->worldPosition(),
+        nullptr));
+    if (!QTest::qWaitFor([&] {
+            return plotted.plot()->isVisible() && family.plot()->isVisible() && family.parameters()->isVisible();
+        }))
         return 1;
+    QSlider* parameterA = family.parameters()->sliders[0];
+    SelectableThing* familyPoint = family.viewer()->controlPoints[0];
+    const qglviewer::Vec familyFrom = familyPoint->worldPosition();
     // The control point that is moved, and the place it moves along.
     SelectableThing* point = plotted.viewer()->controlPoints[1];
     const qglviewer::Vec from = point->worldPosition();
@@ -516,6 +538,7 @@ int figures(int count)
     ActionTimer heavyTimer(heavy.viewer(), {});
     const QList<QWidget*> charts = chartsOf(plotted);
     ActionTimer plotTimer(plotted.viewer(), charts);
+    ActionTimer familyTimer(family.viewer(), chartsOf(family));
     struct Row {
         const char* name;
         ActionTimer* timer;
@@ -536,6 +559,22 @@ int figures(int count)
                         point->pointFrame.setPosition(from + qglviewer::Vec(0.0, 1e-3 * (i % 50 + 1), 0.0));
                         plotted.viewer()->update();
                     }});
+    rows.push_back({"own curve + plot, cursor step", &familyTimer, [&](int) { family.stepCursor(); }});
+    rows.push_back({"own curve + plot, control point moved", &familyTimer, [&](int i) {
+                        familyPoint->pointFrame.setPosition(familyFrom + qglviewer::Vec(0.0, 1e-3 * (i % 50 + 1), 0.0));
+                        family.viewer()->update();
+                    }});
+    // Held down, as in a drag.
+    rows.push_back({"own curve + plot, parameter slider moved", &familyTimer,
+                    [&](int i) { parameterA->setValue(700 + i % 50 + 1); }});
+    // The same values through the viewer's slot alone: the slider's and the
+    // value's own repaint are the difference.
+    rows.push_back({"own curve + plot, parameter, slot alone", &familyTimer, [&](int i) {
+                        geometry::FreeParameters p = family.viewer()->ownCurve()->parameters();
+                        p[0].value = ParameterDock::valueAt(p[0], 700 + (i + 25) % 50 + 1);
+                        family.viewer()->setOwnCurveParameters(p);
+                    }});
+    parameterA->setSliderDown(true);
     for (std::size_t k = 3; k < rows.size(); ++k)
         rows[k].plot = true;
     for (int i = 0; i < count + 10; ++i) {
@@ -549,6 +588,8 @@ int figures(int count)
         }
     }
     point->pointFrame.setPosition(from);
+    familyPoint->pointFrame.setPosition(familyFrom);
+    parameterA->setSliderDown(false);
     const double floor = median(rows[0].ms);
     const double plottedFloor = median(rows[3].ms);
     std::printf("\nwhat a user waits for: from the action to all it shows (the view's swap, the charts'\n"

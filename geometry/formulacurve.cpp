@@ -40,6 +40,7 @@ double identity(double v)
 struct Variables {
     double t = 0.0;
     double point[6] = {0, 0, 0, 0, 0, 0};
+    double free[kFreeParameters] = {0, 0, 0};
 };
 
 // An evaluator that knows exactly the names a student is told of (and
@@ -64,6 +65,8 @@ std::unique_ptr<mu::Parser> evaluator(Variables& v, const QString& formula)
     parser->DefineVar("t", &v.t);
     for (int i = 0; i < 6; ++i)
         parser->DefineVar(kPointNames[i], &v.point[i]);
+    for (int i = 0; i < kFreeParameters; ++i)
+        parser->DefineVar(kFreeParameterNames[i], &v.free[i]);
     parser->SetExpr(formula.toStdString());
     return parser;
 }
@@ -372,12 +375,16 @@ struct Symbols {
     GiNaC::realsymbol t{"t"};
     GiNaC::realsymbol point[6] = {GiNaC::realsymbol("Ax"), GiNaC::realsymbol("Ay"), GiNaC::realsymbol("Az"),
                                   GiNaC::realsymbol("Bx"), GiNaC::realsymbol("By"), GiNaC::realsymbol("Bz")};
+    GiNaC::realsymbol free[kFreeParameters] = {GiNaC::realsymbol("a"), GiNaC::realsymbol("b"),
+                                               GiNaC::realsymbol("c")};
     GiNaC::symtab table() const
     {
         GiNaC::symtab table;
         table["t"] = t;
         for (int i = 0; i < 6; ++i)
             table[kPointNames[i]] = point[i];
+        for (int i = 0; i < kFreeParameters; ++i)
+            table[kFreeParameterNames[i]] = free[i];
         table["pi"] = GiNaC::Pi;
         table["e"] = GiNaC::exp(GiNaC::ex(1));
         return table;
@@ -392,6 +399,8 @@ double valueOf(const GiNaC::ex& e, const Symbols& s, const Variables& v)
         GiNaC::lst substitutions{s.t == v.t};
         for (int i = 0; i < 6; ++i)
             substitutions.append(s.point[i] == v.point[i]);
+        for (int i = 0; i < kFreeParameters; ++i)
+            substitutions.append(s.free[i] == v.free[i]);
         const GiNaC::ex value = e.subs(substitutions).evalf();
         if (!GiNaC::is_a<GiNaC::numeric>(value))
             return std::nan("");
@@ -672,6 +681,19 @@ private:
 
 } // namespace
 
+const char* const kFreeParameterNames[kFreeParameters] = {"a", "b", "c"};
+
+bool usable(const FreeParameters& parameters)
+{
+    for (const FreeParameter& p : parameters) {
+        auto within = [](double v) { return std::isfinite(v) && std::abs(v) <= kLargestFreeParameter; };
+        if (!within(p.value) || !within(p.from) || !within(p.to) || !(p.from < p.to) || p.value < p.from
+            || p.value > p.to)
+            return false;
+    }
+    return true;
+}
+
 QString FormulaFault::text() const
 {
     if (position >= 0)
@@ -688,13 +710,16 @@ struct FormulaCurve::Compiled {
     // The three components of each derivative as one expression "x, y, z":
     // one run of the evaluator gives the whole vector.
     std::unique_ptr<mu::Parser> vector[4];
+    bool used[kFreeParameters] = {false, false, false}; // a, b, c by any of the formulas
 
-    void set(double t, const Vec& a, const Vec& b)
+    void set(double t, const Vec& a, const Vec& b, const FreeParameters& free)
     {
         variables.t = t;
         const double values[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
         for (int i = 0; i < 6; ++i)
             variables.point[i] = values[i];
+        for (int i = 0; i < kFreeParameters; ++i)
+            variables.free[i] = free[std::size_t(i)].value;
     }
     Vec evaluate(int derivative)
     {
@@ -713,10 +738,12 @@ struct FormulaCurve::Compiled {
     }
 };
 
-FormulaCurve::FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b)
+FormulaCurve::FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b,
+                           const FreeParameters& parameters)
     : Curve(std::move(range))
     , compiled(std::move(compiled))
     , points{a, b}
+    , free(parameters)
 {
     // The gaps where the curve stands now: one pass over the samples.
     int lastMissing = -2;
@@ -742,11 +769,27 @@ const FormulaSpec& FormulaCurve::spec() const
 
 std::shared_ptr<const FormulaCurve> FormulaCurve::withControlPoints(const Vec& a, const Vec& b) const
 {
-    return std::shared_ptr<const FormulaCurve>(new FormulaCurve(compiled, parameter(), a, b));
+    return std::shared_ptr<const FormulaCurve>(new FormulaCurve(compiled, parameter(), a, b, free));
+}
+
+std::shared_ptr<const FormulaCurve> FormulaCurve::withParameters(const FreeParameters& parameters) const
+{
+    return std::shared_ptr<const FormulaCurve>(new FormulaCurve(compiled, parameter(), points[0], points[1], parameters));
+}
+
+bool FormulaCurve::uses(int which) const
+{
+    return which >= 0 && which < kFreeParameters && compiled->used[which];
+}
+
+bool FormulaCurve::usesAnyParameter() const
+{
+    return uses(0) || uses(1) || uses(2);
 }
 
 std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
-                                                          FormulaFault* faultOut, const std::function<bool()>& stop)
+                                                          FormulaFault* faultOut, const std::function<bool()>& stop,
+                                                          const FreeParameters& parameters)
 {
     static const bool capped = [] {
         cln::malloc_hook = cappedAllocation;
@@ -758,7 +801,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
     // Whatever the libraries throw, for whatever reason, is a refusal of
     // the formula, never the end of the program.
     try {
-        curve = compileOrRefuse(spec, a, b, &refusal, stop);
+        curve = compileOrRefuse(spec, a, b, parameters, &refusal, stop);
     } catch (const mu::Parser::exception_type& e) {
         refusal = fault(refusal.field.isEmpty() ? QStringLiteral("x(t), y(t), z(t)") : refusal.field, -1, plainly(e));
     } catch (const NumberTooLarge& e) {
@@ -780,7 +823,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
 }
 
 std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaSpec& spec, const Vec& a,
-                                                                  const Vec& b, FormulaFault* refusal,
+                                                                  const Vec& b, const FreeParameters& parameters,
+                                                                  FormulaFault* refusal,
                                                                   const std::function<bool()>& stop)
 {
     // The field being worked on is kept in refusal, so that whatever is
@@ -791,10 +835,13 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
     };
     auto stopped = [&stop] { return stop && stop(); };
     const QString stoppedText = tr("was stopped before it was worked out");
+    if (!usable(parameters))
+        return fail(fault(QStringLiteral("a, b, c"), -1,
+                          tr("each value must lie within its range, each range's end past its start")));
     auto compiled = std::make_shared<Compiled>();
     compiled->source = spec;
     Compiled& c = *compiled;
-    c.set(0.0, a, b);
+    c.set(0.0, a, b, parameters);
 
     // The range: two constant formulas, the end past the start.
     double range[2] = {0.0, 1.0};
@@ -921,11 +968,15 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
                                                  .arg(tr(orders[order - 1]))));
             }
         }
+        for (const auto& used : c.order[0][k]->GetUsedVar()) {
+            for (int i = 0; i < kFreeParameters; ++i)
+                c.used[i] = c.used[i] || used.first == kFreeParameterNames[i];
+        }
         if (stopped())
             return fail(fault(field, -1, stoppedText));
         // Both must read the formula alike: compare them over the range.
         for (int i = 0; i <= 8; ++i) {
-            c.set(range[0] + (range[1] - range[0]) * (0.0371 + 0.9258 * i / 8.0), a, b);
+            c.set(range[0] + (range[1] - range[0]) * (0.0371 + 0.9258 * i / 8.0), a, b, parameters);
             double evaluated = 0.0;
             try {
                 evaluated = c.order[0][k]->Eval();
@@ -967,7 +1018,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
     }
 
     std::shared_ptr<const FormulaCurve> curve(
-        new FormulaCurve(std::move(compiled), Parameter{QStringLiteral("t"), range[0], range[1]}, a, b));
+        new FormulaCurve(std::move(compiled), Parameter{QStringLiteral("t"), range[0], range[1]}, a, b, parameters));
     // A curve that is nowhere finite is no curve; one that is somewhere
     // is drawn, and the editor warns of its gaps.
     const std::vector<Gap>& gaps = curve->gaps();
@@ -1012,13 +1063,13 @@ QString FormulaCurve::gapWarning() const
 
 Vec FormulaCurve::point(double t) const
 {
-    compiled->set(t, points[0], points[1]);
+    compiled->set(t, points[0], points[1], free);
     return compiled->evaluate(0);
 }
 
 Jet FormulaCurve::jet(double t) const
 {
-    compiled->set(t, points[0], points[1]);
+    compiled->set(t, points[0], points[1], free);
     return {compiled->evaluate(0), compiled->evaluate(1), compiled->evaluate(2), compiled->evaluate(3)};
 }
 

@@ -5,6 +5,7 @@
 #include <QGLViewer/vec.h>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,7 +15,9 @@
 //
 // A formula knows t, the control points' world positions Ax, Ay, Az, Bx,
 // By, Bz (read afresh at every evaluation, so the curve follows them),
-// the constants pi and e, the functions sin, cos, tan, exp, log (natural),
+// the free parameters a, b and c (read the same way, so a family of curves
+// is explored by moving them, with nothing worked out again), the
+// constants pi and e, the functions sin, cos, tan, exp, log (natural),
 // sqrt and abs, the operators + - * / and ^ for powers, and parentheses.
 // Each formula is compiled once for evaluation (muparser) and its first
 // three derivatives are worked out symbolically (GiNaC) and compiled the
@@ -33,6 +36,25 @@ struct FormulaSpec {
     QString from = QStringLiteral("0"); // the range of t, as constant formulas ("2*pi")
     QString to = QStringLiteral("1");
 };
+
+// A free parameter of the formulas: its value, and the range a slider
+// moves it over.
+struct FreeParameter {
+    double value = 1.0;
+    double from = -2.0;
+    double to = 2.0;
+    bool operator==(const FreeParameter& o) const { return value == o.value && from == o.from && to == o.to; }
+    bool operator!=(const FreeParameter& o) const { return !(*this == o); }
+};
+// a, b and c, in that order.
+using FreeParameters = std::array<FreeParameter, 3>;
+constexpr int kFreeParameters = 3;
+extern const char* const kFreeParameterNames[kFreeParameters];
+// Whether the values and ranges can be used: finite, each range's end past
+// its start, within -kLargestFreeParameter to kLargestFreeParameter, the
+// value inside its range.
+constexpr double kLargestFreeParameter = 1e6;
+bool usable(const FreeParameters& parameters);
 
 // Why formulas cannot be used: the field ("x(t)", "y(t)", "z(t)", "from",
 // "to"), the position of the fault in it, counted from 0 (-1 where no
@@ -60,12 +82,21 @@ public:
     // lies within -kLargestParameter to kLargestParameter. Whatever the
     // libraries throw is a refusal. stop, when given, is asked between the
     // steps of the work; when it says true, the formulas are refused as
-    // stopped.
+    // stopped. The free parameters are checked, and the curve stands, at
+    // parameters' values (which must be usable()).
     static std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
-                                                       FormulaFault* fault, const std::function<bool()>& stop = {});
+                                                       FormulaFault* fault, const std::function<bool()>& stop = {},
+                                                       const FreeParameters& parameters = {});
     // The same formulas with the control points at a and b, sharing what
     // was compiled.
     std::shared_ptr<const FormulaCurve> withControlPoints(const Vec& a, const Vec& b) const;
+    // The same formulas with other free parameters (usable() ones), sharing
+    // what was compiled: the derivatives keep a, b and c as names.
+    std::shared_ptr<const FormulaCurve> withParameters(const FreeParameters& parameters) const;
+    const FreeParameters& parameters() const { return free; }
+    // Whether any of the formulas uses the free parameter which (0 a, 1 b, 2 c).
+    bool uses(int which) const;
+    bool usesAnyParameter() const;
 
     ~FormulaCurve() override;
 
@@ -95,8 +126,10 @@ public:
 
 private:
     struct Compiled;
-    FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b);
+    FormulaCurve(std::shared_ptr<Compiled> compiled, Parameter range, const Vec& a, const Vec& b,
+                 const FreeParameters& parameters);
     static std::shared_ptr<const FormulaCurve> compileOrRefuse(const FormulaSpec& spec, const Vec& a, const Vec& b,
+                                                               const FreeParameters& parameters,
                                                                FormulaFault* refusal,
                                                                const std::function<bool()>& stop);
     // Every FormulaCurve made from one compile shares its evaluators, which
@@ -105,6 +138,7 @@ private:
     std::shared_ptr<Compiled> compiled;
     Vec points[2];
     std::vector<Gap> holes;
+    FreeParameters free;
 };
 
 } // namespace geometry

@@ -17,6 +17,7 @@ public:
     FormulaSpec spec;
     Vec a;
     Vec b;
+    FreeParameters parameters;
     std::atomic<bool> cancelled{false};
 
     std::mutex mutex;
@@ -63,7 +64,7 @@ void work(FormulaWorker::Job& job)
     auto curve = FormulaCurve::compile(job.spec, job.a, job.b, &fault, [&] {
         late = clock.hasExpired(FormulaWorker::kBudgetMs);
         return late || job.cancelled.load();
-    });
+    }, job.parameters);
     FormulaWorker::Result result{curve, fault};
     if (!curve && job.cancelled.load()) {
         result.fault.position = -1;
@@ -118,12 +119,14 @@ FormulaWorker* FormulaWorker::instance()
     return theInstance.load();
 }
 
-FormulaWorker::Ticket FormulaWorker::start(const FormulaSpec& spec, const Vec& a, const Vec& b)
+FormulaWorker::Ticket FormulaWorker::start(const FormulaSpec& spec, const Vec& a, const Vec& b,
+                                          const FreeParameters& parameters)
 {
     auto job = std::make_shared<Job>();
     job->spec = spec;
     job->a = a;
     job->b = b;
+    job->parameters = parameters;
     Queue& q = queue();
     std::lock_guard<std::mutex> lock(q.mutex);
     if (!q.started) {
@@ -149,9 +152,9 @@ FormulaWorker::Result FormulaWorker::result(const Ticket& ticket)
 }
 
 std::shared_ptr<const FormulaCurve> FormulaWorker::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
-                                                           FormulaFault* fault)
+                                                           FormulaFault* fault, const FreeParameters& parameters)
 {
-    const Ticket job = start(spec, a, b);
+    const Ticket job = start(spec, a, b, parameters);
     auto refuse = [&job, fault](const QString& why) {
         cancel(job);
         if (fault != nullptr)

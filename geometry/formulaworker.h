@@ -32,8 +32,9 @@ public:
     // finished() signal, and kept to the end of the process.
     static FormulaWorker* instance();
 
-    // Queues the formulas to be compiled with the control points at a and b.
-    Ticket start(const FormulaSpec& spec, const Vec& a, const Vec& b);
+    // Queues the formulas to be compiled with the control points at a and b
+    // and the free parameters at theirs.
+    Ticket start(const FormulaSpec& spec, const Vec& a, const Vec& b, const FreeParameters& parameters = {});
     // Gives up on a job: it stops at its next step, and is refused.
     static void cancel(const Ticket& ticket);
     // What a job that is done came to.
@@ -42,7 +43,7 @@ public:
     // Compiles the formulas and waits for them, at most the budget: the curve, or
     // null with fault filled in.
     std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
-                                                FormulaFault* fault);
+                                                FormulaFault* fault, const FreeParameters& parameters = {});
 
     // Whether a job is being worked on or waits. The work of one cannot be
     // broken off in every step, so a program that ends meanwhile does not

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <utility>
 
 namespace scene {
 
@@ -97,6 +98,33 @@ public:
         if (!failed() && !v.isString())
             fail(tr("\"%1\" must be text").arg(QLatin1String(name)));
         return v.toString();
+    }
+
+    // The own curve's free parameters, each and each of its parts left at
+    // its default where it is left out.
+    geometry::FreeParameters freeParameters(const QJsonObject& own)
+    {
+        geometry::FreeParameters parameters;
+        if (failed() || !own.contains(QLatin1String("parameters")))
+            return parameters;
+        const QJsonObject all = object(own, "parameters");
+        const double bound = geometry::kLargestFreeParameter;
+        for (int i = 0; i < geometry::kFreeParameters && !failed(); ++i) {
+            const char* name = geometry::kFreeParameterNames[i];
+            if (!all.contains(QLatin1String(name)))
+                continue;
+            const QJsonObject one = object(all, name);
+            geometry::FreeParameter& p = parameters[std::size_t(i)];
+            for (auto part : {std::make_pair("value", &p.value), std::make_pair("from", &p.from),
+                              std::make_pair("to", &p.to)}) {
+                if (one.contains(QLatin1String(part.first)))
+                    *part.second = number(one, part.first, -bound, bound);
+            }
+            if (!failed() && !(p.from < p.to && p.from <= p.value && p.value <= p.to))
+                fail(tr("the parameter \"%1\" must have its value from \"from\" to \"to\", and \"to\" past \"from\"")
+                         .arg(QLatin1String(name)));
+        }
+        return parameters;
     }
 
     qglviewer::Vec vector(const QJsonValue& v, const QString& name, double bound)
@@ -198,12 +226,20 @@ QByteArray toJson(const Scene& s)
                      {"panel", panel},
                      {"force2D", s.force2D},
                      {"camera", camera}};
-    if (s.curve == 5)
+    if (s.curve == 5) {
+        QJsonObject parameters;
+        for (int i = 0; i < geometry::kFreeParameters; ++i) {
+            const geometry::FreeParameter& p = s.parameters[std::size_t(i)];
+            parameters.insert(QLatin1String(geometry::kFreeParameterNames[i]),
+                              QJsonObject{{"value", p.value}, {"from", p.from}, {"to", p.to}});
+        }
         root.insert(QStringLiteral("ownCurve"), QJsonObject{{"x", s.own.x},
                                                              {"y", s.own.y},
                                                              {"z", s.own.z},
                                                              {"from", s.own.from},
-                                                             {"to", s.own.to}});
+                                                             {"to", s.own.to},
+                                                             {"parameters", parameters}});
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -252,6 +288,7 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
         s.own.z = read.text(own, "z");
         read.maybe(own, "from", &s.own.from);
         read.maybe(own, "to", &s.own.to);
+        s.parameters = read.freeParameters(own);
     }
     if (read.present(root, "controlPoints")) {
         const QJsonValue points = read.field(root, "controlPoints");

@@ -13,7 +13,7 @@
 
 // A scene: what is on screen, as a small, versioned, human-readable JSON
 // document (a .quillmark file): the curve (an own curve's formulas and
-// range too), both control points, every panel setting as its widget's
+// range too, and its free parameters, which may be left out), both control points, every panel setting as its widget's
 // value, the cursor, 2D mode and the camera. Numbers are written and read
 // in the C locale whatever the user's, by the toolkit's JSON support.
 namespace scene {
@@ -24,6 +24,7 @@ constexpr qint64 kMaxBytes = 1024 * 1024;
 struct Scene {
     int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve
     geometry::FormulaSpec own;
+    geometry::FreeParameters parameters; // the own curve's a, b, c
     qglviewer::Vec points[2] = {geometry::startPosition(0), geometry::startPosition(1)};
     // The panel's widgets, by their values (viewer/parameters.h).
     int helixRadius = parameters::kHelixRadius.start;

@@ -48,6 +48,15 @@ QString unplainIn(const QString& text)
     return QString();
 }
 
+geometry::FreeParameters freeParameters(double a, double b, double c)
+{
+    geometry::FreeParameters p;
+    p[0].value = a;
+    p[1].value = b;
+    p[2].value = c;
+    return p;
+}
+
 geometry::ExactGeometry exactAt(const FormulaCurve& curve, double u)
 {
     return geometry::exactGeometry(curve, u, 0.001);
@@ -64,6 +73,10 @@ private Q_SLOTS:
     void theHelixAsAFormulaIsTheHelix();
     void aStraightLineHasNoCircle();
     void theControlPointsShapeTheCurve();
+    void freeParametersShapeTheFamily_data();
+    void freeParametersShapeTheFamily();
+    void freeParametersUsed_data();
+    void freeParametersUsed();
     void locallyUndefinedIsSaidSo();
     void ownParameterAndArcLength();
     void refusals_data();
@@ -172,6 +185,86 @@ void FormulasTest::theControlPointsShapeTheCurve()
     QVERIFY((curve->jet(0.0).d1 - Vec(kB.x - kA.x, kB.y - kA.y + 0.1 * kPi, 0.0)).norm() < 1e-12);
 }
 
+void FormulasTest::freeParametersShapeTheFamily_data()
+{
+    // A helix of radius a and pitch 2 pi b, turned by c about z: curvature
+    // a / (a^2 + b^2), torsion b / (a^2 + b^2) wherever it is asked.
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::newRow("the defaults") << 1.0 << 1.0 << 1.0;
+    QTest::newRow("narrow and steep") << 0.25 << 1.5 << 0.0;
+    QTest::newRow("left-handed") << 1.2 << -0.4 << -2.0;
+    QTest::newRow("a flat circle") << 0.8 << 0.0 << 0.5;
+}
+
+void FormulasTest::freeParametersShapeTheFamily()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    const FormulaSpec helix = spec("a*cos(t + c)", "a*sin(t + c)", "b*t", "0", "2*pi");
+    const auto compiled = FormulaCurve::compile(helix, kA, kB, nullptr);
+    QVERIFY(compiled != nullptr);
+    const auto moved = compiled->withParameters(freeParameters(a, b, c));
+    QCOMPARE(moved->parameters()[1].value, b);
+    // Moved, the curve is the one compiled at those values, derivatives and
+    // all; the one it was moved from stays where it was.
+    const auto fresh = FormulaCurve::compile(helix, kA, kB, nullptr, {}, freeParameters(a, b, c));
+    QVERIFY(fresh != nullptr);
+    for (double u : {0.0, 0.3, 0.85}) {
+        const geometry::Jet mine = moved->jetAtCursor(u);
+        const geometry::Jet theirs = fresh->jetAtCursor(u);
+        QVERIFY((mine.point - theirs.point).norm() < 1e-12);
+        QVERIFY((mine.d1 - theirs.d1).norm() < 1e-12);
+        QVERIFY((mine.d3 - theirs.d3).norm() < 1e-12);
+        const double t = 2.0 * kPi * u;
+        QVERIFY((mine.point - Vec(a * std::cos(t + c), a * std::sin(t + c), b * t)).norm() < 1e-12);
+        const geometry::ExactGeometry exact = exactAt(*moved, u);
+        const double k = a / (a * a + b * b);
+        const double tau = b / (a * a + b * b);
+        QVERIFY2(std::abs(exact.curvature - k) < 1e-9 * k, qPrintable(QString::number(exact.curvature)));
+        QVERIFY2(std::abs(exact.torsion - tau) < 1e-9, qPrintable(QString::number(exact.torsion)));
+    }
+    QVERIFY((compiled->point(0.0) - Vec(std::cos(1.0), std::sin(1.0), 0.0)).norm() < 1e-12);
+    // The control points move on their own, the parameters staying.
+    const auto pointsMoved = moved->withControlPoints(Vec(1, 2, 3), Vec(4, 5, 6));
+    QCOMPARE(pointsMoved->parameters()[0].value, a);
+    QVERIFY((pointsMoved->point(0.0) - moved->point(0.0)).norm() < 1e-12);
+}
+
+void FormulasTest::freeParametersUsed_data()
+{
+    QTest::addColumn<FormulaSpec>("curve");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("none, as before") << spec("Ax + t", "abs(t) + exp(t)", "e*pi*t") << "";
+    QTest::newRow("a alone") << spec("a*t", "t", "0") << "a";
+    QTest::newRow("b and c, apart") << spec("t", "cos(b*t)", "t^c") << "bc";
+    QTest::newRow("all three in one") << spec("t", "t", "a + b*t + c*t^2") << "abc";
+    QTest::newRow("only in a derivative's factor") << spec("sin(a*t)", "t", "0") << "a";
+}
+
+void FormulasTest::freeParametersUsed()
+{
+    QFETCH(FormulaSpec, curve);
+    QFETCH(QString, used);
+    geometry::FormulaFault fault;
+    const auto compiled = FormulaCurve::compile(curve, kA, kB, &fault);
+    QVERIFY2(compiled != nullptr, qPrintable(fault.text()));
+    for (int i = 0; i < geometry::kFreeParameters; ++i)
+        QCOMPARE(compiled->uses(i), used.contains(QLatin1String(geometry::kFreeParameterNames[i])));
+    QCOMPARE(compiled->usesAnyParameter(), !used.isEmpty());
+    // Values outside their ranges, or a range turned round, are not worked with.
+    geometry::FreeParameters outside = freeParameters(1.0, 3.0, 1.0);
+    QVERIFY(FormulaCurve::compile(curve, kA, kB, &fault, {}, outside) == nullptr);
+    QCOMPARE(fault.field, QStringLiteral("a, b, c"));
+    geometry::FreeParameters turned;
+    turned[2].from = 2.0;
+    turned[2].to = -2.0;
+    QVERIFY(!geometry::usable(turned));
+    QVERIFY(geometry::usable(geometry::FreeParameters()));
+}
+
 void FormulasTest::locallyUndefinedIsSaidSo()
 {
     const auto curve = FormulaCurve::compile(spec("t", "sqrt(t - 0.5)", "0"), kA, kB, nullptr);
@@ -213,6 +306,8 @@ void FormulasTest::refusals_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("syntax") << spec("t", "sin(t", "0") << "y(t)" << 5 << "parenthes";
     QTest::newRow("unknown name") << spec("t", "t", "2*tee") << "z(t)" << 2 << "tee";
+    QTest::newRow("a name past the parameters") << spec("t", "d*t", "0") << "y(t)" << 0 << "d";
+    QTest::newRow("a parameter in the range") << spec("t", "t", "t", "0", "a") << "to" << 0 << "a";
     QTest::newRow("unknown function") << spec("gamma(t)", "t", "0") << "x(t)" << 0 << "gamma";
     QTest::newRow("chained powers") << spec("2^3^t", "t", "0") << "x(t)" << 3 << "parentheses";
     QTest::newRow("chained powers with a sign") << spec("t", "t^-2^2", "0") << "y(t)" << 4 << "parentheses";

@@ -6,12 +6,15 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
+#include "app/curvatureplot.h"
 #include "app/owncurvedialog.h"
+#include "app/parameterdock.h"
 #include "points/selectablething.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +24,27 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <QtCharts/QLineSeries>
+
 #include <cmath>
 #include <future>
 
 using qglviewer::Vec;
+
+namespace {
+
+// The widget a user (or a screen reader) finds by its name.
+template <class Widget>
+Widget* named(QWidget* window, const QString& name)
+{
+    for (Widget* w : window->findChildren<Widget*>()) {
+        if (w->accessibleName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class OwnCurveTest : public testsupport::WindowFixture {
     Q_OBJECT
@@ -45,6 +65,9 @@ private Q_SLOTS:
     void drawnApartAtAPole();
     void theMessageHasItsRoom();
     void theExampleBoxSaysOwnFormulas();
+    void parametersMoveTheCurveTheReadoutAndThePlot_data();
+    void parametersMoveTheCurveTheReadoutAndThePlot();
+    void parameterDockComesAndGoesWithTheParameters();
 
 private:
     void applyFormula(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1");
@@ -369,6 +392,136 @@ void OwnCurveTest::theExampleBoxSaysOwnFormulas()
     editor->setSpec({QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("0"),
                      QStringLiteral("1")});
     QCOMPARE(editor->examples->currentText(), QStringLiteral("(own formulas)"));
+}
+
+// A helix of radius 0.3 a and rise 0.05 b per radian: curvature and
+// torsion the same all along, a / (a^2 + b^2) and b / (a^2 + b^2) scaled.
+void OwnCurveTest::parametersMoveTheCurveTheReadoutAndThePlot_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::newRow("a up a page") << "parameter a" << int(Qt::Key_PageUp) << 1.4 << 1.0;
+    QTest::newRow("a down a step") << "parameter a" << int(Qt::Key_Left) << 0.96 << 1.0;
+    QTest::newRow("b to the start of its range") << "parameter b" << int(Qt::Key_Home) << 1.0 << -2.0;
+}
+
+void OwnCurveTest::parametersMoveTheCurveTheReadoutAndThePlot()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QSettings().remove(QStringLiteral("ownCurve")); // each row from the defaults
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    applyFormula("0.3*a*cos(t)", "0.3*a*sin(t)", "0.05*b*t", "0", "2*pi");
+    QTRY_VERIFY(plot->refreshCount() > 0 && plot->curvatureExact->count() > 0);
+    form->Slider1->setValue(60);
+    QSlider* moved = named<QSlider>(window, slider);
+    QVERIFY(moved != nullptr);
+    QTRY_VERIFY(moved->isVisible());
+    QStringList messages;
+    QObject listening; // heard while the test runs, not as the window goes
+    connect(viewer, &JViewer::DisplayQstring, &listening, [&messages](const QString& m) { messages << m; });
+    const QImage before = viewer->grabFramebuffer();
+    const int refreshes = plot->refreshCount();
+
+    QTest::keyClick(moved, Qt::Key(key));
+    const geometry::FreeParameters& now = viewer->ownCurve()->parameters();
+    QVERIFY2(std::abs(now[0].value - a) < 1e-12 && std::abs(now[1].value - b) < 1e-12,
+             qPrintable(QStringLiteral("%1 %2").arg(now[0].value).arg(now[1].value)));
+    const QString name = slider.right(1);
+    QCOMPARE(messages.value(0), QStringLiteral("Change Parameter %1 : %2").arg(name).arg(name == "a" ? a : b));
+    // The curve: its point at the cursor, and the picture.
+    const double t = 2.0 * M_PI * viewer->alpha;
+    QVERIFY((viewer->curvePoint(viewer->alpha) - Vec(0.3 * a * std::cos(t), 0.3 * a * std::sin(t), 0.05 * b * t)).norm()
+            < 1e-9);
+    QVERIFY(viewer->grabFramebuffer() != before);
+    // The readout at the cursor.
+    const double radius = 0.3 * a, rise = 0.05 * b;
+    const double curvature = radius / (radius * radius + rise * rise);
+    const double torsion = rise / (radius * radius + rise * rise);
+    const geometry::LocalGeometry& local = viewer->cursorGeometry();
+    QVERIFY2(std::abs(local.exact.curvature - curvature) < 1e-9 * curvature, qPrintable(QString::number(local.exact.curvature)));
+    QVERIFY(std::abs(local.exact.torsion - torsion) < 1e-9 * std::abs(torsion));
+    // The plot, sampled again once, all along.
+    QTRY_COMPARE(plot->refreshCount(), refreshes + 1);
+    for (int i : {0, plot->curvatureExact->count() / 2, plot->curvatureExact->count() - 1}) {
+        QVERIFY(std::abs(plot->curvatureExact->at(i).y() - curvature) < 1e-9 * curvature);
+        QVERIFY(std::abs(plot->torsionExact->at(i).y() - torsion) < 1e-9 * std::abs(torsion));
+    }
+}
+
+// The dock shows while the own curve uses a parameter, only the rows of
+// those it uses; a range is set in it; what was set comes back with the
+// next start.
+void OwnCurveTest::parameterDockComesAndGoesWithTheParameters()
+{
+    QSettings().remove(QStringLiteral("ownCurve"));
+    ParameterDock* dock = window->parameters();
+    applyFormula("0.3*cos(t)", "0.3*sin(t)", "0.05*t", "0", "2*pi");
+    QVERIFY(!dock->isVisible());
+    applyFormula("0.3*cos(c*t)", "0.3*sin(t)", "0.05*t", "0", "2*pi");
+    QTRY_VERIFY(dock->isVisible());
+    QSlider* c = named<QSlider>(window, QStringLiteral("parameter c"));
+    QVERIFY(c != nullptr && c->isVisible());
+    QVERIFY(!named<QSlider>(window, QStringLiteral("parameter a"))->isVisible());
+    QCOMPARE(c->value(), 750); // 1 of -2 to 2
+
+    // The range's end typed: the value stays, the slider shows it anew.
+    QStringList messages;
+    QObject listening;
+    connect(viewer, &JViewer::DisplayQstring, &listening, [&messages](const QString& m) { messages << m; });
+    QDoubleSpinBox* to = named<QDoubleSpinBox>(window, QStringLiteral("parameter c to"));
+    QVERIFY(to != nullptr);
+    to->selectAll();
+    QTest::keyClicks(to, QStringLiteral("8"));
+    QTest::keyClick(to, Qt::Key_Return);
+    QCOMPARE(viewer->ownCurve()->parameters()[2].to, 8.0);
+    QCOMPARE(viewer->ownCurve()->parameters()[2].value, 1.0);
+    QCOMPARE(messages.value(0), QStringLiteral("Change Parameter c Range : -2 to 8"));
+    QCOMPARE(c->value(), 300);
+    // Letters still reach the window's keys from a range's box.
+    const bool axes = window->axesAction->isChecked();
+    QTest::keyClick(to, Qt::Key_A);
+    QCOMPARE(window->axesAction->isChecked(), !axes);
+    QTest::keyClick(c, Qt::Key_End);
+    QCOMPARE(viewer->ownCurve()->parameters()[2].value, 8.0);
+    QVERIFY((viewer->curvePoint(0.5) - Vec(0.3 * std::cos(8.0 * M_PI), 0.0, 0.05 * M_PI)).norm() < 1e-9);
+    // A start past the end is not taken: the box shows the range as it is.
+    QDoubleSpinBox* from = named<QDoubleSpinBox>(window, QStringLiteral("parameter c from"));
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("9"));
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(viewer->ownCurve()->parameters()[2].from, -2.0);
+    QCOMPARE(from->value(), -2.0);
+
+    // A family in its place hides the dock; the own curve brings it back
+    // as it was.
+    testsupport::clickButton(form->RadioButton2);
+    QTRY_VERIFY(!dock->isVisible());
+    window->ownCurveAction->trigger();
+    QTRY_VERIFY(dock->isVisible());
+    QCOMPARE(c->value(), 1000);
+
+    // The next start keeps them.
+    OPEN_WINDOW();
+    window->ownCurveAction->trigger();
+    QTRY_COMPARE(viewer->curveType, JViewer::kOwnCurve);
+    const geometry::FreeParameter kept = viewer->ownCurve()->parameters()[2];
+    QCOMPARE(kept.value, 8.0);
+    QCOMPARE(kept.from, -2.0);
+    QCOMPARE(kept.to, 8.0);
+    QTRY_VERIFY(window->parameters()->isVisible());
+    QCOMPARE(named<QSlider>(window, QStringLiteral("parameter c"))->value(), 1000);
+
+    // A range's end half typed as the window goes is dropped with it.
+    QDoubleSpinBox* typing = named<QDoubleSpinBox>(window, QStringLiteral("parameter c from"));
+    typing->selectAll();
+    QTest::keyClicks(typing, QStringLiteral("5"));
+    deleteWindow();
 }
 
 QUILLMARK_GUI_TEST_MAIN(OwnCurveTest)

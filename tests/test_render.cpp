@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
 namespace {
 
 struct Run {
@@ -45,6 +50,43 @@ Run quillmark(const QStringList& arguments, const QString& folder)
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, error, output};
 }
 
+// How many of the curve's points at t = 0.05, 0.15, ..., 0.95 (the ramp's
+// white marks left out) the picture shows in the ramp's colour, within
+// three pixels of where the scene's camera puts them; and of how many.
+std::pair<int, int> rampColoursShown(const QImage& picture, const scene::Scene& s,
+                                     const std::function<qglviewer::Vec(double)>& curve)
+{
+    const int w = picture.width(), h = picture.height();
+    qglviewer::Camera camera;
+    camera.setScreenWidthAndHeight(w, h);
+    camera.setType(s.force2D ? qglviewer::Camera::ORTHOGRAPHIC : qglviewer::Camera::PERSPECTIVE);
+    camera.setSceneRadius(s.sceneRadius);
+    camera.setSceneCenter(s.sceneCenter);
+    camera.setFieldOfView(s.fieldOfView);
+    camera.setPosition(s.cameraPosition);
+    camera.setOrientation(s.cameraOrientation);
+    camera.computeProjectionMatrix();
+    camera.computeModelViewMatrix();
+    int matched = 0, total = 0;
+    for (double t = 0.05; t < 0.95; t += 0.1) {
+        if (std::abs(t - 0.25) < 0.03 || std::abs(t - 0.5) < 0.03 || std::abs(t - 0.75) < 0.03)
+            continue; // the ramp's white marks
+        const qglviewer::Vec p = camera.projectedCoordinatesOf(curve(t));
+        const geometry::Rgb ramp = geometry::rampColor(float(t));
+        const QColor expected = QColor::fromRgbF(ramp.r, ramp.g, ramp.b);
+        bool found = false;
+        for (int dx = -3; dx <= 3 && !found; ++dx)
+            for (int dy = -3; dy <= 3 && !found; ++dy) {
+                const QColor c(picture.pixel(std::clamp(int(p.x) + dx, 0, w - 1), std::clamp(int(p.y) + dy, 0, h - 1)));
+                found = std::abs(c.red() - expected.red()) < 30 && std::abs(c.green() - expected.green()) < 30
+                        && std::abs(c.blue() - expected.blue()) < 30;
+            }
+        ++total;
+        matched += found ? 1 : 0;
+    }
+    return {matched, total};
+}
+
 QString example(const char* name)
 {
     return QDir(QStringLiteral(QUILLMARK_EXAMPLES)).filePath(QLatin1String(name));
@@ -58,6 +100,7 @@ class RenderTest : public QObject {
 private Q_SLOTS:
     void drawsTheSceneWithoutADisplay();
     void takesItsDefaultSize();
+    void takesTheParametersFromTheScene();
     void drawsTinyPicturesSilently_data();
     void drawsTinyPicturesSilently();
     void faults_data();
@@ -83,33 +126,8 @@ void RenderTest::drawsTheSceneWithoutADisplay()
     scene::Scene s;
     QString why;
     QVERIFY2(scene::fromJson(file.readAll(), QSize(480, 320), &s, &why), qPrintable(why));
-    qglviewer::Camera camera;
-    camera.setScreenWidthAndHeight(480, 320);
-    camera.setType(s.force2D ? qglviewer::Camera::ORTHOGRAPHIC : qglviewer::Camera::PERSPECTIVE);
-    camera.setSceneRadius(s.sceneRadius);
-    camera.setSceneCenter(s.sceneCenter);
-    camera.setFieldOfView(s.fieldOfView);
-    camera.setPosition(s.cameraPosition);
-    camera.setOrientation(s.cameraOrientation);
-    camera.computeProjectionMatrix();
-    camera.computeModelViewMatrix();
-    int matched = 0, total = 0;
-    for (double t = 0.05; t < 0.95; t += 0.1) {
-        if (std::abs(t - 0.25) < 0.03 || std::abs(t - 0.5) < 0.03 || std::abs(t - 0.75) < 0.03)
-            continue; // the ramp's white marks
-        const qglviewer::Vec p = camera.projectedCoordinatesOf(geometry::SineWave(s.points[0], s.points[1]).point(t));
-        const geometry::Rgb ramp = geometry::rampColor(float(t));
-        const QColor expected = QColor::fromRgbF(ramp.r, ramp.g, ramp.b);
-        bool found = false;
-        for (int dx = -3; dx <= 3 && !found; ++dx)
-            for (int dy = -3; dy <= 3 && !found; ++dy) {
-                const QColor c(picture.pixel(std::clamp(int(p.x) + dx, 0, 479), std::clamp(int(p.y) + dy, 0, 319)));
-                found = std::abs(c.red() - expected.red()) < 30 && std::abs(c.green() - expected.green()) < 30
-                        && std::abs(c.blue() - expected.blue()) < 30;
-            }
-        ++total;
-        matched += found ? 1 : 0;
-    }
+    const auto [matched, total] =
+        rampColoursShown(picture, s, [&s](double t) { return geometry::SineWave(s.points[0], s.points[1]).point(t); });
     QVERIFY2(matched >= total - 1, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(total)));
     // Neither read nor written: the state file.
     QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("StateFile.xml"))));
@@ -123,6 +141,37 @@ void RenderTest::takesItsDefaultSize()
     QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("loop.png"))));
     QCOMPARE(picture.size(), QSize(1200, 800));
     QVERIFY(QColor(picture.pixel(1199, 799)) != QColor(Qt::white)); // the view's own grey
+}
+
+void RenderTest::takesTheParametersFromTheScene()
+{
+    // A circle of radius 0.3 a about the origin, drawn with a at 0.5 and at 1.
+    scene::Scene s;
+    s.curve = 5;
+    s.own = {QStringLiteral("0.3*a*cos(t)"), QStringLiteral("0.3*a*sin(t)"), QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("2*pi")};
+    QImage pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        s.parameters[0].value = i == 0 ? 0.5 : 1.0;
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("circle.quillmark")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(scene::toJson(s));
+        file.close();
+        const Run run = quillmark({"--render", "circle.png", "--size", "480x320", "--white", file.fileName()},
+                                  folder.path());
+        QVERIFY2(run.status == 0, qPrintable(run.error));
+        QVERIFY(pictures[i].load(QDir(folder.path()).filePath(QStringLiteral("circle.png")), "PNG"));
+    }
+    for (int i = 0; i < 2; ++i) {
+        for (double a : {0.5, 1.0}) {
+            const auto [matched, total] = rampColoursShown(pictures[i], s, [a](double t) {
+                return qglviewer::Vec(0.3 * a * std::cos(2 * M_PI * t), 0.3 * a * std::sin(2 * M_PI * t), 0.0);
+            });
+            const bool drawn = (a == 0.5) == (i == 0);
+            QVERIFY2(drawn ? matched >= total - 1 : matched <= 1,
+                     qPrintable(QStringLiteral("a %1 in picture %2: %3 of %4").arg(a).arg(i).arg(matched).arg(total)));
+        }
+    }
 }
 
 void RenderTest::drawsTinyPicturesSilently_data()

@@ -7,11 +7,13 @@
 
 #include "app/owncurvedialog.h"
 #include "geometry/curves.h"
+#include "app/parameterdock.h"
 #include "points/selectablething.h"
 #include "scene/scene.h"
 #include "viewer/safefile.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QGLViewer/camera.h>
@@ -42,6 +44,7 @@ class ScenesTest : public testsupport::WindowFixture {
 private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
+    void freeParametersKept();
     void refusals_data();
     void refusals();
     void leftOutFieldsTakeTheStartValues_data();
@@ -126,6 +129,54 @@ void ScenesTest::roundTrip()
     QVERIFY(!readAll(QStringLiteral("round.quillmark")).contains("0,3"));
 }
 
+void ScenesTest::freeParametersKept()
+{
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.3*a*cos(t)"), QStringLiteral("0.3*sin(b*t)"),
+                                       QStringLiteral("0.1*c*t"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    ParameterDock* dock = window->parameters();
+    QTRY_VERIFY(dock->isVisible());
+    // Set by hand: a moved, b's range and value, c left as it starts.
+    QTest::keyClick(dock->sliders[0], Qt::Key_PageDown);
+    dock->to[1]->setValue(5.5);
+    QTest::keyClick(dock->sliders[1], Qt::Key_End);
+    const geometry::FreeParameters set = viewer->ownCurve()->parameters();
+    QCOMPARE(set[0].value, 0.6);
+    QCOMPARE(set[1].value, 5.5);
+    const QImage picture = viewer->grabFramebuffer();
+    QString why;
+    QVERIFY2(window->saveScene(QStringLiteral("family.quillmark"), &why), qPrintable(why));
+
+    cleanup();
+    init();
+    QVERIFY2(window->openScene(QStringLiteral("family.quillmark"), &why), qPrintable(why));
+    QVERIFY(viewer->ownCurve()->parameters() == set);
+    QTRY_VERIFY(window->parameters()->isVisible());
+    QCOMPARE(window->parameters()->sliders[1]->value(), ParameterDock::kSteps);
+    QCOMPARE(window->parameters()->to[1]->value(), 5.5);
+    QCOMPARE(viewer->grabFramebuffer(), picture);
+
+    // A scene that leaves them out, or part of them, has the defaults there.
+    QByteArray text = readAll(QStringLiteral("family.quillmark"));
+    const int start = text.indexOf("\"parameters\"");
+    // The end of c's part, then of the parameters'.
+    const int end = text.indexOf('}', text.indexOf('}', text.indexOf("\"c\"", start)) + 1) + 1;
+    QVERIFY(start > 0 && end > start);
+    for (const QByteArray& instead : {QByteArray("\"parameters\": {}"), QByteArray("\"parameters\": {\"b\": {\"value\": 0.5}}")}) {
+        QByteArray edited = text;
+        edited.replace(start, end - start, instead);
+        QVERIFY2(safefile::write(QStringLiteral("older.quillmark"), edited, &why), qPrintable(why));
+        scene::Scene read;
+        QVERIFY2(scene::fromJson(edited, viewer->size(), &read, &why), qPrintable(why + QString::fromUtf8(edited)));
+        const geometry::FreeParameters defaults;
+        QVERIFY(read.parameters[0] == defaults[0]);
+        QCOMPARE(read.parameters[1].value, instead.contains("0.5") ? 0.5 : 1.0);
+        QCOMPARE(read.parameters[1].to, 2.0);
+        QVERIFY2(window->openScene(QStringLiteral("older.quillmark"), &why), qPrintable(why));
+        QCOMPARE(viewer->ownCurve()->parameters()[1].value, read.parameters[1].value);
+    }
+}
+
 void ScenesTest::refusals_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -164,6 +215,17 @@ void ScenesTest::refusals_data()
         << spoilt("\"sine wave\"", "\"own\", \"ownCurve\": {\"x\": \"t+7^(7^11)\", \"y\": \"t\", "
                                     "\"z\": \"0\", \"from\": \"0\", \"to\": \"1\"}")
         << "too large a number";
+    auto own = [&spoilt](const char* parameters) {
+        return spoilt("\"sine wave\"", qPrintable(QStringLiteral("\"own\", \"ownCurve\": {\"x\": \"a*t\", \"y\": \"t\", "
+                                                                 "\"z\": \"0\", \"from\": \"0\", \"to\": \"1\", "
+                                                                 "\"parameters\": %1}")
+                                                      .arg(QLatin1String(parameters))));
+    };
+    QTest::newRow("parameter outside its range") << own("{\"a\": {\"value\": 3}}") << "parameter \"a\" must have its value";
+    QTest::newRow("parameter range turned round") << own("{\"b\": {\"from\": 1, \"to\": -1}}")
+                                                  << "parameter \"b\" must have its value";
+    QTest::newRow("parameter not a number") << own("{\"c\": {\"value\": \"1\"}}") << "\"value\" must be a number";
+    QTest::newRow("parameters not an object") << own("[1, 2, 3]") << "\"parameters\" must be an object";
     QTest::newRow("over 1 MB") << good + QByteArray(scene::kMaxBytes, ' ') << "larger than";
     // A field that is there is checked as in a full scene, the camera's
     // left-out fields filled in from the start camera.
@@ -333,6 +395,7 @@ void ScenesTest::examplesOpen_data()
     QTest::newRow("sine wave") << examples.filePath(QStringLiteral("sine-wave-inflection.quillmark")) << 1;
     QTest::newRow("loop") << examples.filePath(QStringLiteral("loop-turning.quillmark")) << 2;
     QTest::newRow("spiral") << examples.filePath(QStringLiteral("spiral-winding-out.quillmark")) << 3;
+    QTest::newRow("helix family") << examples.filePath(QStringLiteral("helix-family.quillmark")) << 5;
 }
 
 void ScenesTest::examplesOpen()

@@ -135,13 +135,16 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
     const int signal = meta.indexOfSignal("DisplayQstring(QString)");
     QVERIFY(signal >= meta.methodOffset());
     // Beyond them: the changes of the curve, the cursor and the display,
-    // the animation's step, the readout switch and the animation hook.
-    for (const char* added : {"curveChanged()", "cursorChanged()", "displayChanged()", "animationStep()"})
+    // the animation's step, the own curve's free parameters, the readout
+    // switch and the animation hook.
+    for (const char* added : {"curveChanged()", "cursorChanged()", "displayChanged()", "animationStep()",
+                              "parametersChanged()"})
         QVERIFY2(meta.indexOfSignal(added) >= meta.methodOffset(), added);
     for (const char* added : {"setReadoutShown(bool)", "animate()"})
         QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
     QVERIFY(meta.indexOfSlot("showOwnCurve(std::shared_ptr<const geometry::FormulaCurve>)") >= meta.methodOffset());
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 22);
+    QVERIFY(meta.indexOfSlot("setOwnCurveParameters(geometry::FreeParameters)") >= meta.methodOffset());
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 24);
     QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
 }
 

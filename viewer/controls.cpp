@@ -15,6 +15,8 @@
 
 #include <iterator>
 
+#include <algorithm>
+
 namespace {
 
 QString real(double value)
@@ -41,7 +43,41 @@ void JViewer::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
     formula = std::move(curve);
     ++formulaVersion;
     curveType = kOwnCurve;
+    Q_EMIT parametersChanged();
     changed(QStringLiteral("S_ShowOwnCurve"));
+}
+
+void JViewer::setOwnCurveParameters(const geometry::FreeParameters& wanted)
+{
+    if (!formula)
+        return;
+    geometry::FreeParameters set = wanted;
+    for (geometry::FreeParameter& p : set) {
+        if (p.from < p.to)
+            p.value = std::clamp(p.value, p.from, p.to);
+    }
+    const geometry::FreeParameters was = formula->parameters();
+    if (!geometry::usable(set) || set == was)
+        return;
+    formula = formula->withParameters(set);
+    // The first value that moved names the change; only a value moves the
+    // curve, a range alone leaves it as it is.
+    QString message;
+    for (int i = 0; i < geometry::kFreeParameters && message.isEmpty(); ++i) {
+        const double value = set[std::size_t(i)].value;
+        if (value != was[std::size_t(i)].value)
+            message = QStringLiteral("Change Parameter %1 : %2").arg(QLatin1String(geometry::kFreeParameterNames[i]), real(value));
+    }
+    if (!message.isEmpty())
+        ++formulaVersion;
+    for (int i = 0; i < geometry::kFreeParameters && message.isEmpty(); ++i) {
+        const geometry::FreeParameter& p = set[std::size_t(i)];
+        if (p != was[std::size_t(i)])
+            message = QStringLiteral("Change Parameter %1 Range : %2 to %3")
+                          .arg(QLatin1String(geometry::kFreeParameterNames[i]), real(p.from), real(p.to));
+    }
+    Q_EMIT parametersChanged();
+    changed(message);
 }
 
 void JViewer::S_ToggleCurve1(bool on)

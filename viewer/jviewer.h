@@ -199,6 +199,9 @@ Q_SIGNALS:
     // How the picture is drawn has changed: the circle, the arrows, the
     // ribbon, the radius, the 2D mode, the readout, the presentation.
     void displayChanged();
+    // The own curve's free parameters a, b, c have changed: a value, a
+    // range, or another own curve shown.
+    void parametersChanged();
     // One period of the animation has passed: the cursor should move on by
     // one step of its slider.
     void animationStep();
@@ -208,6 +211,12 @@ public Q_SLOTS:
     // Shows curve in place of the families (curveType kOwnCurve), with the
     // status message "S_ShowOwnCurve".
     void showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve);
+    // Gives the own curve other values and ranges of its free parameters,
+    // each value held within its range, with the status message "Change
+    // Parameter a : 0.5" (the first value that moved) or, where only a
+    // range changed, "Change Parameter a Range : -3 to 3". Ranges that
+    // cannot be used, or no own curve, change nothing.
+    void setOwnCurveParameters(const geometry::FreeParameters& parameters);
     void animate() override;
 
 public Q_SLOTS:
