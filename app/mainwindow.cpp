@@ -28,11 +28,13 @@
 #include <QClipboard>
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(panel);
     setCentralWidget(scrollArea);
+    formHeight = panel->minimumSizeHint().height();
 
     chooseSceneFile = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, tr("Save Scene"), suggested, tr("Quillmark scenes (*.quillmark)"));
@@ -147,6 +150,17 @@ void MainWindow::createActions()
     connect(savePictureAction, &QAction::triggered, this, &MainWindow::savePicture);
     quitAction = make("quitAction", tr("&Quit"));
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    // In no menu: Esc is the key that leaves full screen, in the lecture
+    // view too, and the window is left with it only where it is not.
+    escapeAction = make("escapeAction", tr("Leave Full Screen or Quit"));
+    connect(escapeAction, &QAction::triggered, this, [this] {
+        if (!isFullScreen())
+            close();
+        else if (viewer()->isFullScreen())
+            viewer()->setFullScreen(false);
+        else
+            showNormal();
+    });
 
     fullScreenAction = checkable(make("fullScreenAction", tr("&Full Screen")));
     connect(fullScreenAction, &QAction::triggered, this, [this](bool on) { viewer()->setFullScreen(on); });
@@ -521,14 +535,43 @@ void MainWindow::chooseSceneToOpen()
 
 void MainWindow::openScenes(const QStringList& paths)
 {
-    for (const QString& path : paths) {
-        QString why;
-        if (openScene(path, &why))
-            continue;
-        std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(path)),
-                     qPrintable(safetext::line(why)));
-        tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+    if (paths.isEmpty())
+        return;
+    const QString& path = paths.first();
+    if (paths.size() > 1) {
+        QStringList others;
+        for (const QString& other : paths.mid(1))
+            others << safetext::value(other);
+        std::fprintf(stderr, "quillmark: one window shows one scene: opening %s, not %s\n",
+                     qPrintable(safetext::value(path)), qPrintable(safetext::line(others.join(QStringLiteral(", ")))));
     }
+    QString why;
+    if (openScene(path, &why))
+        return;
+    std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(path)),
+                 qPrintable(safetext::line(why)));
+    tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
+QString MainWindow::lastScenePath()
+{
+    QString folder = qEnvironmentVariable("XDG_STATE_HOME");
+    // As the base directory specification says: only an absolute path counts.
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        folder = QDir::homePath() + QStringLiteral("/.local/state");
+    return folder + QStringLiteral("/quillmark/last.quillmark");
+}
+
+bool MainWindow::restoreLastScene()
+{
+    const QString path = lastScenePath();
+    QString why;
+    if (openScene(path, &why))
+        return true;
+    if (QFileInfo::exists(path))
+        std::fprintf(stderr, "quillmark: the last scene, %s, is not restored: %s\n",
+                     qPrintable(safetext::value(path)), qPrintable(safetext::line(why)));
+    return false;
 }
 
 void MainWindow::chooseSceneToSave()
@@ -555,6 +598,8 @@ void MainWindow::setLectureView(bool on)
     for (QWidget* part : {static_cast<QWidget*>(panel->GroupBox1), static_cast<QWidget*>(panel->Slider1),
                           static_cast<QWidget*>(panel->PixmapLabel1_2)})
         part->setVisible(!on);
+    if (panelDock != nullptr && panelScroll->widget() != nullptr)
+        panelDock->setVisible(!on);
     // The view to the window's edges, the frame's margins given back after.
     const int margin = on ? 0 : 11;
     panel->ViewerInterfaceLayout->setContentsMargins(margin, margin, margin, margin);
@@ -614,8 +659,29 @@ void MainWindow::makeRoomForPlot(bool shown)
     int lacking = form.width() - viewport.width();
     if (form.height() > viewport.height())
         lacking += scrollArea->verticalScrollBar()->sizeHint().width();
-    const int room = availableArea().width() - frameGeometry().width();
-    const int grow = std::min(lacking, room);
+    const QRect available = availableArea();
+    const int room = available.width() - frameGeometry().width();
+    if (lacking > room) {
+        // No room beside the view: below it, where the view keeps at
+        // least the plot's height; or, on a screen so short that the panel
+        // has a column of its own, in that column, a tab in front of the
+        // panel (floating, it would lie over the view); or else floating
+        // at the bottom right of the screen.
+        const int below = curvaturePlot->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+        if (viewport.height() - below >= std::max(form.height(), below)) {
+            addDockWidget(Qt::BottomDockWidgetArea, curvaturePlot);
+        } else if (panelScroll != nullptr && panelScroll->widget() != nullptr) {
+            tabifyDockWidget(panelDock, curvaturePlot);
+            curvaturePlot->show();
+            curvaturePlot->raise();
+        } else {
+            curvaturePlot->setFloating(true);
+            const QSize size = curvaturePlot->sizeHint().boundedTo(available.size());
+            curvaturePlot->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignBottom, size, available));
+        }
+        return;
+    }
+    const int grow = lacking;
     if (grow <= 0)
         return;
     resize(width() + grow, height());
@@ -624,11 +690,58 @@ void MainWindow::makeRoomForPlot(bool shown)
     widthWithPlot = width();
 }
 
+void MainWindow::placePanel()
+{
+    const QRect available = availableArea();
+    if (isFullScreen() || isMaximized() || lectureAction->isChecked() || available.isEmpty())
+        return;
+    const int frame = frameGeometry().height() - geometry().height();
+    const bool docked = panelScroll != nullptr && panelScroll->widget() != nullptr;
+    const bool dock = available.height() - frame - menuBar()->sizeHint().height() < formHeight;
+    if (dock == docked)
+        return;
+    QWidget* column = panel->GroupBox1;
+    if (dock) {
+        if (panelDock == nullptr) {
+            panelDock = new QDockWidget(tr("Panel"), this);
+            panelDock->setObjectName(QStringLiteral("panelDock"));
+            // A column of the window, not a tool of its own: it cannot be
+            // closed, moved or floated, and has no title bar.
+            panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+            panelDock->setAllowedAreas(Qt::LeftDockWidgetArea);
+            panelDock->setTitleBarWidget(new QWidget(panelDock));
+            panelScroll = new QScrollArea(panelDock);
+            panelScroll->setObjectName(QStringLiteral("panelScrollArea"));
+            panelScroll->setFrameShape(QFrame::NoFrame);
+            panelScroll->setWidgetResizable(true);
+            panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            panelDock->setWidget(panelScroll);
+            addDockWidget(Qt::LeftDockWidgetArea, panelDock);
+        }
+        panel->ViewerInterfaceLayout->removeWidget(column);
+        panelScroll->setWidget(column);
+        // The form's margin on the left of the column, and the scroll bar's
+        // width on its right, so that nothing is cut off when it scrolls.
+        panelScroll->setContentsMargins(panel->ViewerInterfaceLayout->contentsMargins().left(), 0, 0, 0);
+        panelScroll->setMinimumWidth(column->minimumSizeHint().expandedTo(column->sizeHint()).width()
+                                     + panelScroll->verticalScrollBar()->sizeHint().width()
+                                     + panel->ViewerInterfaceLayout->contentsMargins().left());
+        panelDock->show();
+    } else {
+        column = panelScroll->takeWidget();
+        column->setParent(panel);
+        panel->ViewerInterfaceLayout->insertWidget(0, column);
+        column->show();
+        panelDock->hide();
+    }
+}
+
 void MainWindow::keepOnScreen()
 {
     const QRect available = availableArea();
     if (isFullScreen() || isMaximized() || available.isEmpty())
         return;
+    placePanel();
     const QSize frame = frameGeometry().size() - geometry().size();
     QRect window = frameGeometry();
     if (window.width() > available.width() || window.height() > available.height()) {
@@ -654,11 +767,42 @@ void MainWindow::changeEvent(QEvent* event)
     }
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange: {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame != knownFrame && isVisible()) {
+            knownFrame = frame;
+            QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return handled;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Every way out saves the view: the window's close button, Quit, a
     // signal; Esc has saved it already and saves the same again.
     viewer()->saveStateToFile();
+    // And what the user set: the curve and the panel, for the next start.
+    if (lastSceneSaved) {
+        const QString path = lastScenePath();
+        QString why;
+        const bool saved = QDir().mkpath(QFileInfo(path).path()) ? saveScene(path, &why)
+                                                                 : (why = tr("its folder cannot be made"), false);
+        if (!saved)
+            std::fprintf(stderr, "quillmark: the last scene is not saved in %s: %s\n",
+                         qPrintable(safetext::value(path)), qPrintable(safetext::line(why)));
+    }
     QMainWindow::closeEvent(event);
     // Closing the window ends the program, even while the help window or
     // the picture dialog is still open. Queued, so that the window first

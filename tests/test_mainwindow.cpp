@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QBoxLayout>
+#include <QDomElement>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -86,6 +88,9 @@ private Q_SLOTS:
     void closingTheWindowQuits();
     void everyExitSavesTheView_data();
     void everyExitSavesTheView();
+    void escapeLeavesFullScreenBeforeItQuits_data();
+    void escapeLeavesFullScreenBeforeItQuits();
+    void quitInFullScreenComesBackFullAndFilled();
 
     void savedPictureOnWhiteKeepsItsColours();
     void savedPictureLinesScaleWithItsSize();
@@ -101,6 +106,9 @@ void MainWindowTest::cleanup()
     closeHelpWindow();
     safefile::setFaultHook({});
     WindowFixture::cleanup();
+    // The next test's window starts from the program's own view, not in
+    // full screen after one that left its file there.
+    QFile::remove(QStringLiteral("StateFile.xml"));
 }
 
 void MainWindowTest::titleMenusAndForm()
@@ -398,6 +406,97 @@ void MainWindowTest::everyExitSavesTheView()
     QEventLoop loop;
     QTimer::singleShot(0, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void MainWindowTest::escapeLeavesFullScreenBeforeItQuits_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("lecture");
+    QTest::newRow("the window") << false << false;
+    QTest::newRow("full screen") << true << false;
+    QTest::newRow("the lecture view in full screen") << true << true;
+    QTest::newRow("the lecture view in the window") << false << true;
+}
+
+void MainWindowTest::escapeLeavesFullScreenBeforeItQuits()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, lecture);
+    QFile::remove(QStringLiteral("StateFile.xml"));
+    if (lecture)
+        QTest::keyClick(viewer, Qt::Key_L);
+    if (fullScreen) {
+        QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(window->isFullScreen());
+        // Out of full screen, and nothing else: the window stays, and so
+        // does the lecture view.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->isFullScreen());
+        QVERIFY(!viewer->isFullScreen());
+        QVERIFY(!window->fullScreenAction->isChecked());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->lectureAction->isChecked(), lecture);
+        QVERIFY(!QFile::exists(QStringLiteral("StateFile.xml")));
+    }
+    // In the window, it quits, saving.
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : viewer, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
+{
+    for (const QString& name : QDir().entryList({QStringLiteral("StateFile.xml*")}))
+        QFile::remove(name);
+    const QSize normal = window->size();
+    QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(window->isFullScreen());
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    // Saved with the size the window returns to.
+    QFile saved(QStringLiteral("StateFile.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QDomElement geometry =
+        statefile::parse(saved.readAll()).document.documentElement().firstChildElement(QStringLiteral("Geometry"));
+    QCOMPARE(geometry.attribute(QStringLiteral("fullScreen")), QStringLiteral("true"));
+    QCOMPARE(geometry.attribute(QStringLiteral("width")).toInt(), normal.width());
+    QCOMPARE(geometry.attribute(QStringLiteral("height")).toInt(), normal.height());
+
+    // The next start takes the file as it is: not a word about it, nothing
+    // kept beside it, and the file saved again as it was.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && text.contains(QLatin1String("StateFile.xml")))
+            warnings << text;
+    });
+    const bool opened = open();
+    qInstallMessageHandler(previous);
+    QVERIFY2(opened, "the viewer got no OpenGL context");
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    // Back in full screen, the view filling its place in the frame.
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(window->fullScreenAction->isChecked());
+    QApplication::processEvents();
+    const QRect place = form->Frame3->contentsRect().marginsRemoved(form->Frame3Layout->contentsMargins());
+    QTRY_COMPARE(viewer->pos(), place.topLeft());
+    QCOMPARE(viewer->width(), place.width());
+    QCOMPARE(viewer->camera()->screenWidth(), viewer->width());
+    QCOMPARE(viewer->camera()->screenHeight(), viewer->height());
+    const QImage frame = viewer->grabFramebuffer();
+    QCOMPARE(frame.size(), viewer->size() * viewer->devicePixelRatioF());
+    // Esc brings back the window it was saved from.
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(window->size(), normal);
+    viewer->setStateSaving(false);
 }
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()

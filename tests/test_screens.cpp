@@ -29,7 +29,100 @@
 
 #include <GL/gl.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 namespace {
+
+// A window manager on this run's X server, when the environment names one
+// (QUILLMARK_TEST_WINDOW_MANAGER=openbox): it frames the windows with a
+// title bar and borders, as a desktop does. Started with a home of the
+// scratch folder's, so that it reads and writes nothing of the user's, and
+// ready once it has claimed the screen (its _NET_SUPPORTING_WM_CHECK
+// window on the root), which the X server reports as an event.
+class WindowManager {
+public:
+    // Empty when it runs; otherwise why it could not be started.
+    QString start(const QString& program)
+    {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty())
+            return QStringLiteral("%1 is not installed (tools/dev installs it)").arg(program);
+        xcb = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(xcb) != 0)
+            return QStringLiteral("the X server cannot be reached");
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(xcb, xcb_intern_atom(xcb, 0, sizeof name - 1, name), nullptr);
+        if (atom == nullptr)
+            return QStringLiteral("the X server knows no atoms");
+        const xcb_atom_t check = atom->atom;
+        std::free(atom);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(xcb, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(xcb);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            environment.insert(QLatin1String(variable), QDir::currentPath());
+        environment.remove(QStringLiteral("SESSION_MANAGER"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(path, {QStringLiteral("--sm-disable")});
+        if (!process.waitForStarted(10000))
+            return QStringLiteral("%1 does not start: %2").arg(program, process.errorString());
+
+        QDeadlineTimer deadline(20000);
+        while (!claimed(screen->root, check)) {
+            if (process.state() != QProcess::Running)
+                return QStringLiteral("%1 ended as it started: %2").arg(program, QString::fromLocal8Bit(process.readAll()).trimmed());
+            if (deadline.hasExpired())
+                return QStringLiteral("%1 did not claim the screen").arg(program);
+            // The next event of the server's, the property's change among them.
+            pollfd wait = {xcb_get_file_descriptor(xcb), POLLIN, 0};
+            (void)::poll(&wait, 1, int(std::min<qint64>(deadline.remainingTime(), 1000)));
+            while (xcb_generic_event_t* event = xcb_poll_for_event(xcb))
+                std::free(event);
+        }
+        return QString();
+    }
+    ~WindowManager()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(5000))
+                process.kill();
+            process.waitForFinished(5000);
+        }
+        if (xcb != nullptr)
+            xcb_disconnect(xcb);
+    }
+    bool running() const { return process.state() == QProcess::Running; }
+
+private:
+    bool claimed(xcb_window_t root, xcb_atom_t check)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            xcb, xcb_get_property(xcb, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        const bool set = reply != nullptr && xcb_get_property_value_length(reply) > 0;
+        std::free(reply);
+        return set;
+    }
+
+    xcb_connection_t* xcb = nullptr;
+    QProcess process;
+};
 
 QString describe(const QWidget* widget)
 {
@@ -134,6 +227,7 @@ class ScreensTest : public testsupport::WindowFixture {
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void windowFitsTheAvailableArea();
@@ -145,11 +239,16 @@ private Q_SLOTS:
     void everyControlCanBeReached();
     void fullScreenAndBackStaysOnScreen();
     void plotMakesRoomWhereTheScreenHasIt();
+    void viewSliderAndReadoutAreSeenTogether_data();
+    void viewSliderAndReadoutAreSeenTogether();
     void viewIsDrawnAtThePixelRatio();
     void pickingHitsThePointUnderTheCursor();
     void viewIsOnScreenWhereItStands_data();
     void viewIsOnScreenWhereItStands();
     void resizingNeverShowsAnEmptyView();
+
+private:
+    std::unique_ptr<WindowManager> windowManager; // when the run asks for one
 };
 
 void ScreensTest::initTestCase()
@@ -157,6 +256,19 @@ void ScreensTest::initTestCase()
     // In the language of this run's locale, as the program starts.
     translations::install(*qApp);
     qInfo("locale %s", qPrintable(QLocale().name()));
+    const QString manager = qEnvironmentVariable("QUILLMARK_TEST_WINDOW_MANAGER");
+    if (!manager.isEmpty()) {
+        windowManager = std::make_unique<WindowManager>();
+        const QString why = windowManager->start(manager);
+        if (!why.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no window manager to frame the window: %1").arg(why)));
+        qInfo("framed by %s", qPrintable(manager));
+    }
+}
+
+void ScreensTest::cleanupTestCase()
+{
+    windowManager.reset();
 }
 
 void ScreensTest::init()
@@ -164,6 +276,13 @@ void ScreensTest::init()
     WindowFixture::init();
     if (QTest::currentTestFailed())
         return;
+    // Under a window manager: once it has framed the window, and the
+    // window has answered the frame.
+    if (windowManager) {
+        QVERIFY(windowManager->running());
+        QTRY_VERIFY2(window->frameGeometry().height() > window->geometry().height(),
+                     "the window manager gave the window no title bar");
+    }
     qInfo("screen %dx%d (available %dx%d) at ratio %g: window %dx%d", window->screen()->size().width(),
           window->screen()->size().height(), window->screen()->availableGeometry().width(),
           window->screen()->availableGeometry().height(), window->devicePixelRatioF(), window->width(),
@@ -174,7 +293,8 @@ void ScreensTest::init()
 void ScreensTest::windowFitsTheAvailableArea()
 {
     const QRect available = window->screen()->availableGeometry();
-    QVERIFY2(available.contains(window->frameGeometry()),
+    // With its frame: under a window manager the title bar adds to it.
+    QTRY_VERIFY2(available.contains(window->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(window->frameGeometry().x())
                             .arg(window->frameGeometry().y())
@@ -325,6 +445,54 @@ void ScreensTest::plotMakesRoomWhereTheScreenHasIt()
     window->plotAction->trigger();
     QTRY_VERIFY(!window->plot()->isVisible());
     QTRY_COMPARE(window->width(), before);
+}
+
+void ScreensTest::viewSliderAndReadoutAreSeenTogether_data()
+{
+    QTest::addColumn<bool>("plot");
+    QTest::addColumn<bool>("lecture");
+    QTest::newRow("as the window opens") << false << false;
+    QTest::newRow("the plot open") << true << false;
+    QTest::newRow("the lecture view") << false << true;
+}
+
+void ScreensTest::viewSliderAndReadoutAreSeenTogether()
+{
+    QFETCH(bool, plot);
+    QFETCH(bool, lecture);
+    if (plot) {
+        window->plotAction->trigger();
+        QTRY_VERIFY(window->plot()->isVisible());
+    }
+    if (lecture)
+        window->lectureAction->trigger();
+    QApplication::processEvents();
+    // Nothing of the window beyond the screen, the plot's floating window
+    // included; the view wholly inside the window's scroll area, never cut
+    // off by the plot, with the cursor slider under it: the readout, in
+    // the view's top left corner, is seen with both.
+    const QRect available = window->screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
+    if (plot && window->plot()->isFloating())
+        QTRY_VERIFY(available.contains(window->plot()->frameGeometry()));
+    auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
+    QVERIFY(scroll != nullptr);
+    QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    const QRect seen = scroll->viewport()->rect();
+    const QRect view(viewer->mapTo(scroll->viewport(), QPoint(0, 0)), viewer->size());
+    QVERIFY2(seen.contains(view), qPrintable(describe(viewer)));
+    // A view to work in, not a strip.
+    QVERIFY2(viewer->width() >= 300 && viewer->height() >= 250, qPrintable(describe(viewer)));
+    QVERIFY(viewer->readoutShown() && viewer->textIsEnabled());
+    if (!lecture) {
+        QSlider* cursor = form->Slider1;
+        const QRect slider(cursor->mapTo(scroll->viewport(), QPoint(0, 0)), cursor->size());
+        QVERIFY2(seen.contains(slider), qPrintable(describe(cursor)));
+    }
+    // The key of the lecture view, at the view's bottom, is in the view.
+    if (lecture)
+        window->lectureAction->trigger();
 }
 
 void ScreensTest::viewIsDrawnAtThePixelRatio()

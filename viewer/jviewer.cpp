@@ -9,6 +9,7 @@
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QColor>
+#include <QTimer>
 
 using qglviewer::AxisPlaneConstraint;
 using qglviewer::ManipulatedFrame;
@@ -88,7 +89,14 @@ void JViewer::init()
     // Without a state file (pictures rendered from the command line) the
     // library neither reads nor writes one.
     setStateFileName(stateFileUsed ? QStringLiteral("StateFile.xml") : QString());
-    restoreStateFromFile();
+    if (stateRestored)
+        restoreStateFromFile();
+    // Once the window is up at its normal geometry (from the file, or as
+    // the program fits it to the screen).
+    if (fullScreenToRestore) {
+        fullScreenToRestore = false;
+        QTimer::singleShot(0, this, [this] { setFullScreen(true); });
+    }
 
     frameConstraint2D = makeConstraint(AxisPlaneConstraint::PLANE, AxisPlaneConstraint::PLANE);
     frameConstraint3D = makeConstraint(AxisPlaneConstraint::FREE, AxisPlaneConstraint::FREE);

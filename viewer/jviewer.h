@@ -123,7 +123,13 @@ public:
     // library applies it (see viewer/statefile.h), so that no file can stop
     // the program from starting with a usable view.
     bool restoreStateFromFile() override;
+    // A state file that asks for full screen opens the window at its
+    // normal geometry first and goes full screen once it is shown, so that
+    // the view fills it and leaving full screen comes back to that.
     void initFromDOMElement(const QDomElement& element) override;
+    // The library's state, but in full screen the window's normal geometry
+    // (size and place) beside the full screen flag: the one it returns to.
+    QDomElement domElement(const QString& name, QDomDocument& document) const override;
     // Saves the view atomically, never through a link or onto anything
     // but a regular file, keeping a rejected file beside itself first; a
     // failure is one line on standard error, never a modal box.
@@ -133,6 +139,9 @@ public:
     // Whether the viewer reads and writes StateFile.xml at all; set before
     // the viewer is first shown (on by default).
     void setStateFileUsed(bool on) { stateFileUsed = on; }
+    // Whether init() restores the view from StateFile.xml (on by default):
+    // off, the view starts afresh, and is saved there all the same.
+    void setStateRestored(bool on) { stateRestored = on; }
 
     // A picture of the view of size pixels, drawn by the screen's own pass
     // into an off-screen buffer, on white if asked. Lines keep their width
@@ -285,6 +294,8 @@ private:
     float pictureScale = 0.0f; // non-zero while renderPicture() draws
     bool stateSaving = true;
     bool stateFileUsed = true;
+    bool stateRestored = true;
+    bool fullScreenToRestore = false; // the state file was saved in full screen
     bool stateFileToKeep = false; // the file read at start was rejected or repaired
     QString stateFileDamage;      // where the file read at start broke off
 };
