@@ -91,6 +91,7 @@ private Q_SLOTS:
     void escapeLeavesFullScreenBeforeItQuits_data();
     void escapeLeavesFullScreenBeforeItQuits();
     void quitInFullScreenComesBackFullAndFilled();
+    void resetStartsFromTheProgramsOwnView();
 
     void savedPictureOnWhiteKeepsItsColours();
     void savedPictureLinesScaleWithItsSize();
@@ -497,6 +498,26 @@ void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
     QVERIFY(window->isVisible());
     QTRY_COMPARE(window->size(), normal);
     viewer->setStateSaving(false);
+}
+
+void MainWindowTest::resetStartsFromTheProgramsOwnView()
+{
+    const qglviewer::Vec start = viewer->camera()->position();
+    viewer->camera()->setPosition(qglviewer::Vec(0.25, -0.5, 3.5));
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    // Started with --reset: the file is not read, and saved all the same.
+    create();
+    viewer->setStateRestored(false);
+    SHOW_WINDOW();
+    QCOMPARE(viewer->camera()->position(), start);
+    QFile::remove(QStringLiteral("StateFile.xml"));
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()
