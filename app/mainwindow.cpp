@@ -28,7 +28,6 @@
 #include <QClipboard>
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -598,8 +597,8 @@ void MainWindow::setLectureView(bool on)
     for (QWidget* part : {static_cast<QWidget*>(panel->GroupBox1), static_cast<QWidget*>(panel->Slider1),
                           static_cast<QWidget*>(panel->PixmapLabel1_2)})
         part->setVisible(!on);
-    if (panelDock != nullptr && panelScroll->widget() != nullptr)
-        panelDock->setVisible(!on);
+    if (panelScroll != nullptr && panelScroll->widget() != nullptr)
+        panelScroll->setVisible(!on);
     // The view to the window's edges, the frame's margins given back after.
     const int margin = on ? 0 : 11;
     panel->ViewerInterfaceLayout->setContentsMargins(margin, margin, margin, margin);
@@ -663,17 +662,11 @@ void MainWindow::makeRoomForPlot(bool shown)
     const int room = available.width() - frameGeometry().width();
     if (lacking > room) {
         // No room beside the view: below it, where the view keeps at
-        // least the plot's height; or, on a screen so short that the panel
-        // has a column of its own, in that column, a tab in front of the
-        // panel (floating, it would lie over the view); or else floating
-        // at the bottom right of the screen.
+        // least the plot's height, or else floating at the bottom right
+        // of the screen, over the window but leaving the view whole.
         const int below = curvaturePlot->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
         if (viewport.height() - below >= std::max(form.height(), below)) {
             addDockWidget(Qt::BottomDockWidgetArea, curvaturePlot);
-        } else if (panelScroll != nullptr && panelScroll->widget() != nullptr) {
-            tabifyDockWidget(panelDock, curvaturePlot);
-            curvaturePlot->show();
-            curvaturePlot->raise();
         } else {
             curvaturePlot->setFloating(true);
             const QSize size = curvaturePlot->sizeHint().boundedTo(available.size());
@@ -696,43 +689,35 @@ void MainWindow::placePanel()
     if (isFullScreen() || isMaximized() || lectureAction->isChecked() || available.isEmpty())
         return;
     const int frame = frameGeometry().height() - geometry().height();
-    const bool docked = panelScroll != nullptr && panelScroll->widget() != nullptr;
-    const bool dock = available.height() - frame - menuBar()->sizeHint().height() < formHeight;
-    if (dock == docked)
+    const bool scrolls = panelScroll != nullptr && panelScroll->widget() != nullptr;
+    const bool scroll = available.height() - frame - menuBar()->sizeHint().height() < formHeight;
+    if (scroll == scrolls)
         return;
     QWidget* column = panel->GroupBox1;
-    if (dock) {
-        if (panelDock == nullptr) {
-            panelDock = new QDockWidget(tr("Panel"), this);
-            panelDock->setObjectName(QStringLiteral("panelDock"));
-            // A column of the window, not a tool of its own: it cannot be
-            // closed, moved or floated, and has no title bar.
-            panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-            panelDock->setAllowedAreas(Qt::LeftDockWidgetArea);
-            panelDock->setTitleBarWidget(new QWidget(panelDock));
-            panelScroll = new QScrollArea(panelDock);
+    QBoxLayout* layout = panel->ViewerInterfaceLayout;
+    if (scroll) {
+        if (panelScroll == nullptr) {
+            // In the form, in the column's place: the column's widgets stay
+            // the form's, found and translated as ever.
+            panelScroll = new QScrollArea(panel);
             panelScroll->setObjectName(QStringLiteral("panelScrollArea"));
             panelScroll->setFrameShape(QFrame::NoFrame);
             panelScroll->setWidgetResizable(true);
             panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            panelDock->setWidget(panelScroll);
-            addDockWidget(Qt::LeftDockWidgetArea, panelDock);
+            panelScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         }
-        panel->ViewerInterfaceLayout->removeWidget(column);
+        layout->replaceWidget(column, panelScroll);
         panelScroll->setWidget(column);
-        // The form's margin on the left of the column, and the scroll bar's
-        // width on its right, so that nothing is cut off when it scrolls.
-        panelScroll->setContentsMargins(panel->ViewerInterfaceLayout->contentsMargins().left(), 0, 0, 0);
-        panelScroll->setMinimumWidth(column->minimumSizeHint().expandedTo(column->sizeHint()).width()
-                                     + panelScroll->verticalScrollBar()->sizeHint().width()
-                                     + panel->ViewerInterfaceLayout->contentsMargins().left());
-        panelDock->show();
+        // As wide as the column, and its scroll bar beside it.
+        panelScroll->setFixedWidth(column->sizeHint().expandedTo(column->minimumSizeHint()).width()
+                                   + panelScroll->verticalScrollBar()->sizeHint().width());
+        panelScroll->show();
     } else {
         column = panelScroll->takeWidget();
         column->setParent(panel);
-        panel->ViewerInterfaceLayout->insertWidget(0, column);
+        layout->replaceWidget(panelScroll, column);
         column->show();
-        panelDock->hide();
+        panelScroll->hide();
     }
 }
 

@@ -13,7 +13,6 @@ class JViewer;
 class QAction;
 class QRadioButton;
 class QActionGroup;
-class QDockWidget;
 class QScrollArea;
 class SavePictureDialog;
 class ViewerInterface;
@@ -149,10 +148,9 @@ private:
     // there is no room below either: the view is never cut off.
     void makeRoomForPlot(bool shown);
     // Where the screen is too short for the form, its left column (the
-    // panel) moves into a dock of its own at the window's left, which
-    // scrolls on its own: the view, the cursor slider under it and the
-    // readout in it stay in sight together. Back in the form where the
-    // screen has the height.
+    // panel) scrolls on its own, in a scroll area in its place in the form:
+    // the view, the cursor slider under it and the readout in it stay in
+    // sight together. Back as it was where the screen has the height.
     void placePanel();
     // The Curve menu's check marks as the viewer's curve is.
     void syncCurveActions();
@@ -162,8 +160,7 @@ private:
 
     ViewerInterface* panel;
     QScrollArea* scrollArea;
-    QDockWidget* panelDock = nullptr;   // holds the panel on a short screen
-    QScrollArea* panelScroll = nullptr; // in panelDock
+    QScrollArea* panelScroll = nullptr; // holds the panel on a short screen
     int formHeight = 0;                 // the form's least height with its panel
     QActionGroup* curveGroup;
     SavePictureDialog* pictureDialog = nullptr;

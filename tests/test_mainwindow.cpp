@@ -67,6 +67,15 @@ int firstRunLength(const QImage& image, int y, QRgb background)
     return length;
 }
 
+// A closed window has queued the application's quit: let it go by before
+// the next window opens.
+void letTheQuitGoBy()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 class MainWindowTest : public testsupport::WindowFixture {
@@ -403,10 +412,7 @@ void MainWindowTest::everyExitSavesTheView()
     QCOMPARE(position.attribute(QStringLiteral("x")).toDouble(), 0.25);
     QCOMPARE(position.attribute(QStringLiteral("y")).toDouble(), -0.5);
     QCOMPARE(position.attribute(QStringLiteral("z")).toDouble(), 3.5);
-    // Let the queued quit go by before the next window opens.
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    letTheQuitGoBy();
 }
 
 void MainWindowTest::escapeLeavesFullScreenBeforeItQuits_data()
@@ -443,9 +449,7 @@ void MainWindowTest::escapeLeavesFullScreenBeforeItQuits()
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : viewer, Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
     QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    letTheQuitGoBy();
 }
 
 void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
@@ -457,9 +461,7 @@ void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
     QTRY_VERIFY(window->isFullScreen());
     window->quitAction->trigger();
     QTRY_VERIFY(!window->isVisible());
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    letTheQuitGoBy();
     // Saved with the size the window returns to.
     QFile saved(QStringLiteral("StateFile.xml"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -515,9 +517,7 @@ void MainWindowTest::resetStartsFromTheProgramsOwnView()
     window->quitAction->trigger();
     QTRY_VERIFY(!window->isVisible());
     QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    letTheQuitGoBy();
 }
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()

@@ -192,6 +192,17 @@ QList<QWidget*> panelWidgets(ViewerInterface* form)
     return widgets;
 }
 
+// The scroll area that shows widget: on a short screen the panel's column
+// scrolls on its own, inside the form's.
+QScrollArea* scrollAreaOf(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up))
+            return scroll;
+    }
+    return nullptr;
+}
+
 // What the screen shows in rect (logical, global), in device pixels: the
 // X server's own picture, every window on it composed as the user sees it.
 QImage onScreen(QScreen* screen, const QRect& rect)
@@ -308,9 +319,10 @@ void ScreensTest::windowFitsTheAvailableArea()
     // Where the form fits, it does not scroll.
     auto* scroll = window->findChild<QScrollArea*>();
     QVERIFY(scroll != nullptr);
+    // (Once laid out again after the window manager's frame came.)
     if (available.height() >= form->minimumSizeHint().height() + window->menuBar()->height())
-        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 void ScreensTest::noWidgetOverlapsAnotherOrIsSqueezed()
@@ -398,10 +410,11 @@ void ScreensTest::everyStatusMessageReadsInFull()
 
 void ScreensTest::everyControlCanBeReached()
 {
-    auto* scroll = window->findChild<QScrollArea*>();
     for (QWidget* widget : panelWidgets(form)) {
         if (widget == form->GroupBox1 || widget == form->GroupBox2 || widget == form->Frame3 || widget == viewer)
             continue;
+        QScrollArea* scroll = scrollAreaOf(widget);
+        QVERIFY2(scroll != nullptr, qPrintable(describe(widget)));
         scroll->ensureWidgetVisible(widget, 0, 0);
         const QRect onViewport(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
         const QRect viewport = scroll->viewport()->rect();
@@ -561,7 +574,11 @@ void ScreensTest::viewIsOnScreenWhereItStands()
     QCoreApplication::processEvents();
     const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
     const QRect view(viewer->mapToGlobal(QPoint(0, 0)), viewer->size());
-    const QRect seen = view.intersected(viewport);
+    QRect seen = view.intersected(viewport);
+    // Where the screen has no room beside or below the view, the plot
+    // floats over the window: the view is compared where it is not under it.
+    if (plot && window->plot()->isFloating() && window->plot()->frameGeometry().intersects(seen))
+        seen.setRight(std::min(seen.right(), window->plot()->frameGeometry().left() - 1));
     qInfo("view at %d,%d %dx%d, %dx%d of it seen", view.x(), view.y(), view.width(), view.height(), seen.width(),
           seen.height());
     QVERIFY(!seen.isEmpty());
