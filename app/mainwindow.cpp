@@ -622,7 +622,8 @@ void MainWindow::setAnimationPeriod(int milliseconds)
 void MainWindow::fitToScreen()
 {
     const QRect available = availableArea();
-    if (available.isEmpty())
+    // Full screen (as the state file may have asked) fills the screen as it is.
+    if (available.isEmpty() || isFullScreen())
         return;
     // Room for the window manager's frame, once it has one.
     const QSize frame = frameGeometry().size() - geometry().size();
@@ -745,6 +746,19 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         fullScreenAction->setChecked(isFullScreen());
+        const bool wasFullScreen = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowFullScreen;
+        if (isFullScreen() && !wasFullScreen)
+            sizeBeforeFullScreen = size(); // the window manager has not resized it yet
+        // A window manager that first saw the window going full screen
+        // as it was mapped (restored so from the state file) may never
+        // give its normal size back: the first time out, it is asked for.
+        if (!isFullScreen() && wasFullScreen && viewer()->fullScreenFromStateFile() && !leftRestoredFullScreen) {
+            leftRestoredFullScreen = true;
+            QTimer::singleShot(0, this, [this, normal = sizeBeforeFullScreen] {
+                if (windowState() == Qt::WindowNoState && normal.isValid() && size() != normal)
+                    resize(normal);
+            });
+        }
         // Back from full screen, the library restores the old position,
         // which need not lie on the screen any more.
         if (!isFullScreen())

@@ -168,6 +168,8 @@ private:
     OwnCurveDialog* ownCurveDialog = nullptr;
     bool lastSceneSaved = true;
     QSize knownFrame; // what the frame adds to the window, as last seen
+    QSize sizeBeforeFullScreen;
+    bool leftRestoredFullScreen = false;
     int widenedForPlot = 0; // what the window grew by for the plot
     int widthWithPlot = 0;  // and its width then
 };

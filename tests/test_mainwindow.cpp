@@ -4,6 +4,7 @@
 #include "support/input.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
+#include "support/windowmanager.h"
 
 #include "app/exitsignals.h"
 #include "app/keytable.h"
@@ -82,6 +83,8 @@ class MainWindowTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void titleMenusAndForm();
@@ -108,8 +111,26 @@ private Q_SLOTS:
     void savePictureRefusesWhatItCannotWrite_data();
     void savePictureRefusesWhatItCannotWrite();
     void interruptedPictureLeavesTheOldFile();
+
+private:
+    std::unique_ptr<testsupport::WindowManager> windowManager; // when the run asks for one
 };
 
+
+void MainWindowTest::initTestCase()
+{
+    // Full screen and back under a window manager, when the run asks for
+    // one: it maps, frames and restores the window as a desktop does.
+    QString why;
+    windowManager = testsupport::startAskedWindowManager(&why);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no window manager to manage the window: %1").arg(why)));
+}
+
+void MainWindowTest::cleanupTestCase()
+{
+    windowManager.reset();
+}
 
 void MainWindowTest::cleanup()
 {

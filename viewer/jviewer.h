@@ -142,6 +142,8 @@ public:
     // Whether init() restores the view from StateFile.xml (on by default):
     // off, the view starts afresh, and is saved there all the same.
     void setStateRestored(bool on) { stateRestored = on; }
+    // Whether the window went full screen because the state file said so.
+    bool fullScreenFromStateFile() const { return fullScreenRestored; }
 
     // A picture of the view of size pixels, drawn by the screen's own pass
     // into an off-screen buffer, on white if asked. Lines keep their width
@@ -255,6 +257,8 @@ private:
     void chooseCurve(bool on, int type);
     // The one place that turns curveType and its settings into a curve.
     std::shared_ptr<const geometry::Curve> makeCurve(const qglviewer::Vec& a, const qglviewer::Vec& b) const;
+    // Full screen as the state file asked, once the window is on screen.
+    void enterFullScreenOnceShown();
     // Sends displayChanged() when changed is true.
     void displaySet(bool changed);
 
@@ -296,6 +300,7 @@ private:
     bool stateFileUsed = true;
     bool stateRestored = true;
     bool fullScreenToRestore = false; // the state file was saved in full screen
+    bool fullScreenRestored = false;  // and the window went full screen for it
     bool stateFileToKeep = false; // the file read at start was rejected or repaired
     QString stateFileDamage;      // where the file read at start broke off
 };
