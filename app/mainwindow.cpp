@@ -707,7 +707,7 @@ void MainWindow::placePanel()
             panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             panelScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         }
-        layout->replaceWidget(column, panelScroll);
+        delete layout->replaceWidget(column, panelScroll); // the item it took out is ours
         panelScroll->setWidget(column);
         // As wide as the column, and its scroll bar beside it.
         panelScroll->setFixedWidth(column->sizeHint().expandedTo(column->minimumSizeHint()).width()
@@ -716,7 +716,7 @@ void MainWindow::placePanel()
     } else {
         column = panelScroll->takeWidget();
         column->setParent(panel);
-        layout->replaceWidget(panelScroll, column);
+        delete layout->replaceWidget(panelScroll, column);
         column->show();
         panelScroll->hide();
     }
