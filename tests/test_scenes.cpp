@@ -357,11 +357,12 @@ void ScenesTest::severalOnTheCommandLine()
     QFETCH(int, status);
     QFETCH(QString, said);
     QFETCH(int, curve);
-    // The program as a user starts it, with a state folder of its own.
+    // The program as a user starts it, with a home and a state folder of
+    // its own.
     QTemporaryDir state;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), state.path());
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(QLatin1String(name), state.path());
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(state.path());

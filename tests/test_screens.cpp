@@ -185,6 +185,8 @@ void ScreensTest::initTestCase()
     windowManager = testsupport::startAskedWindowManager(&why);
     if (!why.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no window manager to frame the window: %1").arg(why)));
+    if (windowManager)
+        qInfo("framed by %s", qPrintable(qEnvironmentVariable("QUILLMARK_TEST_WINDOW_MANAGER")));
 }
 
 void ScreensTest::cleanupTestCase()
