@@ -492,8 +492,8 @@ void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
     QCOMPARE(geometry.attribute(QStringLiteral("width")).toInt(), normal.width());
     QCOMPARE(geometry.attribute(QStringLiteral("height")).toInt(), normal.height());
 
-    // The next start takes the file as it is: not a word about it, nothing
-    // kept beside it, and the file saved again as it was.
+    // The next start takes the file as it is: not a word about it, and
+    // nothing kept beside it when it is saved again.
     static QStringList warnings;
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -520,6 +520,8 @@ void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
     QTRY_VERIFY(!window->isFullScreen());
     QVERIFY(window->isVisible());
     QTRY_COMPARE(window->size(), normal);
+    viewer->saveStateToFile();
+    QCOMPARE(QDir().entryList({QStringLiteral("StateFile.xml*")}), QStringList{QStringLiteral("StateFile.xml")});
     viewer->setStateSaving(false);
 }
 

@@ -205,6 +205,9 @@ void ScreensTest::init()
         QVERIFY(windowManager->running());
         QTRY_VERIFY2(window->frameGeometry().height() > window->geometry().height(),
                      "the window manager gave the window no title bar");
+        // The program answers the frame itself (it was fitted before it).
+        QTRY_VERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()),
+                     "the window did not fit itself to the screen with its frame");
     }
     qInfo("screen %dx%d (available %dx%d) at ratio %g: window %dx%d", window->screen()->size().width(),
           window->screen()->size().height(), window->screen()->availableGeometry().width(),
