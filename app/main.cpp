@@ -31,7 +31,7 @@ const char kUsage[] =
     "       quillmark --render OUT.png [--size WxH] [--white] SCENE.quillmark\n"
     "\n"
     "  --reset           start from the program's own settings and view: neither the\n"
-    "                    last scene nor StateFile.xml is read (both are saved on exit)\n"
+    "                    last scene nor StateFile.xml is read (both saved on exit)\n"
     "  --render OUT.png  draw the scene to a PNG picture and exit, without a window\n"
     "                    (no display needed; StateFile.xml is neither read nor written)\n"
     "  --size WxH        the picture's size in pixels (1200x800 unless given)\n"
