@@ -555,7 +555,7 @@ void MainWindow::openScenes(const QStringList& paths)
 QString MainWindow::lastScenePath()
 {
     QString folder = qEnvironmentVariable("XDG_STATE_HOME");
-    // As the base directory specification says: only an absolute path counts.
+    // As every XDG folder variable is read: only an absolute path counts.
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         folder = QDir::homePath() + QStringLiteral("/.local/state");
     return folder + QStringLiteral("/quillmark/last.quillmark");
