@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 #include "app/render.h"
 #include "app/translations.h"
+#include "viewer/jviewer.h"
 #include "geometry/formulaworker.h"
 #include "viewer/safetext.h"
 
@@ -24,11 +25,13 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: quillmark [toolkit options] [SCENE.quillmark]\n"
+    "Usage: quillmark [toolkit options] [--reset | SCENE.quillmark]\n"
     "A teaching tool for the local differential geometry of space curves.\n"
     "\n"
     "       quillmark --render OUT.png [--size WxH] [--white] SCENE.quillmark\n"
     "\n"
+    "  --reset           start from the program's own settings and view: neither the\n"
+    "                    last scene nor StateFile.xml is read (both saved on exit)\n"
     "  --render OUT.png  draw the scene to a PNG picture and exit, without a window\n"
     "                    (no display needed; StateFile.xml is neither read nor written)\n"
     "  --size WxH        the picture's size in pixels (1200x800 unless given)\n"
@@ -36,8 +39,12 @@ const char kUsage[] =
     "  --help            show this text and exit\n"
     "  --version         show the version and exit\n"
     "\n"
-    "SCENE.quillmark opens a scene saved with File > Save Scene As.\n"
-    "The view is restored from StateFile.xml in the current folder and saved there on exit.\n";
+    "SCENE.quillmark opens a scene saved with File > Save Scene As (one: of several\n"
+    "named, the first is opened and the others are said on standard error).\n"
+    "The view (camera, window) is restored from StateFile.xml in the current folder\n"
+    "and saved there on exit. The curve and the panel's settings are saved on exit\n"
+    "as the last scene, $XDG_STATE_HOME/quillmark/last.quillmark (XDG_STATE_HOME is\n"
+    "~/.local/state unless set), and restored at the next start that names no scene.\n";
 
 // Why the toolkit could not open a window, or null when it can: without
 // this, the toolkit aborts with a message about reinstalling.
@@ -123,20 +130,32 @@ int main(int argc, char** argv)
     for (int size : {48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));
     application.setWindowIcon(icon);
+    // A scene named on the command line (or by the desktop's file type),
+    // or a reset: then the last scene is not restored.
+    QStringList scenes;
+    bool reset = false;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument == QLatin1String("--reset"))
+            reset = true;
+        else if (!argument.startsWith(QLatin1Char('-')))
+            scenes << argument;
+    }
+    if (reset && !scenes.isEmpty()) {
+        std::fputs("quillmark: --reset starts afresh: it takes no scene\n", stderr);
+        return 2;
+    }
     MainWindow window;
+    window.viewer()->setStateRestored(!reset);
     // Signals end the program as closing the window does, view saved.
     exitsignals::install(&window, [&window] { window.close(); });
     window.show();
     // The size was chosen for the screen; once shown, the window manager's
     // frame is known and the window can be kept wholly on that screen.
     window.fitToScreen();
-    // A scene named on the command line (or by the desktop's file type).
-    QStringList scenes;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        if (!argument.startsWith(QLatin1Char('-')))
-            scenes << argument;
-    }
-    window.openScenes(scenes);
+    if (!scenes.isEmpty())
+        window.openScenes(scenes);
+    else if (!reset)
+        window.restoreLastScene();
     const int result = application.exec();
     return leave(result);
 }

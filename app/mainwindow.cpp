@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(panel);
     setCentralWidget(scrollArea);
+    formHeight = panel->minimumSizeHint().height();
 
     chooseSceneFile = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, tr("Save Scene"), suggested, tr("Quillmark scenes (*.quillmark)"));
@@ -149,6 +151,17 @@ void MainWindow::createActions()
     connect(savePictureAction, &QAction::triggered, this, &MainWindow::savePicture);
     quitAction = make("quitAction", tr("&Quit"));
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    // In no menu: Esc is the key that leaves full screen, in the lecture
+    // view too, and the window is left with it only where it is not.
+    escapeAction = make("escapeAction", tr("Leave Full Screen or Quit"));
+    connect(escapeAction, &QAction::triggered, this, [this] {
+        if (!isFullScreen())
+            close();
+        else if (viewer()->isFullScreen())
+            viewer()->setFullScreen(false);
+        else
+            showNormal();
+    });
 
     fullScreenAction = checkable(make("fullScreenAction", tr("&Full Screen")));
     connect(fullScreenAction, &QAction::triggered, this, [this](bool on) { viewer()->setFullScreen(on); });
@@ -558,14 +571,43 @@ void MainWindow::chooseSceneToOpen()
 
 void MainWindow::openScenes(const QStringList& paths)
 {
-    for (const QString& path : paths) {
-        QString why;
-        if (openScene(path, &why))
-            continue;
-        std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(path)),
-                     qPrintable(safetext::line(why)));
-        tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+    if (paths.isEmpty())
+        return;
+    const QString& path = paths.first();
+    if (paths.size() > 1) {
+        QStringList others;
+        for (const QString& other : paths.mid(1))
+            others << safetext::value(other);
+        std::fprintf(stderr, "quillmark: one window shows one scene: opening %s, not %s\n",
+                     qPrintable(safetext::value(path)), qPrintable(safetext::line(others.join(QStringLiteral(", ")))));
     }
+    QString why;
+    if (openScene(path, &why))
+        return;
+    std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(path)),
+                 qPrintable(safetext::line(why)));
+    tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
+QString MainWindow::lastScenePath()
+{
+    QString folder = qEnvironmentVariable("XDG_STATE_HOME");
+    // As every XDG folder variable is read: only an absolute path counts.
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        folder = QDir::homePath() + QStringLiteral("/.local/state");
+    return folder + QStringLiteral("/quillmark/last.quillmark");
+}
+
+bool MainWindow::restoreLastScene()
+{
+    const QString path = lastScenePath();
+    QString why;
+    if (openScene(path, &why))
+        return true;
+    if (QFileInfo::exists(path))
+        std::fprintf(stderr, "quillmark: the last scene, %s, is not restored: %s\n",
+                     qPrintable(safetext::value(path)), qPrintable(safetext::line(why)));
+    return false;
 }
 
 void MainWindow::chooseSceneToSave()
@@ -592,6 +634,8 @@ void MainWindow::setLectureView(bool on)
     for (QWidget* part : {static_cast<QWidget*>(panel->GroupBox1), static_cast<QWidget*>(panel->Slider1),
                           static_cast<QWidget*>(panel->PixmapLabel1_2)})
         part->setVisible(!on);
+    if (panelScroll != nullptr && panelScroll->widget() != nullptr)
+        panelScroll->setVisible(!on);
     // The view to the window's edges, the frame's margins given back after.
     const int margin = on ? 0 : 11;
     panel->ViewerInterfaceLayout->setContentsMargins(margin, margin, margin, margin);
@@ -615,7 +659,8 @@ void MainWindow::setAnimationPeriod(int milliseconds)
 void MainWindow::fitToScreen()
 {
     const QRect available = availableArea();
-    if (available.isEmpty())
+    // Full screen (as the state file may have asked) fills the screen as it is.
+    if (available.isEmpty() || isFullScreen())
         return;
     // Room for the window manager's frame, once it has one.
     const QSize frame = frameGeometry().size() - geometry().size();
@@ -651,8 +696,23 @@ void MainWindow::makeRoomForPlot(bool shown)
     int lacking = form.width() - viewport.width();
     if (form.height() > viewport.height())
         lacking += scrollArea->verticalScrollBar()->sizeHint().width();
-    const int room = availableArea().width() - frameGeometry().width();
-    const int grow = std::min(lacking, room);
+    const QRect available = availableArea();
+    const int room = available.width() - frameGeometry().width();
+    if (lacking > room) {
+        // No room beside the view: below it, where the view keeps at
+        // least the plot's height, or else floating at the bottom right
+        // of the screen, over the window but leaving the view whole.
+        const int below = curvaturePlot->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+        if (viewport.height() - below >= std::max(form.height(), below)) {
+            addDockWidget(Qt::BottomDockWidgetArea, curvaturePlot);
+        } else {
+            curvaturePlot->setFloating(true);
+            const QSize size = curvaturePlot->sizeHint().boundedTo(available.size());
+            curvaturePlot->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignBottom, size, available));
+        }
+        return;
+    }
+    const int grow = lacking;
     if (grow <= 0)
         return;
     resize(width() + grow, height());
@@ -661,11 +721,50 @@ void MainWindow::makeRoomForPlot(bool shown)
     widthWithPlot = width();
 }
 
+void MainWindow::placePanel()
+{
+    const QRect available = availableArea();
+    if (isFullScreen() || isMaximized() || lectureAction->isChecked() || available.isEmpty())
+        return;
+    const int frame = frameGeometry().height() - geometry().height();
+    const bool scrolls = panelScroll != nullptr && panelScroll->widget() != nullptr;
+    const bool scroll = available.height() - frame - menuBar()->sizeHint().height() < formHeight;
+    if (scroll == scrolls)
+        return;
+    QWidget* column = panel->GroupBox1;
+    QBoxLayout* layout = panel->ViewerInterfaceLayout;
+    if (scroll) {
+        if (panelScroll == nullptr) {
+            // In the form, in the column's place: the column's widgets stay
+            // the form's, found and translated as ever.
+            panelScroll = new QScrollArea(panel);
+            panelScroll->setObjectName(QStringLiteral("panelScrollArea"));
+            panelScroll->setFrameShape(QFrame::NoFrame);
+            panelScroll->setWidgetResizable(true);
+            panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            panelScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        }
+        delete layout->replaceWidget(column, panelScroll); // the item it took out is ours
+        panelScroll->setWidget(column);
+        // As wide as the column, and its scroll bar beside it.
+        panelScroll->setFixedWidth(column->sizeHint().expandedTo(column->minimumSizeHint()).width()
+                                   + panelScroll->verticalScrollBar()->sizeHint().width());
+        panelScroll->show();
+    } else {
+        column = panelScroll->takeWidget();
+        column->setParent(panel);
+        delete layout->replaceWidget(panelScroll, column);
+        column->show();
+        panelScroll->hide();
+    }
+}
+
 void MainWindow::keepOnScreen()
 {
     const QRect available = availableArea();
     if (isFullScreen() || isMaximized() || available.isEmpty())
         return;
+    placePanel();
     const QSize frame = frameGeometry().size() - geometry().size();
     QRect window = frameGeometry();
     if (window.width() > available.width() || window.height() > available.height()) {
@@ -684,6 +783,19 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         fullScreenAction->setChecked(isFullScreen());
+        const bool wasFullScreen = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowFullScreen;
+        if (isFullScreen() && !wasFullScreen)
+            sizeBeforeFullScreen = size(); // the window manager has not resized it yet
+        // A window manager that first saw the window going full screen
+        // as it was mapped (restored so from the state file) may never
+        // give its normal size back: the first time out, it is asked for.
+        if (!isFullScreen() && wasFullScreen && viewer()->fullScreenFromStateFile() && !leftRestoredFullScreen) {
+            leftRestoredFullScreen = true;
+            QTimer::singleShot(0, this, [this, normal = sizeBeforeFullScreen] {
+                if (windowState() == Qt::WindowNoState && normal.isValid() && size() != normal)
+                    resize(normal);
+            });
+        }
         // Back from full screen, the library restores the old position,
         // which need not lie on the screen any more.
         if (!isFullScreen())
@@ -691,11 +803,42 @@ void MainWindow::changeEvent(QEvent* event)
     }
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange: {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame != knownFrame && isVisible()) {
+            knownFrame = frame;
+            QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return handled;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Every way out saves the view: the window's close button, Quit, a
     // signal; Esc has saved it already and saves the same again.
     viewer()->saveStateToFile();
+    // And what the user set: the curve and the panel, for the next start.
+    if (lastSceneSaved) {
+        const QString path = lastScenePath();
+        QString why;
+        const bool saved = QDir().mkpath(QFileInfo(path).path()) ? saveScene(path, &why)
+                                                                 : (why = tr("its folder cannot be made"), false);
+        if (!saved)
+            std::fprintf(stderr, "quillmark: the last scene is not saved in %s: %s\n",
+                         qPrintable(safetext::value(path)), qPrintable(safetext::line(why)));
+    }
     QMainWindow::closeEvent(event);
     // Closing the window ends the program, even while the help window or
     // the picture dialog is still open. Queued, so that the window first

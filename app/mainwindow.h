@@ -45,6 +45,8 @@ public:
     QAction* saveSceneAction;
     QAction* savePictureAction;
     QAction* quitAction;
+    // Esc: leaves full screen, and quits where the window is not.
+    QAction* escapeAction;
     QAction* fullScreenAction;
     QAction* force2DAction;
     QAction* readoutAction;
@@ -104,10 +106,21 @@ public Q_SLOTS:
     // Reads and shows a .quillmark file; false, with why, when it cannot be
     // used, the scene on screen then kept as it is.
     bool openScene(const QString& path, QString* why);
-    // Opens the scenes named on the command line. One that cannot be used
-    // is said on stderr and, once the window is up, in a message box; the
-    // scene on screen is then kept.
+    // Opens the scene named on the command line: the first of paths, the
+    // others named in one line on stderr as not opened (one window shows
+    // one scene). One that cannot be used is said on stderr and, once the
+    // window is up, in a message box; the scene on screen is then kept.
     void openScenes(const QStringList& paths);
+    // The scene on screen when the window last closed: saved there on every
+    // way out, and opened by the next start that names no scene and asks
+    // for no reset. In the user's state folder ($XDG_STATE_HOME, or
+    // ~/.local/state, then quillmark/).
+    static QString lastScenePath();
+    // Shows the last scene saved, if there is one: false when there is
+    // none or it cannot be used (said in one line on stderr).
+    bool restoreLastScene();
+    // Whether closing the window saves the last scene (on by default).
+    void setLastSceneSaved(bool on) { lastSceneSaved = on; }
     // Writes the scene on screen, atomically; false, with why, on failure.
     bool saveScene(const QString& path, QString* why) const;
     void chooseSceneToOpen();
@@ -118,6 +131,11 @@ public Q_SLOTS:
     void showAbout();
 
 protected:
+    // Once the window manager has framed the window (its title bar and
+    // borders are known only after it is mapped), and whenever the frame
+    // changes, the window is kept inside the screen's available area with
+    // its frame.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -128,8 +146,15 @@ private:
     // Puts the window back inside the available area of its screen.
     void keepOnScreen();
     // Widens the window for the plot dock while it is shown, within the
-    // screen, and gives the width back when it closes.
+    // screen, and gives the width back when it closes. Where the screen has
+    // no room beside the view, the plot goes below it, or floats where
+    // there is no room below either: the view is never cut off.
     void makeRoomForPlot(bool shown);
+    // Where the screen is too short for the form, its left column (the
+    // panel) scrolls on its own, in a scroll area in its place in the form:
+    // the view, the cursor slider under it and the readout in it stay in
+    // sight together. Back as it was where the screen has the height.
+    void placePanel();
     // The Curve menu's check marks as the viewer's curve is.
     void syncCurveActions();
     // The form's four curve buttons, in the order of curveType (1 to 4).
@@ -140,11 +165,17 @@ private:
 
     ViewerInterface* panel;
     QScrollArea* scrollArea;
+    QScrollArea* panelScroll = nullptr; // holds the panel on a short screen
+    int formHeight = 0;                 // the form's least height with its panel
     QActionGroup* curveGroup;
     SavePictureDialog* pictureDialog = nullptr;
     CurvaturePlot* curvaturePlot;
     OwnCurveDialog* ownCurveDialog = nullptr;
     ParameterDock* parameterDock;
+    bool lastSceneSaved = true;
+    QSize knownFrame; // what the frame adds to the window, as last seen
+    QSize sizeBeforeFullScreen;
+    bool leftRestoredFullScreen = false;
     int widenedForPlot = 0; // what the window grew by for the plot
     int widthWithPlot = 0;  // and its width then
 };

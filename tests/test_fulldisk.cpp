@@ -162,7 +162,7 @@ public:
     Program(const QStringList& arguments, const QString& folder, Run run = ToTheEnd)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(QLatin1String(name), home.path());
         // Under the sanitizers, LeakSanitizer's tracer now and then crashes
         // in a window quit while it is still starting ("Tracer caught

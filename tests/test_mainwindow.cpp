@@ -4,6 +4,7 @@
 #include "support/input.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
+#include "support/windowmanager.h"
 
 #include "app/exitsignals.h"
 #include "app/keytable.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QBoxLayout>
+#include <QDomElement>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -65,12 +68,23 @@ int firstRunLength(const QImage& image, int y, QRgb background)
     return length;
 }
 
+// A closed window has queued the application's quit: let it go by before
+// the next window opens.
+void letTheQuitGoBy()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 class MainWindowTest : public testsupport::WindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void titleMenusAndForm();
@@ -88,6 +102,10 @@ private Q_SLOTS:
     void closingTheWindowQuits();
     void everyExitSavesTheView_data();
     void everyExitSavesTheView();
+    void escapeLeavesFullScreenBeforeItQuits_data();
+    void escapeLeavesFullScreenBeforeItQuits();
+    void quitInFullScreenComesBackFullAndFilled();
+    void resetStartsFromTheProgramsOwnView();
 
     void savedPictureOnWhiteKeepsItsColours();
     void savedPictureLinesScaleWithItsSize();
@@ -95,14 +113,35 @@ private Q_SLOTS:
     void savePictureRefusesWhatItCannotWrite_data();
     void savePictureRefusesWhatItCannotWrite();
     void interruptedPictureLeavesTheOldFile();
+
+private:
+    std::unique_ptr<testsupport::WindowManager> windowManager; // when the run asks for one
 };
 
+
+void MainWindowTest::initTestCase()
+{
+    // Full screen and back under a window manager, when the run asks for
+    // one: it maps, frames and restores the window as a desktop does.
+    QString why;
+    windowManager = testsupport::startAskedWindowManager(&why);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no window manager to manage the window: %1").arg(why)));
+}
+
+void MainWindowTest::cleanupTestCase()
+{
+    windowManager.reset();
+}
 
 void MainWindowTest::cleanup()
 {
     closeHelpWindow();
     safefile::setFaultHook({});
     WindowFixture::cleanup();
+    // The next test's window starts from the program's own view, not in
+    // full screen after one that left its file there.
+    QFile::remove(QStringLiteral("StateFile.xml"));
 }
 
 void MainWindowTest::titleMenusAndForm()
@@ -459,10 +498,114 @@ void MainWindowTest::everyExitSavesTheView()
     QCOMPARE(position.attribute(QStringLiteral("x")).toDouble(), 0.25);
     QCOMPARE(position.attribute(QStringLiteral("y")).toDouble(), -0.5);
     QCOMPARE(position.attribute(QStringLiteral("z")).toDouble(), 3.5);
-    // Let the queued quit go by before the next window opens.
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    letTheQuitGoBy();
+}
+
+void MainWindowTest::escapeLeavesFullScreenBeforeItQuits_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("lecture");
+    QTest::newRow("the window") << false << false;
+    QTest::newRow("full screen") << true << false;
+    QTest::newRow("the lecture view in full screen") << true << true;
+    QTest::newRow("the lecture view in the window") << false << true;
+}
+
+void MainWindowTest::escapeLeavesFullScreenBeforeItQuits()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, lecture);
+    QFile::remove(QStringLiteral("StateFile.xml"));
+    if (lecture)
+        QTest::keyClick(viewer, Qt::Key_L);
+    if (fullScreen) {
+        QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(window->isFullScreen());
+        // Out of full screen, and nothing else: the window stays, and so
+        // does the lecture view.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->isFullScreen());
+        QVERIFY(!viewer->isFullScreen());
+        QVERIFY(!window->fullScreenAction->isChecked());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->lectureAction->isChecked(), lecture);
+        QVERIFY(!QFile::exists(QStringLiteral("StateFile.xml")));
+    }
+    // In the window, it quits, saving.
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : viewer, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
+    letTheQuitGoBy();
+}
+
+void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
+{
+    for (const QString& name : QDir().entryList({QStringLiteral("StateFile.xml*")}))
+        QFile::remove(name);
+    const QSize normal = window->size();
+    QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(window->isFullScreen());
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    letTheQuitGoBy();
+    // Saved with the size the window returns to.
+    QFile saved(QStringLiteral("StateFile.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QDomElement geometry =
+        statefile::parse(saved.readAll()).document.documentElement().firstChildElement(QStringLiteral("Geometry"));
+    QCOMPARE(geometry.attribute(QStringLiteral("fullScreen")), QStringLiteral("true"));
+    QCOMPARE(geometry.attribute(QStringLiteral("width")).toInt(), normal.width());
+    QCOMPARE(geometry.attribute(QStringLiteral("height")).toInt(), normal.height());
+
+    // The next start takes the file as it is: not a word about it, and
+    // nothing kept beside it when it is saved again.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && text.contains(QLatin1String("StateFile.xml")))
+            warnings << text;
+    });
+    const bool opened = open();
+    qInstallMessageHandler(previous);
+    QVERIFY2(opened, "the viewer got no OpenGL context");
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    // Back in full screen, the view filling its place in the frame.
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(window->fullScreenAction->isChecked());
+    QApplication::processEvents();
+    const QRect place = form->Frame3->contentsRect().marginsRemoved(form->Frame3Layout->contentsMargins());
+    QTRY_COMPARE(viewer->pos(), place.topLeft());
+    QCOMPARE(viewer->width(), place.width());
+    QCOMPARE(viewer->camera()->screenWidth(), viewer->width());
+    QCOMPARE(viewer->camera()->screenHeight(), viewer->height());
+    const QImage frame = viewer->grabFramebuffer();
+    QCOMPARE(frame.size(), viewer->size() * viewer->devicePixelRatioF());
+    // Esc brings back the window it was saved from.
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(window->size(), normal);
+    viewer->saveStateToFile();
+    QCOMPARE(QDir().entryList({QStringLiteral("StateFile.xml*")}), QStringList{QStringLiteral("StateFile.xml")});
+    viewer->setStateSaving(false);
+}
+
+void MainWindowTest::resetStartsFromTheProgramsOwnView()
+{
+    const qglviewer::Vec start = viewer->camera()->position();
+    viewer->camera()->setPosition(qglviewer::Vec(0.25, -0.5, 3.5));
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    // Started with --reset: the file is not read, and saved all the same.
+    create();
+    viewer->setStateRestored(false);
+    SHOW_WINDOW();
+    QCOMPARE(viewer->camera()->position(), start);
+    QFile::remove(QStringLiteral("StateFile.xml"));
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
+    letTheQuitGoBy();
 }
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()

@@ -315,10 +315,12 @@ void MotionTest::marksShowOnWhite()
     form->RadioButton2->click();
     form->CheckBox2_2->click();
     window->readoutAction->trigger();
-    const QImage grey = viewer->grabFramebuffer();
-    const QImage white = viewer->renderPicture(viewer->size() * viewer->devicePixelRatioF(), true);
-    QVERIFY(!grey.isNull() && !white.isNull());
     for (double u : {0.25, 0.5, 0.75}) {
+        // Close up, so that the mark is several pixels long on any screen.
+        viewer->camera()->fitSphere(viewer->curvePoint(u), 0.05);
+        const QImage grey = viewer->grabFramebuffer();
+        const QImage white = viewer->renderPicture(viewer->size() * viewer->devicePixelRatioF(), true);
+        QVERIFY(!grey.isNull() && !white.isNull());
         // White on the viewer's grey, as the colour key has them ...
         QCOMPARE(colourAt(viewer, grey, u, viewer->backgroundColor()), QColor(Qt::white));
         // ... and a grey that shows on a white page.

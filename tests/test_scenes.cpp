@@ -16,10 +16,13 @@
 #include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QGLViewer/camera.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -55,6 +58,10 @@ private Q_SLOTS:
     void examplesOpen_data();
     void examplesOpen();
     void refusedOnTheCommandLine();
+    void lastSceneComesBackAtTheNextStart_data();
+    void lastSceneComesBackAtTheNextStart();
+    void severalOnTheCommandLine_data();
+    void severalOnTheCommandLine();
 
 private:
     // Every helix, display and ribbon setting away from its start value.
@@ -429,6 +436,125 @@ void ScenesTest::refusedOnTheCommandLine()
     QCOMPARE(testsupport::panelState(form, viewer), state);
     QVERIFY(window->isVisible());
     box->close();
+}
+
+void ScenesTest::lastSceneComesBackAtTheNextStart_data()
+{
+    QTest::addColumn<QString>("exit");
+    QTest::newRow("Quit") << "Quit";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Esc in full screen, then Esc") << "full screen";
+}
+
+void ScenesTest::lastSceneComesBackAtTheNextStart()
+{
+    QFETCH(QString, exit);
+    // Kept in the test's own folder, never the user's.
+    const QString path = MainWindow::lastScenePath();
+    QVERIFY2(path.startsWith(QDir::currentPath() + QLatin1Char('/')), qPrintable(path));
+    QFile::remove(path);
+    OPEN_WINDOW();
+    QVERIFY(!window->restoreLastScene());
+    form->RadioButton3_2->click();
+    form->Slider3->setValue(17);
+    form->SpinBox1->setValue(4);
+    form->CheckBox3->click();
+    form->CheckBox7->click();
+    form->Slider4->setValue(12);
+    form->Slider1->setValue(130);
+    const QString set = testsupport::panelState(form, viewer);
+    if (exit == QLatin1String("Quit")) {
+        window->quitAction->trigger();
+    } else {
+        if (exit == QLatin1String("full screen")) {
+            window->fullScreenAction->trigger();
+            QTRY_VERIFY(window->isFullScreen());
+            QTest::keyClick(viewer, Qt::Key_Escape);
+            QTRY_VERIFY(!window->isFullScreen());
+        }
+        QTest::keyClick(viewer, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(QFile::exists(path));
+    // The next start: the program's own settings until the last scene is
+    // restored, then those set before.
+    OPEN_WINDOW();
+    QVERIFY(testsupport::panelState(form, viewer) != set);
+    QVERIFY(window->restoreLastScene());
+    QCOMPARE(testsupport::panelState(form, viewer), set);
+    QCOMPARE(viewer->curveType, 4);
+    // A last scene that cannot be used is left alone: the window keeps the
+    // scene it has.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"version\": 1");
+    }
+    OPEN_WINDOW();
+    const QString fresh = testsupport::panelState(form, viewer);
+    QVERIFY(!window->restoreLastScene());
+    QCOMPARE(testsupport::panelState(form, viewer), fresh);
+    window->setLastSceneSaved(false);
+    viewer->setStateSaving(false);
+    QFile::remove(path);
+}
+
+void ScenesTest::severalOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("curve"); // in the last scene saved as it quits, 0 for none saved
+    const QString helix = QStringLiteral(QUILLMARK_EXAMPLES "/helix-constant-torsion.quillmark");
+    const QString loop = QStringLiteral(QUILLMARK_EXAMPLES "/loop-turning.quillmark");
+    const QString spiral = QStringLiteral(QUILLMARK_EXAMPLES "/spiral-winding-out.quillmark");
+    QTest::newRow("two") << QStringList{loop, helix} << 0
+                         << QStringLiteral("quillmark: one window shows one scene: opening %1, not %2\n").arg(loop, helix) << 2;
+    QTest::newRow("three") << QStringList{helix, spiral, loop} << 0
+                           << QStringLiteral("quillmark: one window shows one scene: opening %1, not %2, %3\n").arg(helix, spiral, loop)
+                           << 4;
+    QTest::newRow("--reset with a scene") << QStringList{QStringLiteral("--reset"), loop} << 2
+                                          << QStringLiteral("quillmark: --reset starts afresh: it takes no scene\n") << 0;
+}
+
+void ScenesTest::severalOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QFETCH(int, curve);
+    // The program as a user starts it, with a home and a state folder of
+    // its own.
+    QTemporaryDir state;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(QLatin1String(name), state.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(state.path());
+    QString errors;
+    connect(&program, &QProcess::readyReadStandardError, this, [&] {
+        errors += QString::fromLocal8Bit(program.readAllStandardError());
+        // Said as the window is up: quit it, as a user would.
+        if (errors.contains(QLatin1String("one window shows one scene")) && errors.endsWith(QLatin1Char('\n')))
+            program.terminate();
+    });
+    program.start(QStringLiteral(QUILLMARK_BINARY), arguments);
+    QVERIFY(program.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 60000);
+    errors += QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(errors, said);
+    // Quit by the signal, it saved the one scene it showed.
+    const QString last = state.filePath(QStringLiteral("quillmark/last.quillmark"));
+    QCOMPARE(QFile::exists(last), curve != 0);
+    if (curve != 0) {
+        scene::Scene saved;
+        QString why;
+        QVERIFY2(scene::fromJson(readAll(last), QSize(800, 600), &saved, &why), qPrintable(why));
+        QCOMPARE(saved.curve, curve);
+    }
 }
 
 QUILLMARK_GUI_TEST_MAIN(ScenesTest)

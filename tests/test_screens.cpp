@@ -6,6 +6,7 @@
 #include "support/input.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
+#include "support/windowmanager.h"
 
 #include "app/curvatureplot.h"
 #include "app/owncurvedialog.h"
@@ -28,6 +29,12 @@
 #include <QSpinBox>
 
 #include <GL/gl.h>
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -99,6 +106,17 @@ QList<QWidget*> panelWidgets(ViewerInterface* form)
     return widgets;
 }
 
+// The scroll area that shows widget: on a short screen the panel's column
+// scrolls on its own, inside the form's.
+QScrollArea* scrollAreaOf(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up))
+            return scroll;
+    }
+    return nullptr;
+}
+
 // What the screen shows in rect (logical, global), in device pixels: the
 // X server's own picture, every window on it composed as the user sees it.
 QImage onScreen(QScreen* screen, const QRect& rect)
@@ -134,6 +152,7 @@ class ScreensTest : public testsupport::WindowFixture {
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void windowFitsTheAvailableArea();
@@ -145,11 +164,16 @@ private Q_SLOTS:
     void everyControlCanBeReached();
     void fullScreenAndBackStaysOnScreen();
     void plotMakesRoomWhereTheScreenHasIt();
+    void viewSliderAndReadoutAreSeenTogether_data();
+    void viewSliderAndReadoutAreSeenTogether();
     void viewIsDrawnAtThePixelRatio();
     void pickingHitsThePointUnderTheCursor();
     void viewIsOnScreenWhereItStands_data();
     void viewIsOnScreenWhereItStands();
     void resizingNeverShowsAnEmptyView();
+
+private:
+    std::unique_ptr<testsupport::WindowManager> windowManager; // when the run asks for one
 };
 
 void ScreensTest::initTestCase()
@@ -157,6 +181,17 @@ void ScreensTest::initTestCase()
     // In the language of this run's locale, as the program starts.
     translations::install(*qApp);
     qInfo("locale %s", qPrintable(QLocale().name()));
+    QString why;
+    windowManager = testsupport::startAskedWindowManager(&why);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no window manager to frame the window: %1").arg(why)));
+    if (windowManager)
+        qInfo("framed by %s", qPrintable(qEnvironmentVariable("QUILLMARK_TEST_WINDOW_MANAGER")));
+}
+
+void ScreensTest::cleanupTestCase()
+{
+    windowManager.reset();
 }
 
 void ScreensTest::init()
@@ -164,6 +199,16 @@ void ScreensTest::init()
     WindowFixture::init();
     if (QTest::currentTestFailed())
         return;
+    // Under a window manager: once it has framed the window, and the
+    // window has answered the frame.
+    if (windowManager) {
+        QVERIFY(windowManager->running());
+        QTRY_VERIFY2(window->frameGeometry().height() > window->geometry().height(),
+                     "the window manager gave the window no title bar");
+        // The program answers the frame itself (it was fitted before it).
+        QTRY_VERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()),
+                     "the window did not fit itself to the screen with its frame");
+    }
     qInfo("screen %dx%d (available %dx%d) at ratio %g: window %dx%d", window->screen()->size().width(),
           window->screen()->size().height(), window->screen()->availableGeometry().width(),
           window->screen()->availableGeometry().height(), window->devicePixelRatioF(), window->width(),
@@ -174,7 +219,8 @@ void ScreensTest::init()
 void ScreensTest::windowFitsTheAvailableArea()
 {
     const QRect available = window->screen()->availableGeometry();
-    QVERIFY2(available.contains(window->frameGeometry()),
+    // With its frame: under a window manager the title bar adds to it.
+    QTRY_VERIFY2(available.contains(window->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(window->frameGeometry().x())
                             .arg(window->frameGeometry().y())
@@ -188,9 +234,10 @@ void ScreensTest::windowFitsTheAvailableArea()
     // Where the form fits, it does not scroll.
     auto* scroll = window->findChild<QScrollArea*>();
     QVERIFY(scroll != nullptr);
+    // (Once laid out again after the window manager's frame came.)
     if (available.height() >= form->minimumSizeHint().height() + window->menuBar()->height())
-        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 void ScreensTest::noWidgetOverlapsAnotherOrIsSqueezed()
@@ -278,10 +325,11 @@ void ScreensTest::everyStatusMessageReadsInFull()
 
 void ScreensTest::everyControlCanBeReached()
 {
-    auto* scroll = window->findChild<QScrollArea*>();
     for (QWidget* widget : panelWidgets(form)) {
         if (widget == form->GroupBox1 || widget == form->GroupBox2 || widget == form->Frame3 || widget == viewer)
             continue;
+        QScrollArea* scroll = scrollAreaOf(widget);
+        QVERIFY2(scroll != nullptr, qPrintable(describe(widget)));
         scroll->ensureWidgetVisible(widget, 0, 0);
         const QRect onViewport(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
         const QRect viewport = scroll->viewport()->rect();
@@ -325,6 +373,54 @@ void ScreensTest::plotMakesRoomWhereTheScreenHasIt()
     window->plotAction->trigger();
     QTRY_VERIFY(!window->plot()->isVisible());
     QTRY_COMPARE(window->width(), before);
+}
+
+void ScreensTest::viewSliderAndReadoutAreSeenTogether_data()
+{
+    QTest::addColumn<bool>("plot");
+    QTest::addColumn<bool>("lecture");
+    QTest::newRow("as the window opens") << false << false;
+    QTest::newRow("the plot open") << true << false;
+    QTest::newRow("the lecture view") << false << true;
+}
+
+void ScreensTest::viewSliderAndReadoutAreSeenTogether()
+{
+    QFETCH(bool, plot);
+    QFETCH(bool, lecture);
+    if (plot) {
+        window->plotAction->trigger();
+        QTRY_VERIFY(window->plot()->isVisible());
+    }
+    if (lecture)
+        window->lectureAction->trigger();
+    QApplication::processEvents();
+    // Nothing of the window beyond the screen, the plot's floating window
+    // included; the view wholly inside the window's scroll area, never cut
+    // off by the plot, with the cursor slider under it: the readout, in
+    // the view's top left corner, is seen with both.
+    const QRect available = window->screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
+    if (plot && window->plot()->isFloating())
+        QTRY_VERIFY(available.contains(window->plot()->frameGeometry()));
+    auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
+    QVERIFY(scroll != nullptr);
+    QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    const QRect seen = scroll->viewport()->rect();
+    const QRect view(viewer->mapTo(scroll->viewport(), QPoint(0, 0)), viewer->size());
+    QVERIFY2(seen.contains(view), qPrintable(describe(viewer)));
+    // A view to work in, not a strip.
+    QVERIFY2(viewer->width() >= 300 && viewer->height() >= 250, qPrintable(describe(viewer)));
+    QVERIFY(viewer->readoutShown() && viewer->textIsEnabled());
+    if (!lecture) {
+        QSlider* cursor = form->Slider1;
+        const QRect slider(cursor->mapTo(scroll->viewport(), QPoint(0, 0)), cursor->size());
+        QVERIFY2(seen.contains(slider), qPrintable(describe(cursor)));
+    }
+    // The key of the lecture view, at the view's bottom, is in the view.
+    if (lecture)
+        window->lectureAction->trigger();
 }
 
 void ScreensTest::viewIsDrawnAtThePixelRatio()
@@ -393,7 +489,11 @@ void ScreensTest::viewIsOnScreenWhereItStands()
     QCoreApplication::processEvents();
     const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
     const QRect view(viewer->mapToGlobal(QPoint(0, 0)), viewer->size());
-    const QRect seen = view.intersected(viewport);
+    QRect seen = view.intersected(viewport);
+    // Where the screen has no room beside or below the view, the plot
+    // floats over the window: the view is compared where it is not under it.
+    if (plot && window->plot()->isFloating() && window->plot()->frameGeometry().intersects(seen))
+        seen.setRight(std::min(seen.right(), window->plot()->frameGeometry().left() - 1));
     qInfo("view at %d,%d %dx%d, %dx%d of it seen", view.x(), view.y(), view.width(), view.height(), seen.width(),
           seen.height());
     QVERIFY(!seen.isEmpty());

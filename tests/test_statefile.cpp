@@ -97,6 +97,7 @@ private Q_SLOTS:
     void reading();
     void repair_data();
     void repair();
+    void repairKeepsWhatIsSound_data();
     void repairKeepsWhatIsSound();
     void cameraPaths_data();
     void cameraPaths();
@@ -220,13 +221,29 @@ void StateFileTest::repair()
     QCOMPARE(root.elementsByTagName(QStringLiteral("Camera")).size(), 1);
 }
 
+void StateFileTest::repairKeepsWhatIsSound_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("a window") << soundFile() << "1250";
+    // Saved in full screen: by the program, with the size it returns to;
+    // by the library alone (an earlier version), with none.
+    QTest::newRow("full screen, with the normal size")
+        << spoilt("fullScreen=\"false\"", "fullScreen=\"true\" prevPosX=\"20\" prevPosY=\"20\"") << "1250";
+    QTest::newRow("full screen, as the library writes it")
+        << spoilt("posX=\"20\" fullScreen=\"false\" posY=\"20\" height=\"808\" width=\"1250\"",
+                  "fullScreen=\"true\" prevPosX=\"20\" prevPosY=\"20\"")
+        << "";
+}
+
 void StateFileTest::repairKeepsWhatIsSound()
 {
-    statefile::Reading reading = statefile::parse(soundFile());
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, width);
+    statefile::Reading reading = statefile::parse(bytes);
     QDomElement root = reading.document.documentElement();
     QCOMPARE(statefile::repair(root, context()), QStringList());
-    QCOMPARE(root.firstChildElement(QStringLiteral("Geometry")).attribute(QStringLiteral("width")),
-             QStringLiteral("1250"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("Geometry")).attribute(QStringLiteral("width")), width);
 }
 
 void StateFileTest::cameraPaths_data()

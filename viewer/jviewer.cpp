@@ -9,6 +9,11 @@
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QColor>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 using qglviewer::AxisPlaneConstraint;
 using qglviewer::ManipulatedFrame;
@@ -70,6 +75,45 @@ JViewer::~JViewer()
     }
 }
 
+namespace {
+
+// Calls done once window is exposed (at once if it is), then goes.
+class OnExposure : public QObject {
+public:
+    OnExposure(QWindow* window, std::function<void()> done)
+        : QObject(window)
+        , done(std::move(done))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            QTimer::singleShot(0, parent(), done);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> done;
+};
+
+} // namespace
+
+void JViewer::enterFullScreenOnceShown()
+{
+    fullScreenRestored = true;
+    QWindow* shown = window()->windowHandle();
+    if (shown == nullptr || shown->isExposed()) {
+        setFullScreen(true);
+        return;
+    }
+    new OnExposure(shown, [this] { setFullScreen(true); });
+}
+
 void JViewer::updateGL()
 {
     ++repaintRequests;
@@ -88,7 +132,15 @@ void JViewer::init()
     // Without a state file (pictures rendered from the command line) the
     // library neither reads nor writes one.
     setStateFileName(stateFileUsed ? QStringLiteral("StateFile.xml") : QString());
-    restoreStateFromFile();
+    if (stateRestored)
+        restoreStateFromFile();
+    // Once the window is up at its normal geometry (from the file, or as
+    // the program fits it to the screen) and on screen: a window manager
+    // then knows the size to give it back when it leaves full screen.
+    if (fullScreenToRestore) {
+        fullScreenToRestore = false;
+        QTimer::singleShot(0, this, &JViewer::enterFullScreenOnceShown);
+    }
 
     frameConstraint2D = makeConstraint(AxisPlaneConstraint::PLANE, AxisPlaneConstraint::PLANE);
     frameConstraint3D = makeConstraint(AxisPlaneConstraint::FREE, AxisPlaneConstraint::FREE);

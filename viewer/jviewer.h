@@ -137,7 +137,13 @@ public:
     // library applies it (see viewer/statefile.h), so that no file can stop
     // the program from starting with a usable view.
     bool restoreStateFromFile() override;
+    // A state file that asks for full screen opens the window at its
+    // normal geometry first and goes full screen once it is shown, so that
+    // the view fills it and leaving full screen comes back to that.
     void initFromDOMElement(const QDomElement& element) override;
+    // The library's state, but in full screen the window's normal geometry
+    // (size and place) beside the full screen flag: the one it returns to.
+    QDomElement domElement(const QString& name, QDomDocument& document) const override;
     // Saves the view atomically, never through a link or onto anything
     // but a regular file, keeping a rejected file beside itself first; a
     // failure is one line on standard error, never a modal box.
@@ -147,6 +153,11 @@ public:
     // Whether the viewer reads and writes StateFile.xml at all; set before
     // the viewer is first shown (on by default).
     void setStateFileUsed(bool on) { stateFileUsed = on; }
+    // Whether init() restores the view from StateFile.xml (on by default):
+    // off, the view starts afresh, and is saved there all the same.
+    void setStateRestored(bool on) { stateRestored = on; }
+    // Whether the window went full screen because the state file said so.
+    bool fullScreenFromStateFile() const { return fullScreenRestored; }
 
     // A picture of the view of size pixels, drawn by the screen's own pass
     // into an off-screen buffer, on white if asked. Lines keep their width
@@ -269,6 +280,8 @@ private:
     void chooseCurve(bool on, int type);
     // The one place that turns curveType and its settings into a curve.
     std::shared_ptr<const geometry::Curve> makeCurve(const qglviewer::Vec& a, const qglviewer::Vec& b) const;
+    // Full screen as the state file asked, once the window is on screen.
+    void enterFullScreenOnceShown();
     // Sends displayChanged() when changed is true.
     void displaySet(bool changed);
 
@@ -308,6 +321,9 @@ private:
     float pictureScale = 0.0f; // non-zero while renderPicture() draws
     bool stateSaving = true;
     bool stateFileUsed = true;
+    bool stateRestored = true;
+    bool fullScreenToRestore = false; // the state file was saved in full screen
+    bool fullScreenRestored = false;  // and the window went full screen for it
     bool stateFileToKeep = false; // the file read at start was rejected or repaired
     QString stateFileDamage;      // where the file read at start broke off
 };

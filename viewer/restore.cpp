@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 // One line on standard error about the state file, as safe as any line
@@ -93,7 +95,44 @@ void JViewer::initFromDOMElement(const QDomElement& element)
     }
     if (!said.isEmpty())
         warn(QStringLiteral("%1 %2").arg(safetext::value(stateFileName()), said.join(QStringLiteral("; "))));
+    // The library would go full screen from inside the first resize and
+    // later move the view within its frame to the window's old place: it
+    // is given the normal window instead, and init() goes full screen
+    // once that is shown.
+    QDomElement geometry = repaired.firstChildElement(QStringLiteral("Geometry"));
+    if (!geometry.isNull() && geometry.attribute(QStringLiteral("fullScreen")).toLower() == QLatin1String("true")) {
+        geometry.setAttribute(QStringLiteral("fullScreen"), QStringLiteral("false"));
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{"prevPosX", "posX"}, {"prevPosY", "posY"}}) {
+            if (!geometry.hasAttribute(QLatin1String(to)) && geometry.hasAttribute(QLatin1String(from)))
+                geometry.setAttribute(QLatin1String(to), geometry.attribute(QLatin1String(from)));
+        }
+        fullScreenToRestore = true;
+    }
     QGLViewer::initFromDOMElement(repaired);
+}
+
+QDomElement JViewer::domElement(const QString& name, QDomDocument& document) const
+{
+    QDomElement element = QGLViewer::domElement(name, document);
+    const QWidget* top = window();
+    QDomElement geometry = element.firstChildElement(QStringLiteral("Geometry"));
+    if (geometry.isNull() || !(isFullScreen() || top->isFullScreen()))
+        return element;
+    // In full screen the library writes where the window returns to, but
+    // not its size: the next start would have none to open with.
+    geometry.setAttribute(QStringLiteral("fullScreen"), QStringLiteral("true"));
+    QRect normal = top->normalGeometry();
+    if (normal.isEmpty())
+        normal = QRect(top->pos(), top->size());
+    geometry.setAttribute(QStringLiteral("width"), QString::number(normal.width()));
+    geometry.setAttribute(QStringLiteral("height"), QString::number(normal.height()));
+    const QString x = geometry.attribute(QStringLiteral("prevPosX"), QString::number(normal.x()));
+    const QString y = geometry.attribute(QStringLiteral("prevPosY"), QString::number(normal.y()));
+    geometry.setAttribute(QStringLiteral("prevPosX"), x);
+    geometry.setAttribute(QStringLiteral("prevPosY"), y);
+    geometry.setAttribute(QStringLiteral("posX"), x);
+    geometry.setAttribute(QStringLiteral("posY"), y);
+    return element;
 }
 
 void JViewer::saveStateToFile()

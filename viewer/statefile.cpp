@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -353,7 +354,14 @@ private:
         const bool sized = whole(element, "width", w) && whole(element, "height", h)
                            && w >= context.smallestWindow.width() && h >= context.smallestWindow.height()
                            && (largest.isEmpty() || (w <= largest.width() && h <= largest.height()));
-        if (!sized) {
+        // In full screen the library writes no size, and reads none.
+        const bool unsizedFullScreen = isTrue(element.attribute(QStringLiteral("fullScreen")))
+                                       && !element.hasAttribute(QStringLiteral("width"))
+                                       && !element.hasAttribute(QStringLiteral("height"));
+        if (unsizedFullScreen) {
+            w = std::max(1, context.smallestWindow.width());
+            h = std::max(1, context.smallestWindow.height());
+        } else if (!sized) {
             useDefault(element, fallback, QStringLiteral("width"));
             useDefault(element, fallback, QStringLiteral("height"));
             whole(element, "width", w);

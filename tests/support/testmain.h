@@ -68,6 +68,8 @@ inline void prepareEnvironment()
         /* Nor does one see another's: test programs run side by side. */                        \
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());         \
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.path());            \
+        /* Nor the last scene, saved in the state folder when a window closes. */                 \
+        qputenv("XDG_STATE_HOME", scratch.path().toLocal8Bit());                                  \
         testsupport::ModalWatchdog watchdog;                                                      \
         TestClass test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                   \

@@ -16,18 +16,19 @@ namespace testsupport {
 
 // Shows a window holding the viewer, the program's MainWindow or the
 // panel form on its own, and waits until the viewer has an OpenGL context
-// and has run init(). The program's window is then fitted to its screen,
-// as main() does once it is shown. The window is made the active one: a
+// and has run init(). The program's window is fitted to its screen right
+// after show(), as main() does: before a window manager has framed it, so
+// that the window must answer the frame itself. The window is made the active one: a
 // bare X server has no window manager to activate it, and without that no
 // shortcut fires. Without a real context a GL test would pass without
 // testing anything, so that is a failure, not a skip.
 inline bool showWindow(QWidget& window)
 {
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
     if (auto* program = qobject_cast<MainWindow*>(&window))
         program->fitToScreen();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
     QApplication::setActiveWindow(&window);
     JViewer* viewer = window.findChild<JViewer*>();
     if (viewer == nullptr)
