@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QDockWidget>
 #include <QStyle>
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -208,6 +209,9 @@ void MainWindow::createActions()
     parameterDock = new ParameterDock(viewer(), this);
     addDockWidget(Qt::BottomDockWidgetArea, parameterDock);
     parameterDock->hide();
+    // A dock below the view takes its height from the form.
+    connect(parameterDock, &QDockWidget::visibilityChanged, this,
+            [this](bool shown) { QTimer::singleShot(0, this, [this, shown] { makeRoomBelow(shown); }); });
 
     lectureAction = checkable(make("lectureAction", tr("&Lecture View")));
     connect(lectureAction, &QAction::triggered, this, &MainWindow::setLectureView);
@@ -721,6 +725,35 @@ void MainWindow::makeRoomForPlot(bool shown)
     widthWithPlot = width();
 }
 
+void MainWindow::makeRoomBelow(bool shown)
+{
+    if (isFullScreen() || isMaximized())
+        return;
+    if (!shown) {
+        // The height it was given goes back, unless the user has resized
+        // the window since.
+        if (heightenedForDock > 0 && height() == heightWithDock && parameterDock->isHidden())
+            resize(width(), height() - heightenedForDock);
+        heightenedForDock = 0;
+        placePanel();
+        return;
+    }
+    // On a short screen the column scrolls; elsewhere the window grows by
+    // what the form lacks, as far as the screen allows.
+    placePanel();
+    if (heightenedForDock > 0)
+        return;
+    layout()->activate();
+    const int lacking = panel->minimumSizeHint().height() - scrollArea->maximumViewportSize().height();
+    const int grow = std::min(lacking, availableArea().height() - frameGeometry().height());
+    if (grow <= 0)
+        return;
+    resize(width(), height() + grow);
+    keepOnScreen();
+    heightenedForDock = grow;
+    heightWithDock = height();
+}
+
 void MainWindow::placePanel()
 {
     const QRect available = availableArea();
@@ -728,7 +761,16 @@ void MainWindow::placePanel()
         return;
     const int frame = frameGeometry().height() - geometry().height();
     const bool scrolls = panelScroll != nullptr && panelScroll->widget() != nullptr;
-    const bool scroll = available.height() - frame - menuBar()->sizeHint().height() < formHeight;
+    // The docks above and below the view stand side by side: the tallest
+    // of them is what the form loses.
+    int docked = 0;
+    for (QDockWidget* dock : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        if (!dock->isHidden() && !dock->isFloating()
+            && (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea))
+            docked = std::max(docked, dock->sizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent));
+    }
+    const bool scroll = available.height() - frame - menuBar()->sizeHint().height() - docked < formHeight;
     if (scroll == scrolls)
         return;
     QWidget* column = panel->GroupBox1;

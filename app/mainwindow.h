@@ -155,6 +155,9 @@ private:
     // the view, the cursor slider under it and the readout in it stay in
     // sight together. Back as it was where the screen has the height.
     void placePanel();
+    // Makes room under the view for the parameters' dock while it is
+    // shown, within the screen, and gives the height back when it goes.
+    void makeRoomBelow(bool shown);
     // The Curve menu's check marks as the viewer's curve is.
     void syncCurveActions();
     // The form's four curve buttons, in the order of curveType (1 to 4).
@@ -178,4 +181,6 @@ private:
     bool leftRestoredFullScreen = false;
     int widenedForPlot = 0; // what the window grew by for the plot
     int widthWithPlot = 0;  // and its width then
+    int heightenedForDock = 0; // what the window grew by for the parameters
+    int heightWithDock = 0;    // and its height then
 };

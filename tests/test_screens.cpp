@@ -379,15 +379,34 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether_data()
 {
     QTest::addColumn<bool>("plot");
     QTest::addColumn<bool>("lecture");
-    QTest::newRow("as the window opens") << false << false;
-    QTest::newRow("the plot open") << true << false;
-    QTest::newRow("the lecture view") << false << true;
+    QTest::addColumn<bool>("parameters");
+    QTest::newRow("as the window opens") << false << false << false;
+    QTest::newRow("the plot open") << true << false << false;
+    QTest::newRow("the lecture view") << false << true << false;
+    QTest::newRow("sliders for a and b") << false << false << true;
+    QTest::newRow("sliders for a and b, the plot open") << true << false << true;
 }
 
 void ScreensTest::viewSliderAndReadoutAreSeenTogether()
 {
     QFETCH(bool, plot);
     QFETCH(bool, lecture);
+    QFETCH(bool, parameters);
+    if (parameters) {
+        // A curve of two free parameters: their sliders dock under the view.
+        OwnCurveDialog* editor = window->ownCurveEditor();
+        editor->setSpec({QStringLiteral("0.3*a*cos(t)"), QStringLiteral("0.3*a*sin(t)"), QStringLiteral("0.05*b*t"),
+                         QStringLiteral("0"), QStringLiteral("4*pi")});
+        QVERIFY(testsupport::applyOwnCurve(editor));
+        editor->hide();
+        auto sliderB = [this] {
+            for (QSlider* slider : window->findChildren<QSlider*>())
+                if (slider->accessibleName() == QLatin1String("parameter b") && slider->isVisible())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(sliderB());
+    }
     if (plot) {
         window->plotAction->trigger();
         QTRY_VERIFY(window->plot()->isVisible());
