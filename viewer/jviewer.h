@@ -250,6 +250,14 @@ private:
     void displaySet(bool changed);
 
     int repaintRequests = 0;
+    // The camera as it stood when the 2D mode was entered.
+    struct Placement {
+        qglviewer::Vec position;
+        qglviewer::Quaternion orientation;
+        qreal fieldOfView = 0.0;
+        qglviewer::Vec pivot;
+    };
+    Placement placement3D;
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;
     std::shared_ptr<const geometry::FormulaCurve> formula;
