@@ -93,6 +93,20 @@ void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, 
     fitTicks(chart, axis, neverNegative ? std::max(0.0, lo - margin) : lo - margin, hi + margin, false);
 }
 
+// Whether the axis' ticks over [from, to], every step from the anchor 0,
+// meet zero exactly: the axis adds the step to its lowest tick again and
+// again, and a step such as 0.2 added three times to -0.6 misses zero by a
+// rounding, which its label shows in full (-6e-17).
+bool zeroIsExact(double from, double to, double step)
+{
+    if (from >= 0.0 || to <= 0.0)
+        return true;
+    double tick = 0.0 - std::floor((0.0 - from) / step) * step;
+    while (tick < -0.5 * step)
+        tick += step;
+    return tick == 0.0 || std::abs(tick) > 0.5 * step;
+}
+
 // The range of axis from from to to, and its ticks for the length the
 // chart's plot area gives it: a step of 1, 2 or 5 times a power of ten,
 // the smallest that leaves each label room to be read whole, and labels
@@ -134,7 +148,7 @@ void fitTicks(QChart* chart, QValueAxis* axis, double from, double to, bool hori
                 const QString label = locale.toString(shown, 'g', need);
                 widest = std::max(widest, horizontal ? metrics.horizontalAdvance(label) : metrics.height());
             }
-            if (candidate / span * length >= widest + gap) {
+            if (candidate / span * length >= widest + gap && zeroIsExact(from, to, candidate)) {
                 step = candidate;
                 digits = need;
                 break;

@@ -380,20 +380,28 @@ void MotionTest::anUnreliableCircleIsDashed()
 void MotionTest::plotAxesFitTheDock_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("curve"); // 5: an own curve over [0, 6.3]
+    QTest::addColumn<int>("curve"); // 5, 6: own curves
     QTest::newRow("smallest, helix") << QSize(100, 100) << 4;
     QTest::newRow("smallest, sine wave") << QSize(100, 100) << 1;
     QTest::newRow("narrow and tall, spiral") << QSize(360, 700) << 3;
     QTest::newRow("wide and low, loop") << QSize(900, 380) << 2;
     QTest::newRow("large, helix") << QSize(1000, 900) << 4;
     QTest::newRow("middling, own curve") << QSize(520, 520) << 5;
+    // A flat circle of radius 1/12: its torsion, zero, drawn over
+    // [-0.6, 0.6], where ticks reckoned from -0.6 miss zero by a rounding.
+    QTest::newRow("large, a flat circle") << QSize(1000, 900) << 6;
 }
 
 void MotionTest::plotAxesFitTheDock()
 {
     QFETCH(QSize, size);
     QFETCH(int, curve);
-    if (curve == 5) {
+    if (curve == 6) {
+        QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
+            {QStringLiteral("cos(t)/12"), QStringLiteral("sin(t)/12"), QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("6")},
+            viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr)));
+    } else if (curve == 5) {
         QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
             {QStringLiteral("cos(t)/5"), QStringLiteral("sin(t)/5"), QStringLiteral("t/20"), QStringLiteral("0"),
              QStringLiteral("6.3")},

@@ -89,6 +89,8 @@ inline QString axisLabelProblem(QtCharts::QChartView* view, Qt::Alignment alignm
         const double value = chart->locale().toDouble(labels[i].text);
         if (std::abs(value / step - std::round(value / step)) > 1e-6)
             return QStringLiteral("%1 is off the step %2: %3").arg(labels[i].text).arg(step).arg(all);
+        if (std::abs(value) < 1e-6 * std::abs(step) && labels[i].text != QLatin1String("0"))
+            return QStringLiteral("zero reads %1: %2").arg(labels[i].text, all);
         if (i > 0 && std::abs(value - chart->locale().toDouble(labels[i - 1].text) - step) > 1e-6 * step)
             return QStringLiteral("uneven steps: %1").arg(all);
         if (i > 0 && labels[i].rect.intersects(labels[i - 1].rect))
