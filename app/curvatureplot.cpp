@@ -130,13 +130,15 @@ void fitTicks(QChart* chart, QValueAxis* axis, double from, double to, bool hori
     const double gap = horizontal ? 2.0 * metrics.averageCharWidth() : 0.5 * metrics.height();
     double step = 0.0;
     int digits = 1;
-    // Start from ten intervals, far more than a dock's axis has room for.
-    double power = std::pow(10.0, std::floor(std::log10(span / 10.0)));
+    // At most six intervals, however long the axis: a chart with more
+    // labels and grid lines reads no better and costs more to repaint.
+    const int mostIntervals = 6;
+    double power = std::pow(10.0, std::floor(std::log10(span / mostIntervals)));
     for (int tries = 0; tries < 40; ++tries) {
         for (double m : {1.0, 2.0, 5.0}) {
             const double candidate = m * power;
-            if (candidate * 10.0 < span * (1.0 - 1e-9))
-                continue; // more than ten intervals
+            if (candidate * mostIntervals < span * (1.0 - 1e-9))
+                continue;
             // Significant digits: those of the largest value down to the step's.
             const int top = int(std::floor(std::log10(std::max(largest, candidate))));
             const int bottom = int(std::floor(std::log10(candidate) + 1e-9));
