@@ -6,6 +6,9 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -25,6 +28,11 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignRight);
+    // Little room around the plot, so that a dock of the smallest size
+    // still has room for the axes' labels and titles in full.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(QMargins(6, 2, 6, 2));
+    chart->setBackgroundRoundness(0.0);
     // Axis labels in the reader's number format (0,50 in German).
     chart->setLocalizeNumbers(true);
     exact = new QLineSeries;
@@ -41,14 +49,19 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
     for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(exact), static_cast<QAbstractSeries*>(estimate),
                                     static_cast<QAbstractSeries*>(marker)})
         chart->addSeries(series);
+    // In the program's own locale, which the translations follow.
+    chart->setLocale(QLocale());
     auto* t = new QValueAxis;
     t->setRange(0.0, 1.0);
     t->setTitleText(QStringLiteral("t"));
-    // Short labels, so that a narrow dock still has room for them: 0.25,
-    // 48.3, and 1e-06 for a torsion that is all but zero.
-    t->setLabelFormat(QStringLiteral("%.2g"));
     auto* value = new QValueAxis;
-    value->setLabelFormat(QStringLiteral("%.4g"));
+    value->setRange(0.0, 1.0);
+    // Ticks at round values, as many as the axis has room for (fitTicks).
+    for (QValueAxis* axis : {t, value}) {
+        axis->setTickInterval(0.5);
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+    }
     chart->addAxis(t, Qt::AlignBottom);
     chart->addAxis(value, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -61,6 +74,8 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
 // The range shown: that of the exact values, with a margin; estimates
 // that shoot off near a point without curvature are clipped. A quantity
 // that is never negative (the curvature) gets no negative axis.
+void fitTicks(QChart* chart, QValueAxis* axis, double from, double to, bool horizontal);
+
 void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, double leastMargin = 0.0)
 {
     double lo = 0.0, hi = 0.0;
@@ -75,7 +90,85 @@ void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, 
     const double margin =
         std::max({0.1 * (hi - lo), 1e-3 * std::max(std::abs(hi), std::abs(lo)) + 1e-6, leastMargin});
     auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    axis->setRange(neverNegative ? std::max(0.0, lo - margin) : lo - margin, hi + margin);
+    fitTicks(chart, axis, neverNegative ? std::max(0.0, lo - margin) : lo - margin, hi + margin, false);
+}
+
+// Whether the axis' ticks over [from, to], every step from the anchor 0,
+// meet zero exactly: the axis adds the step to its lowest tick again and
+// again, and a step such as 0.2 added three times to -0.6 misses zero by a
+// rounding, which its label shows in full (-6e-17).
+bool zeroIsExact(double from, double to, double step)
+{
+    if (from >= 0.0 || to <= 0.0)
+        return true;
+    double tick = 0.0 - std::floor((0.0 - from) / step) * step;
+    while (tick < -0.5 * step)
+        tick += step;
+    return tick == 0.0 || std::abs(tick) > 0.5 * step;
+}
+
+// The range of axis from from to to, and its ticks for the length the
+// chart's plot area gives it: a step of 1, 2 or 5 times a power of ten,
+// the smallest that leaves each label room to be read whole, and labels
+// with just the digits that step needs (0,2 in German; 2e-07 where the
+// values are tiny). The step is set before the range, so that the axis
+// never lays out more than a few ticks.
+void fitTicks(QChart* chart, QValueAxis* axis, double from, double to, bool horizontal)
+{
+    const double span = to - from;
+    if (!(span > 0.0) || !std::isfinite(span))
+        return;
+    const QRectF area = chart->plotArea();
+    double length = horizontal ? area.width() : area.height();
+    if (!(length > 0.0)) // not laid out yet: a small dock's, until it is
+        length = horizontal ? 200.0 : 100.0;
+    const QFontMetricsF metrics(axis->labelsFont());
+    const QLocale locale = chart->locale();
+    const double largest = std::max(std::abs(from), std::abs(to));
+    // Vertical labels stand a line and a half apart at least; horizontal
+    // ones two character widths apart.
+    const double gap = horizontal ? 2.0 * metrics.averageCharWidth() : 0.5 * metrics.height();
+    double step = 0.0;
+    int digits = 1;
+    // At most six intervals, however long the axis: a chart with more
+    // labels and grid lines reads no better and costs more to repaint.
+    const int mostIntervals = 6;
+    double power = std::pow(10.0, std::floor(std::log10(span / mostIntervals)));
+    for (int tries = 0; tries < 40; ++tries) {
+        for (double m : {1.0, 2.0, 5.0}) {
+            const double candidate = m * power;
+            if (candidate * mostIntervals < span * (1.0 - 1e-9))
+                continue;
+            // Significant digits: those of the largest value down to the step's.
+            const int top = int(std::floor(std::log10(std::max(largest, candidate))));
+            const int bottom = int(std::floor(std::log10(candidate) + 1e-9));
+            const int need = std::max(1, top - bottom + 1);
+            double widest = 0.0;
+            const double first = std::ceil(from / candidate - 1e-9) * candidate;
+            for (double v = first; v <= to + 1e-9 * span; v += candidate) {
+                const double shown = std::abs(v) < 1e-9 * candidate ? 0.0 : v;
+                const QString label = locale.toString(shown, 'g', need);
+                widest = std::max(widest, horizontal ? metrics.horizontalAdvance(label) : metrics.height());
+            }
+            if (candidate / span * length >= widest + gap && zeroIsExact(from, to, candidate)) {
+                step = candidate;
+                digits = need;
+                break;
+            }
+        }
+        if (step > 0.0)
+            break;
+        power *= 10.0;
+    }
+    if (step == 0.0) // no room even for one interval: the range's ends alone
+        step = span;
+    if (axis->tickInterval() != step)
+        axis->setTickInterval(step);
+    const QString format = QStringLiteral("%.%1g").arg(digits);
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
+    if (axis->min() != from || axis->max() != to)
+        axis->setRange(from, to);
 }
 
 } // namespace
@@ -93,6 +186,17 @@ CursorMark::CursorMark(QChartView* view, QScatterSeries* legend)
     resize(side, side);
     hide();
     connect(view->chart(), &QChart::plotAreaChanged, this, &CursorMark::place);
+    view->installEventFilter(this);
+}
+
+bool CursorMark::eventFilter(QObject* watched, QEvent* event)
+{
+    // A resized view lays its chart out anew and only then centres the
+    // scene in itself, after the chart has told its new plot area: the
+    // dot is placed again once all that is done.
+    if (watched == view && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &CursorMark::place, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CursorMark::moveTo(double t, double value)
@@ -104,8 +208,16 @@ void CursorMark::moveTo(double t, double value)
 
 QPointF CursorMark::centre() const
 {
+    // From the plot area and the axes' ranges, as the chart draws a value:
+    // while the chart tells its new plot area, its own mapping is still
+    // that of the old one.
     QChart* chart = view->chart();
-    return view->viewportTransform().map(chart->mapToScene(chart->mapToPosition(at, series)));
+    const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal, series).value(0));
+    const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical, series).value(0));
+    const QRectF area = chart->plotArea();
+    const QPointF p(area.left() + (at.x() - x->min()) / (x->max() - x->min()) * area.width(),
+                    area.bottom() - (at.y() - y->min()) / (y->max() - y->min()) * area.height());
+    return view->viewportTransform().map(chart->mapToScene(p));
 }
 
 void CursorMark::place()
@@ -163,6 +275,9 @@ CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
     setWidget(body);
     curvatureMarker = new CursorMark(curvatureView, curvatureLegend);
     torsionMarker = new CursorMark(torsionView, torsionLegend);
+    // The ticks follow the room the axes get.
+    for (QChart* chart : {curvatureChart, torsionChart})
+        connect(chart, &QChart::plotAreaChanged, this, [this, chart] { fitAxes(chart); });
     connect(viewer, &JViewer::curveChanged, this, &CurvaturePlot::refresh);
     connect(viewer, &JViewer::cursorChanged, this, &CurvaturePlot::followCursor);
 }
@@ -219,7 +334,7 @@ void CurvaturePlot::refresh()
     const geometry::Parameter& parameter = along.front().parameter;
     for (QChart* chart : {curvatureChart, torsionChart}) {
         auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
-        axis->setRange(parameter.from, parameter.to);
+        fitTicks(chart, axis, parameter.from, parameter.to, true);
         axis->setTitleText(parameter.name);
     }
     fitRange(curvatureChart, curvatureAt, true);
@@ -229,6 +344,14 @@ void CurvaturePlot::refresh()
     torsionEstimate->replace(tEstimate);
     torsionExact->replace(tExact);
     followCursor();
+}
+
+void CurvaturePlot::fitAxes(QChart* chart)
+{
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        auto* axis = qobject_cast<QValueAxis*>(chart->axes(orientation).value(0));
+        fitTicks(chart, axis, axis->min(), axis->max(), orientation == Qt::Horizontal);
+    }
 }
 
 void CurvaturePlot::followCursor()

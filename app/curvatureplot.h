@@ -35,6 +35,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QtCharts::QChartView* view;
@@ -89,6 +90,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Round ticks on both axes of chart, as many as its plot area has room
+    // for, and labels that fit.
+    void fitAxes(QtCharts::QChart* chart);
+
     JViewer* viewer;
     QtCharts::QChart* curvatureChart;
     QtCharts::QChart* torsionChart;

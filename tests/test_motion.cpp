@@ -2,6 +2,7 @@
 // window: the readout drawn and switched, the animation driven by real
 // keys, and the curvature and torsion plot.
 #include "support/glprobe.h"
+#include "support/plotlabels.h"
 #include "support/input.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void copyValuesPutsTheReadoutOnTheClipboard();
     void marksShowOnWhite();
     void anUnreliableCircleIsDashed();
+    void plotAxesFitTheDock_data();
+    void plotAxesFitTheDock();
 };
 
 
@@ -373,6 +376,58 @@ void MotionTest::anUnreliableCircleIsDashed()
     // of its colour; dashed, half of it is missing besides.
     QVERIFY(whole > 0.6);
     QVERIFY(dashed > 0.1 && dashed < 0.6 * whole);
+}
+
+
+void MotionTest::plotAxesFitTheDock_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("curve"); // 5, 6: own curves
+    QTest::newRow("smallest, helix") << QSize(100, 100) << 4;
+    QTest::newRow("smallest, sine wave") << QSize(100, 100) << 1;
+    QTest::newRow("narrow and tall, spiral") << QSize(360, 700) << 3;
+    QTest::newRow("wide and low, loop") << QSize(900, 380) << 2;
+    QTest::newRow("large, helix") << QSize(1000, 900) << 4;
+    QTest::newRow("middling, own curve") << QSize(520, 520) << 5;
+    // A flat circle of radius 1/12: its torsion, zero, drawn over
+    // [-0.6, 0.6], where ticks reckoned from -0.6 miss zero by a rounding.
+    QTest::newRow("large, a flat circle") << QSize(1000, 900) << 6;
+}
+
+void MotionTest::plotAxesFitTheDock()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, curve);
+    if (curve == 6) {
+        QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
+            {QStringLiteral("cos(t)/12"), QStringLiteral("sin(t)/12"), QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("6")},
+            viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr)));
+    } else if (curve == 5) {
+        QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
+            {QStringLiteral("cos(t)/5"), QStringLiteral("sin(t)/5"), QStringLiteral("t/20"), QStringLiteral("0"),
+             QStringLiteral("6.3")},
+            viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr)));
+    } else {
+        QRadioButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2};
+        buttons[curve - 1]->click();
+    }
+    form->Slider1->setValue(70);
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    testsupport::floatPlot(plot, size);
+    QTRY_VERIFY(plot->refreshCount() > 0);
+    // Every label whole, at round steps, as the charts lay them out.
+    QTRY_VERIFY2(testsupport::plotLabelProblems(plot).isEmpty(),
+                 qPrintable(testsupport::plotLabelProblems(plot).join(QLatin1Char('\n'))));
+    // And the markers where the charts draw the values they stand at.
+    QTRY_VERIFY(testsupport::markerError(plot->curvatureMarker, plot->curvatureView, plot->curvatureExact) <= 1.0);
+    QTRY_VERIFY(testsupport::markerError(plot->torsionMarker, plot->torsionView, plot->torsionExact) <= 1.0);
+    // Docked again, at whatever size the window gives it.
+    plot->setFloating(false);
+    QTRY_VERIFY2(testsupport::plotLabelProblems(plot).isEmpty(),
+                 qPrintable(testsupport::plotLabelProblems(plot).join(QLatin1Char('\n'))));
+    QTRY_VERIFY(testsupport::markerError(plot->curvatureMarker, plot->curvatureView, plot->curvatureExact) <= 1.0);
 }
 
 QUILLMARK_GUI_TEST_MAIN(MotionTest)

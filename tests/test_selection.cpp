@@ -36,7 +36,8 @@ private Q_SLOTS:
 
     void force2DFlattensAndLooksDownOnThePlane_data();
     void force2DFlattensAndLooksDownOnThePlane();
-    void leaving2DKeepsTheFlattenedPoints();
+    void leaving2DGivesBackThe3DCamera_data();
+    void leaving2DGivesBackThe3DCamera();
     void in2DTheSelectionStaysOnThePlane_data();
     void in2DTheSelectionStaysOnThePlane();
 
@@ -248,29 +249,77 @@ void SelectionTest::force2DFlattensAndLooksDownOnThePlane()
     QVERIFY((camera->position() - Vec(0.0, 0.0, 1.0)).norm() > 0.01);
 }
 
-void SelectionTest::leaving2DKeepsTheFlattenedPoints()
+void SelectionTest::leaving2DGivesBackThe3DCamera_data()
 {
+    QTest::addColumn<bool>("byKey");  // the D key of the program's window, else a click on the box
+    QTest::addColumn<bool>("zoomed"); // the plane view zoomed in and moved before leaving
+    QTest::newRow("clicked on and off") << false << false;
+    QTest::newRow("clicked, zoomed and moved in 2D") << false << true;
+    QTest::newRow("D key, zoomed and moved in 2D") << true << true;
+}
+
+void SelectionTest::leaving2DGivesBackThe3DCamera()
+{
+    QFETCH(bool, byKey);
+    QFETCH(bool, zoomed);
     placePoints(Vec(0.2, -0.3, 0.5), Vec(0.0, 0.3, -0.1));
+    Camera* camera = viewer->camera();
+    // A view of the user's own: turned, and zoomed by the wheel.
+    drag(Qt::LeftButton, Qt::NoModifier, QPoint(200, 200), QPoint(260, 170));
+    const QPoint middle = viewer->rect().center();
+    QWheelEvent out(QPointF(middle), QPointF(viewer->mapToGlobal(middle)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer, &out);
+    const Vec position3D = camera->position();
+    const Quaternion orientation3D = camera->orientation();
+    const qreal fieldOfView = camera->fieldOfView();
+    const Vec pivot = camera->pivotPoint();
+    QVERIFY((camera->viewDirection() - Vec(0.0, 0.0, -1.0)).norm() > 0.01);
+    const double seen3D = testsupport::visibleShareOfCurve(viewer);
+
+    auto force2D = [&] {
+        if (byKey) {
+            viewer->setFocus();
+            QTest::keyClick(viewer, Qt::Key_D);
+        } else {
+            testsupport::clickButton(form->CheckBox2);
+        }
+    };
     QSignalSpy messages(viewer, &JViewer::DisplayQstring);
     const int repaints = viewer->repaintRequestCount();
-    testsupport::clickButton(form->CheckBox2);
-    const Vec cameraIn2D = viewer->camera()->position();
-    testsupport::clickButton(form->CheckBox2);
+    force2D();
+    QVERIFY(viewer->mode2D);
+    if (zoomed) {
+        QWheelEvent in(QPointF(middle), QPointF(viewer->mapToGlobal(middle)), QPoint(), QPoint(0, 600),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer, &in);
+        drag(Qt::RightButton, Qt::NoModifier, QPoint(200, 200), QPoint(260, 230));
+        QVERIFY((camera->position() - Vec(0.0, 0.0, 1.0)).norm() > 0.01);
+    }
+    force2D();
     QVERIFY(!viewer->mode2D);
     QVERIFY(!form->CheckBox2->isChecked());
     QCOMPARE(messages.count(), 2);
     QCOMPARE(messages.at(1).at(0).toString(), QStringLiteral("2D mode OFF"));
     QCOMPARE(viewer->repaintRequestCount(), repaints + 2);
-    QCOMPARE(viewer->camera()->type(), Camera::PERSPECTIVE);
-    QCOMPARE_VEC(viewer->camera()->position(), cameraIn2D, 0.0);
-    QVERIFY(viewer->camera()->frame()->constraint() == viewer->cameraConstraint3D);
+    QCOMPARE(camera->type(), Camera::PERSPECTIVE);
+    QVERIFY(camera->frame()->constraint() == viewer->cameraConstraint3D);
     QVERIFY(viewer->selectionFrame->constraint() == viewer->frameConstraint3D);
+    // The camera stands, looks and sees as it did before.
+    QCOMPARE_VEC(camera->position(), position3D, 1e-12);
+    QCOMPARE_VEC(camera->viewDirection(), orientation3D.rotate(Vec(0.0, 0.0, -1.0)), 1e-12);
+    QCOMPARE_VEC(camera->upVector(), orientation3D.rotate(Vec(0.0, 1.0, 0.0)), 1e-12);
+    QCOMPARE(camera->fieldOfView(), fieldOfView);
+    QCOMPARE_VEC(camera->pivotPoint(), pivot, 1e-12);
+    // The points stay flattened; the whole curve is in sight as before.
     repaint();
     QCOMPARE_VEC(position(0), Vec(0.2, -0.3, 0.0), 1e-12);
     QCOMPARE_VEC(position(1), Vec(0.0, 0.3, 0.0), 1e-12);
+    QVERIFY2(testsupport::visibleShareOfCurve(viewer) >= std::min(seen3D, 0.95),
+             qPrintable(QString::number(testsupport::visibleShareOfCurve(viewer))));
     // And the camera turns freely again.
     drag(Qt::LeftButton, Qt::NoModifier, QPoint(200, 200), QPoint(320, 260));
-    QVERIFY((viewer->camera()->viewDirection() - Vec(0.0, 0.0, -1.0)).norm() > 0.01);
+    QVERIFY((camera->viewDirection() - orientation3D.rotate(Vec(0.0, 0.0, -1.0))).norm() > 0.01);
 }
 
 void SelectionTest::in2DTheSelectionStaysOnThePlane_data()

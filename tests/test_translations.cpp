@@ -3,6 +3,7 @@
 // dialogs and the help speak it, the status messages stay in English,
 // numbers a person reads follow the locale and numbers in files never do.
 #include "support/panelstate.h"
+#include "support/plotlabels.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void statusMessagesStayInEnglish();
     void numbersAPersonReadsFollowTheLocale();
     void filesDoNotFollowTheLocale();
+    void plotLabelsReadWholeInTheLocale_data();
+    void plotLabelsReadWholeInTheLocale();
 };
 
 void TranslationsTest::initTestCase()
@@ -206,6 +209,41 @@ void TranslationsTest::filesDoNotFollowTheLocale()
     QCOMPARE(testsupport::panelState(form, viewer), state);
     QVERIFY((viewer->controlPoints[0]->worldPosition() - Vec(0.125, -0.25, 0.5)).norm() < 1e-12);
     QCOMPARE(viewer->grabFramebuffer(), picture);
+}
+
+void TranslationsTest::plotLabelsReadWholeInTheLocale_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: docked as the window places it
+    QTest::newRow("docked") << QSize();
+    QTest::newRow("smallest") << QSize(100, 100);
+    QTest::newRow("wide") << QSize(1000, 500);
+}
+
+void TranslationsTest::plotLabelsReadWholeInTheLocale()
+{
+    QFETCH(QSize, size);
+    form->RadioButton3_2->click(); // the helix: torsion below zero
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    if (size.isValid())
+        testsupport::floatPlot(plot, size);
+    QTRY_VERIFY(plot->refreshCount() > 0);
+    // The legend's texts are this language's, and longer than English.
+    QTRY_VERIFY2(testsupport::plotLabelProblems(plot).isEmpty(),
+                 qPrintable(testsupport::plotLabelProblems(plot).join(QLatin1Char('\n'))));
+    // t's labels are fractions, written with this locale's decimal sign.
+    const QString point = QLocale().decimalPoint();
+    const QString other = point == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    int fractions = 0;
+    for (const testsupport::ChartText& text : testsupport::chartTexts(plot->curvatureView)) {
+        bool number = false;
+        QLocale().toDouble(text.text, &number);
+        if (!number)
+            continue;
+        fractions += text.text.contains(point) ? 1 : 0;
+        QVERIFY2(!text.text.contains(other), qPrintable(text.text));
+    }
+    QVERIFY(fractions > 0);
 }
 
 QUILLMARK_GUI_TEST_MAIN(TranslationsTest)

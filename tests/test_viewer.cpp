@@ -13,6 +13,7 @@
 #include <QGLViewer/constraint.h>
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QGLViewer/manipulatedFrame.h>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -50,6 +51,11 @@ private Q_SLOTS:
     void cursorCubeSitsOnTheCurveInItsColour_data();
     void cursorCubeSitsOnTheCurveInItsColour();
     void passReadsTheControlPointsAndSettingsAfresh();
+
+    void axisArrowheadsAreNoDarkerThanTheCurve_data();
+    void axisArrowheadsAreNoDarkerThanTheCurve();
+    void frameRateStandsClearOfTheReadout_data();
+    void frameRateStandsClearOfTheReadout();
 };
 
 void ViewerTest::cleanup()
@@ -328,6 +334,124 @@ void ViewerTest::passReadsTheControlPointsAndSettingsAfresh()
     v->helixRadius = 0.05;
     QVERIFY((lastVertex() - helixEnd).norm() > 0.1);
     QCOMPARE_VEC(firstVertex(), Vec(0.25, -0.1, 0.3), 1e-5);
+}
+
+void ViewerTest::axisArrowheadsAreNoDarkerThanTheCurve_data()
+{
+    QTest::addColumn<bool>("from2D");   // the plane view of Force 2D, else the start view
+    QTest::addColumn<bool>("picture"); // a saved picture, else the view itself
+    QTest::newRow("start view") << false << false;
+    QTest::newRow("plane view") << true << false;
+    QTest::newRow("plane view, saved picture") << true << true;
+}
+
+void ViewerTest::axisArrowheadsAreNoDarkerThanTheCurve()
+{
+    QFETCH(bool, from2D);
+    QFETCH(bool, picture);
+    OPEN_WINDOW();
+    if (from2D)
+        testsupport::clickButton(form->CheckBox2);
+    // Both views look down the z axis. The curve is moved to pass under the
+    // axis' arrowhead at t = 0.4, in the ramp's darker half, away from its
+    // white marks.
+    const Vec under = viewer->curvePoint(0.4);
+    for (SelectableThing* point : viewer->controlPoints)
+        point->pointFrame.translate(Vec(-under.x, -under.y, 0.0));
+    auto frame = [&] { return picture ? viewer->renderPicture(viewer->size(), false) : viewer->grabFramebuffer(); };
+    const QImage bare = frame();
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_A);
+    QVERIFY(viewer->axisIsDrawn());
+    const QImage axes = frame();
+    QVERIFY(!bare.isNull() && !axes.isNull());
+    const double ratio = picture ? 1.0 : viewer->devicePixelRatioF();
+    const QPoint head = testsupport::pixelOf(viewer, Vec(0.0, 0.0, 0.95 * viewer->camera()->sceneRadius())) * ratio;
+    const QRgb background = viewer->backgroundColor().rgb();
+    int curveDarkest = 256, headDarkest = 256, covered = 0;
+    const int reach = int(5 * ratio);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint p = head + QPoint(dx, dy);
+            QVERIFY2(bare.pixel(p) != axes.pixel(p), "the arrowhead is drawn there");
+            headDarkest = std::min(headDarkest, qGray(axes.pixel(p)));
+            if ((bare.pixel(p) & 0xffffff) != (background & 0xffffff)) {
+                ++covered;
+                curveDarkest = std::min(curveDarkest, qGray(bare.pixel(p)));
+            }
+        }
+    QVERIFY2(covered > 0, "the curve passes under the arrowhead");
+    QVERIFY2(headDarkest >= curveDarkest, qPrintable(QStringLiteral("arrowhead %1, curve %2").arg(headDarkest).arg(curveDarkest)));
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel at which the two frames differ.
+QRect difference(const QImage& a, const QImage& b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// The smallest rectangle holding every pixel of the readout's pale card.
+QRect readoutCard(const QImage& frame)
+{
+    QRect card;
+    const QRgb pale = qRgb(250, 250, 245);
+    for (int y = 0; y < frame.height() / 2; ++y)
+        for (int x = 0; x < frame.width() / 2; ++x)
+            if ((frame.pixel(x, y) & 0xffffff) == (pale & 0xffffff))
+                card |= QRect(x, y, 1, 1);
+    return card;
+}
+
+} // namespace
+
+void ViewerTest::frameRateStandsClearOfTheReadout_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("its own size") << QSize();
+    QTest::newRow("small") << QSize(420, 300);
+}
+
+void ViewerTest::frameRateStandsClearOfTheReadout()
+{
+    QFETCH(QSize, size);
+    OPEN_WINDOW();
+    if (size.isValid()) {
+        viewer->setFixedSize(size);
+        QTRY_COMPARE(viewer->size(), size);
+    }
+    // Where the library writes the frame rate: what F adds to a view
+    // without the readout.
+    viewer->setReadoutShown(false);
+    const QImage bare = viewer->grabFramebuffer();
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_F);
+    QVERIFY(viewer->FPSIsDisplayed());
+    const QRect rate = difference(bare, viewer->grabFramebuffer());
+    QVERIFY(!rate.isEmpty());
+    QVERIFY2(rate.top() < 20 * viewer->devicePixelRatioF(), "in the top left corner");
+    // The readout stands below it, whatever the rate's digits.
+    viewer->setReadoutShown(true);
+    const QImage both = viewer->grabFramebuffer();
+    const QRect card = readoutCard(both);
+    QVERIFY(!card.isEmpty());
+    QVERIFY2(card.top() > rate.bottom(), qPrintable(QStringLiteral("card from %1, rate down to %2")
+                                                         .arg(card.top()).arg(rate.bottom())));
+    int written = 0; // the rate's own pixels, still in sight
+    for (int y = rate.top(); y <= rate.bottom(); ++y)
+        for (int x = rate.left(); x <= rate.right(); ++x)
+            written += both.pixel(x, y) != bare.pixel(x, y) ? 1 : 0;
+    QVERIFY(written > 5);
+    // Without the rate the readout goes back to the corner.
+    QTest::keyClick(viewer, Qt::Key_F);
+    QVERIFY(!viewer->FPSIsDisplayed());
+    QVERIFY(readoutCard(viewer->grabFramebuffer()).top() < rate.bottom());
 }
 
 QUILLMARK_GUI_TEST_MAIN(ViewerTest)

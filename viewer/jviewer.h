@@ -251,8 +251,12 @@ public:
     // pass can also be run inside a set-up of one's own (tests, benchmarks).
     void init() override;
     void draw() override;
-    // After the library's own overlay: the readout.
+    // After the library's own overlay (its axes lit by lightAxes()): the
+    // readout, below the frame rate when that is shown.
     void postDraw() override;
+    // Where the readout's top left corner stands in the view, in logical
+    // pixels: clear of the library's frame rate text.
+    QPoint readoutCorner() const;
     void drawWithNames() override;
     void postSelection(const QPoint& point) override;
 
@@ -286,6 +290,14 @@ private:
     void displaySet(bool changed);
 
     int repaintRequests = 0;
+    // The camera as it stood when the 2D mode was entered.
+    struct Placement {
+        qglviewer::Vec position;
+        qglviewer::Quaternion orientation;
+        qreal fieldOfView = 0.0;
+        qglviewer::Vec pivot;
+    };
+    Placement placement3D;
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;
     std::shared_ptr<const geometry::FormulaCurve> formula;
@@ -316,6 +328,9 @@ private:
     QVector<double> cardKey; // the curve, the cursor, the pixel ratio, the font scale, the width
     QSize cardSize;
     unsigned readoutTexture = 0;
+    // The lighting under which the library's axes are drawn (the caller
+    // saves and restores the lighting state around it).
+    static void lightAxes();
     // The arrows' labels and the colour key, painted over the pass.
     void paintLabels(QPainter& painter, const QRect& area, double scale);
     float pictureScale = 0.0f; // non-zero while renderPicture() draws

@@ -45,6 +45,7 @@ QImage JViewer::renderPicture(const QSize& size, bool whiteBackground)
                 drawGrid(camera()->sceneRadius());
             }
             if (axisIsDrawn()) {
+                lightAxes();
                 glLineWidth(2.0f * pictureScale);
                 drawAxis(camera()->sceneRadius());
             }

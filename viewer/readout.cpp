@@ -4,6 +4,7 @@
 
 #include "geometry/readout.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QOpenGLContext>
 #include <QPainter>
@@ -183,8 +184,9 @@ void JViewer::drawReadoutCard()
     }
     const double framebufferWidth = width() * ratio;
     const double framebufferHeight = height() * ratio;
-    const double margin = std::round(5.0 * ratio);
-    const double top = framebufferHeight - margin;
+    const QPoint corner = readoutCorner();
+    const double margin = std::round(corner.x() * ratio);
+    const double top = framebufferHeight - std::round(corner.y() * ratio);
     const double bottom = top - cardSize.height();
     const double right = margin + cardSize.width();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -219,9 +221,44 @@ void JViewer::drawReadoutCard()
     glPopAttrib();
 }
 
+void JViewer::lightAxes()
+{
+    // The library lights its axes' arrows with the light at the eye: an
+    // arrowhead pointing at the viewer, the z axis' seen from above, shows
+    // only its steep flanks, nearly edge-on to that light, and comes out a
+    // dark disc over the curve. Much ambient light keeps every arrow near
+    // its own pale colour, the face turned to the eye at exactly that
+    // colour, with a little shading left to show its shape.
+    const GLfloat ambient[4] = {0.7f, 0.7f, 0.7f, 1.0f};
+    const GLfloat diffuse[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+}
+
+QPoint JViewer::readoutCorner() const
+{
+    // The library writes the frame rate in the top left corner, its
+    // baseline at one and a half times the application font's size: the
+    // readout then stands below it.
+    const int margin = 5;
+    if (!FPSIsDisplayed())
+        return QPoint(margin, margin);
+    const QFont font = QApplication::font();
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
+    const int baseline = int(1.5 * size);
+    return QPoint(margin, baseline + QFontMetrics(QFont()).descent() + margin);
+}
+
 void JViewer::postDraw()
 {
-    QGLViewer::postDraw();
+    if (axisIsDrawn()) {
+        glPushAttrib(GL_LIGHTING_BIT);
+        lightAxes();
+        QGLViewer::postDraw();
+        glPopAttrib();
+    } else {
+        QGLViewer::postDraw();
+    }
     if (readoutOn && textIsEnabled())
         drawReadoutCard();
     if (!style.labels)

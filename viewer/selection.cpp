@@ -59,6 +59,12 @@ void JViewer::S_Make2D()
 {
     mode2D = !mode2D;
     if (mode2D) {
+        // The 3D view as it stands, to be given back on leaving: the plane
+        // view's placement and zoom are of no use to a perspective camera.
+        placement3D.position = camera()->position();
+        placement3D.orientation = camera()->orientation();
+        placement3D.fieldOfView = camera()->fieldOfView();
+        placement3D.pivot = camera()->pivotPoint();
         camera()->setType(Camera::ORTHOGRAPHIC);
         camera()->frame()->setPosition(Vec(0.0, 0.0, 1.0));
         camera()->setOrientation(Quaternion());
@@ -78,6 +84,10 @@ void JViewer::S_Make2D()
     } else {
         camera()->setType(Camera::PERSPECTIVE);
         camera()->frame()->setConstraint(cameraConstraint3D);
+        camera()->setPosition(placement3D.position);
+        camera()->setOrientation(placement3D.orientation);
+        camera()->setFieldOfView(placement3D.fieldOfView);
+        camera()->setPivotPoint(placement3D.pivot);
         selectionFrame->setConstraint(frameConstraint3D);
         displaySet(true);
         Q_EMIT DisplayQstring(QStringLiteral("2D mode OFF"));
