@@ -63,14 +63,6 @@
         <translation>eine Potenz einer Potenz braucht Klammern: schreiben Sie (2^3)^2 oder 2^(3^2), nicht 2^3^2</translation>
     </message>
     <message>
-        <source>cannot be differentiated (%1)</source>
-        <translation>lässt sich nicht ableiten (%1)</translation>
-    </message>
-    <message>
-        <source>its derivative %1 cannot be evaluated (%2)</source>
-        <translation>ihre Ableitung %1 lässt sich nicht auswerten (%2)</translation>
-    </message>
-    <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>die Kurve ist an keinem der 1001 Punkte des Bereichs endlich</translation>
     </message>
@@ -81,10 +73,6 @@
     <message>
         <source>needs more memory than there is</source>
         <translation>braucht mehr Speicher als vorhanden</translation>
-    </message>
-    <message>
-        <source>cannot be worked with (%1)</source>
-        <translation>kann nicht verarbeitet werden (%1)</translation>
     </message>
     <message>
         <source>cannot be worked with</source>
@@ -141,6 +129,30 @@
     <message>
         <source>%1 would need exact numbers of more than %L2 digits</source>
         <translation>%1 bräuchte exakte Zahlen mit mehr als %L2 Ziffern</translation>
+    </message>
+    <message>
+        <source>each value must lie within its range, each range&apos;s end past its start</source>
+        <translation>jeder Wert muss in seinem Bereich liegen, jedes Bereichsende hinter seinem Anfang</translation>
+    </message>
+    <message>
+        <source>its %1 derivative cannot be evaluated: write it more simply</source>
+        <translation>ihre %1 Ableitung kann nicht ausgewertet werden: schreiben Sie sie einfacher</translation>
+    </message>
+    <message>
+        <source>near t = %1</source>
+        <translation>nahe t = %1</translation>
+    </message>
+    <message>
+        <source>for t from about %1 to %2</source>
+        <translation>für t von etwa %1 bis %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and in %n more places</source>
+        <translation><numerusform>%1 und an %n weiteren Stelle</numerusform><numerusform>%1 und an %n weiteren Stellen</numerusform></translation>
+    </message>
+    <message>
+        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
+        <translation>Die Kurve ist nicht endlich %1 (gefunden unter den %2 Werten von t, an denen sie geprüft wird): sie wird dort mit einer Lücke gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -272,16 +284,8 @@
         <translation>&lt;b&gt;Der Schieberegler unter der Ansicht&lt;/b&gt; bewegt den Cursor, den kleinen Würfel auf der Kurve, von t = 0 am linken Ende bis t = 1 am rechten; dort werden das begleitende Dreibein, der Schmiegkreis und das Band gezeichnet&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve&apos;s colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Die Farbskala&lt;/b&gt; darunter: ihr mittleres Band zeigt die Farbe der Kurve entlang t, mit weißen Marken bei t = 1/4, 1/2 und 3/4&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Menus&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;Menüs&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;File&lt;/b&gt; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
-        <translation>&lt;b&gt;Datei&lt;/b&gt; Bild speichern... schreibt die Ansicht in eine PNG-Datei, bis zur vierfachen Größe und auf Wunsch auf weißem Grund; Beenden beendet das Programm&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view&apos;s corner (curvature, its radius and torsion at the cursor, each estimated from the curve&apos;s samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
@@ -326,6 +330,22 @@
     <message>
         <source>&lt;b&gt;estimate&lt;/b&gt; is worked out from points of the curve a small step apart, as the picture is drawn; &lt;b&gt;exact&lt;/b&gt; from the curve&apos;s own derivatives; &lt;b&gt;rel. diff&lt;/b&gt; is |estimate - exact| / |exact|, their difference as a share of the exact value (an absolute difference, marked abs., where the exact value is zero). The estimate shows only the digits that difference allows, and reads unreliable where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero but for rounding reads 0, and t is the curve&apos;s own parameter. View &gt; Copy Values copies the readout as text.&lt;br&gt;&lt;br&gt;</source>
         <translation>&lt;b&gt;Schätzung&lt;/b&gt; wird aus Punkten der Kurve in kleinem Abstand berechnet, wie das Bild gezeichnet wird; &lt;b&gt;exakt&lt;/b&gt; aus den Ableitungen der Kurve selbst; &lt;b&gt;rel. Abw.&lt;/b&gt; ist |Schätzung - exakt| / |exakt|, ihr Unterschied als Anteil des exakten Werts (ein absoluter Unterschied, mit abs. bezeichnet, wo der exakte Wert null ist). Die Schätzung zeigt nur die Ziffern, die dieser Unterschied erlaubt, und lautet unzuverlässig, wo sie mehr als ein Zehntel abweicht; der Schmiegkreis wird dann gestrichelt gezeichnet. Ein Wert, der bis auf Rundung null ist, lautet 0, und t ist der eigene Parameter der Kurve. Ansicht &gt; Werte kopieren kopiert die Anzeige als Text.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>its middle band is the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4; the top and bottom bands only repeat that scale and its marks in other colours: nothing in the view is drawn in them.</source>
+        <translation>das mittlere Band ist die Farbe der Kurve entlang t, von Dunkelblau bei t = 0 (links) bis Hellgelb bei t = 1 (rechts), mit weißen Marken bei t = 1/4, 1/2 und 3/4; das obere und das untere Band wiederholen nur diese Skala und ihre Marken in anderen Farben: nichts in der Ansicht ist in ihnen gezeichnet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: %1&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Die Farbskala&lt;/b&gt; darunter: %1&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File&lt;/b&gt; Open Scene... shows a scene saved before (a .quillmark file; one named on the command line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own curve&apos;s formulas too), both control points, every panel setting, the cursor, Force 2D and the camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
+        <translation>&lt;b&gt;Datei&lt;/b&gt; Szene öffnen... zeigt eine zuvor gespeicherte Szene (eine .quillmark-Datei; eine auf der Befehlszeile genannte öffnet sich beim Start); Szene speichern unter... speichert, was zu sehen ist, als Szene: die Kurve (bei einer eigenen Kurve auch ihre Formeln), beide Kontrollpunkte, jede Einstellung der Leiste, den Cursor, „2D erzwingen“ und die Kamera; Bild speichern... schreibt die Ansicht in eine PNG-Datei, auf Wunsch bis zur vierfachen Größe und auf weißem Hintergrund; Beenden beendet das Programm&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -486,6 +506,14 @@
         <source>Copy &amp;Values</source>
         <translation>Werte &amp;kopieren</translation>
     </message>
+    <message>
+        <source>Leave Full Screen or Quit</source>
+        <translation>Vollbild verlassen oder beenden</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -512,10 +540,6 @@
     <message>
         <source>Start from an example...</source>
         <translation>Mit einem Beispiel beginnen...</translation>
-    </message>
-    <message>
-        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
-        <translation>t; Ax, Ay, Az, Bx, By, Bz (die Kontrollpunkte); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ und Klammern</translation>
     </message>
     <message>
         <source>x(t)</source>
@@ -580,6 +604,72 @@
     <message>
         <source>Given up on: the curve is as it was</source>
         <translation>Abgebrochen: die Kurve ist wie zuvor</translation>
+    </message>
+    <message>
+        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); a, b, c (parameters moved by sliders); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>t; Ax, Ay, Az, Bx, By, Bz (die Kontrollpunkte); a, b, c (Parameter, mit Schiebereglern bewegt); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ und Klammern</translation>
+    </message>
+    <message>
+        <source>(own formulas)</source>
+        <translation>(eigene Formeln)</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDock</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>parameter %1 from</source>
+        <translation>Parameter %1 von</translation>
+    </message>
+    <message>
+        <source>The value of %1 at the slider&apos;s start</source>
+        <translation>Der Wert von %1 am Anfang des Schiebereglers</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>parameter %1 to</source>
+        <translation>Parameter %1 bis</translation>
+    </message>
+    <message>
+        <source>The value of %1 at the slider&apos;s end</source>
+        <translation>Der Wert von %1 am Ende des Schiebereglers</translation>
+    </message>
+</context>
+<context>
+    <name>QGLViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Tastatur</translation>
+    </message>
+    <message>
+        <source>&amp;Mouse</source>
+        <translation>&amp;Maus</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
@@ -849,6 +939,106 @@
         <source>Unreliable estimate: the curve is not as smooth between the samples as the estimate takes it to be.</source>
         <translation>Unzuverlässige Schätzung: die Kurve ist zwischen den Stichproben nicht so glatt, wie die Schätzung annimmt.</translation>
     </message>
+    <message>
+        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
+        <translation>ein Komma hat in einer Formel keinen Platz: Dezimalzahlen werden mit Punkt geschrieben, wie 0.5</translation>
+    </message>
+    <message>
+        <source>the natural logarithm is written log: write log(t), not ln(t)</source>
+        <translation>der natürliche Logarithmus heißt log: schreiben Sie log(t), nicht ln(t)</translation>
+    </message>
+    <message>
+        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
+        <translation>Dezimalzahlen werden mit Punkt geschrieben: schreiben Sie %1.%2, nicht %1,%2</translation>
+    </message>
+    <message>
+        <source>a product is written with *: write %1*%2, not %3</source>
+        <translation>ein Produkt wird mit * geschrieben: schreiben Sie %1*%2, nicht %3</translation>
+    </message>
+    <message>
+        <source>a power is written with ^: write t^2, not t**2</source>
+        <translation>eine Potenz wird mit ^ geschrieben: schreiben Sie t^2, nicht t**2</translation>
+    </message>
+    <message>
+        <source>%1 is a function: write what it is applied to in parentheses, as in %1(t)</source>
+        <translation>%1 ist eine Funktion: schreiben Sie ihr Argument in Klammern, wie %1(t)</translation>
+    </message>
+    <message>
+        <source>the range is made of numbers and constants: %1 has no place in it</source>
+        <translation>der Bereich besteht aus Zahlen und Konstanten: %1 hat darin keinen Platz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula knows</source>
+        <translation>„%1“ ist kein Name, den eine Formel kennt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place in a formula</source>
+        <translation>„%1“ hat in einer Formel keinen Platz</translation>
+    </message>
+    <message>
+        <source>the operator %1 is out of place here</source>
+        <translation>der Operator %1 steht hier fehl am Platz</translation>
+    </message>
+    <message>
+        <source>ends where more is needed</source>
+        <translation>endet, wo noch etwas folgen muss</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of place here: is an operator missing before it?</source>
+        <translation>die Zahl %1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
+    </message>
+    <message>
+        <source>%1 is out of place here: is an operator missing before it?</source>
+        <translation>%1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
+    </message>
+    <message>
+        <source>the function %1 is out of place here: is an operator missing before it?</source>
+        <translation>die Funktion %1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
+    </message>
+    <message>
+        <source>this parenthesis is out of place</source>
+        <translation>diese Klammer steht fehl am Platz</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis is missing</source>
+        <translation>eine schließende Klammer fehlt</translation>
+    </message>
+    <message>
+        <source>%1 takes one value in its parentheses, as in %1(t)</source>
+        <translation>%1 nimmt einen Wert in seinen Klammern, wie %1(t)</translation>
+    </message>
+    <message>
+        <source>quotation marks have no place in a formula</source>
+        <translation>Anführungszeichen haben in einer Formel keinen Platz</translation>
+    </message>
+    <message>
+        <source>a name in it is too long</source>
+        <translation>ein Name darin ist zu lang</translation>
+    </message>
+    <message>
+        <source>is too long to be evaluated</source>
+        <translation>ist zu lang, um ausgewertet zu werden</translation>
+    </message>
+    <message>
+        <source>holds a character that has no place in a formula</source>
+        <translation>enthält ein Zeichen, das in einer Formel keinen Platz hat</translation>
+    </message>
+    <message>
+        <source>cannot be read here</source>
+        <translation>kann hier nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>divides by zero</source>
+        <translation>teilt durch null</translation>
+    </message>
+    <message>
+        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
+        <translation>ist so, wie sie geschrieben ist, unendlich: sie teilt durch null oder nimmt den Logarithmus von 0</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated as it is written</source>
+        <translation>kann so, wie sie geschrieben ist, nicht abgeleitet werden</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>
@@ -937,10 +1127,6 @@
         <translation>öffnet dieses Hilfefenster (Hilfe &gt; Hilfe)</translation>
     </message>
     <message>
-        <source>saves the view to StateFile.xml and quits</source>
-        <translation>speichert die Ansicht in StateFile.xml und beendet das Programm</translation>
-    </message>
-    <message>
         <source>shows or hides the frame rate in the view</source>
         <translation>zeigt oder verbirgt die Bildrate in der Ansicht</translation>
     </message>
@@ -1011,6 +1197,165 @@
     <message>
         <source>copies the readout&apos;s values at the cursor as text (View &gt; Copy Values)</source>
         <translation>kopiert die Werte der Anzeige am Cursor als Text (Ansicht &gt; Werte kopieren)</translation>
+    </message>
+    <message>
+        <source>leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
+        <translation>verlässt das Vollbild; sonst speichert es die Ansicht, die Einstellungen und die Kurve und beendet das Programm</translation>
+    </message>
+</context>
+<context>
+    <name>mousehelp</name>
+    <message>
+        <source>Drag with the left button</source>
+        <translation>Mit der linken Taste ziehen</translation>
+    </message>
+    <message>
+        <source>turns the view around its pivot, the middle of the scene unless you set another (not with Force 2D)</source>
+        <translation>dreht die Ansicht um ihren Drehpunkt, die Mitte der Szene, wenn kein anderer gesetzt ist (nicht bei „2D erzwingen“)</translation>
+    </message>
+    <message>
+        <source>Drag with the right button</source>
+        <translation>Mit der rechten Taste ziehen</translation>
+    </message>
+    <message>
+        <source>moves the view sideways and up and down</source>
+        <translation>verschiebt die Ansicht seitlich und nach oben und unten</translation>
+    </message>
+    <message>
+        <source>Drag with the middle button</source>
+        <translation>Mit der mittleren Taste ziehen</translation>
+    </message>
+    <message>
+        <source>zooms in and out</source>
+        <translation>vergrößert und verkleinert</translation>
+    </message>
+    <message>
+        <source>Turn the mouse wheel</source>
+        <translation>Mausrad drehen</translation>
+    </message>
+    <message>
+        <source>Hold the R key and drag with the left button</source>
+        <translation>Taste R halten und mit der linken Taste ziehen</translation>
+    </message>
+    <message>
+        <source>turns the view about your line of sight (not with Force 2D)</source>
+        <translation>dreht die Ansicht um die Blickrichtung (nicht bei „2D erzwingen“)</translation>
+    </message>
+    <message>
+        <source>Shift + drag with the middle button</source>
+        <translation>Umschalt + mit der mittleren Taste ziehen</translation>
+    </message>
+    <message>
+        <source>draws a rectangle and zooms in on it</source>
+        <translation>zieht ein Rechteck auf und vergrößert darauf</translation>
+    </message>
+    <message>
+        <source>Shift + click with the right button</source>
+        <translation>Umschalt + Klick mit der rechten Taste</translation>
+    </message>
+    <message>
+        <source>makes the point under the mouse the pivot the view turns around; in empty space, the middle of the scene again</source>
+        <translation>macht den Punkt unter der Maus zum Drehpunkt der Ansicht; ins Leere wieder die Mitte der Szene</translation>
+    </message>
+    <message>
+        <source>Hold the Z key and click with the left button</source>
+        <translation>Taste Z halten und mit der linken Taste klicken</translation>
+    </message>
+    <message>
+        <source>zooms in on the point under the mouse</source>
+        <translation>vergrößert auf den Punkt unter der Maus</translation>
+    </message>
+    <message>
+        <source>Hold the Z key and click with the right button</source>
+        <translation>Taste Z halten und mit der rechten Taste klicken</translation>
+    </message>
+    <message>
+        <source>zooms out to show the whole scene</source>
+        <translation>verkleinert, bis die ganze Szene zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Double-click with the left button</source>
+        <translation>Doppelklick mit der linken Taste</translation>
+    </message>
+    <message>
+        <source>squares the view up with the nearest of the world axes</source>
+        <translation>richtet die Ansicht an den nächstgelegenen Weltachsen aus</translation>
+    </message>
+    <message>
+        <source>Double-click with the middle button</source>
+        <translation>Doppelklick mit der mittleren Taste</translation>
+    </message>
+    <message>
+        <source>shows the whole scene</source>
+        <translation>zeigt die ganze Szene</translation>
+    </message>
+    <message>
+        <source>Double-click with the right button</source>
+        <translation>Doppelklick mit der rechten Taste</translation>
+    </message>
+    <message>
+        <source>brings the middle of the scene to the middle of the view</source>
+        <translation>rückt die Mitte der Szene in die Mitte der Ansicht</translation>
+    </message>
+    <message>
+        <source>Shift + click with the left button</source>
+        <translation>Umschalt + Klick mit der linken Taste</translation>
+    </message>
+    <message>
+        <source>on a control point (a small red sphere), selects or unselects it; in empty space, unselects all</source>
+        <translation>auf einem Kontrollpunkt (einer kleinen roten Kugel): wählt ihn aus oder ab; ins Leere: hebt jede Auswahl auf</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the right button</source>
+        <translation>Strg + mit der rechten Taste ziehen</translation>
+    </message>
+    <message>
+        <source>moves the selected control points; the curve follows them</source>
+        <translation>bewegt die ausgewählten Kontrollpunkte; die Kurve folgt ihnen</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the left button</source>
+        <translation>Strg + mit der linken Taste ziehen</translation>
+    </message>
+    <message>
+        <source>turns the selected control points around their centre (not with Force 2D)</source>
+        <translation>dreht die ausgewählten Kontrollpunkte um ihre Mitte (nicht bei „2D erzwingen“)</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the middle button</source>
+        <translation>Strg + mit der mittleren Taste ziehen</translation>
+    </message>
+    <message>
+        <source>moves the selected control points towards you or away from you (not with Force 2D)</source>
+        <translation>bewegt die ausgewählten Kontrollpunkte auf Sie zu oder von Ihnen weg (nicht bei „2D erzwingen“)</translation>
+    </message>
+    <message>
+        <source>Ctrl + turn the mouse wheel</source>
+        <translation>Strg + Mausrad drehen</translation>
+    </message>
+    <message>
+        <source>Ctrl + hold the R key and drag with the left button</source>
+        <translation>Strg + Taste R halten und mit der linken Taste ziehen</translation>
+    </message>
+    <message>
+        <source>turns the selected control points about your line of sight (not with Force 2D)</source>
+        <translation>dreht die ausgewählten Kontrollpunkte um die Blickrichtung (nicht bei „2D erzwingen“)</translation>
+    </message>
+    <message>
+        <source>Ctrl + double-click with the left button</source>
+        <translation>Strg + Doppelklick mit der linken Taste</translation>
+    </message>
+    <message>
+        <source>turns the selected control points so that their frame lines up with the view</source>
+        <translation>dreht die ausgewählten Kontrollpunkte so, dass ihr Rahmen an der Ansicht ausgerichtet ist</translation>
+    </message>
+    <message>
+        <source>Ctrl + double-click with the right button</source>
+        <translation>Strg + Doppelklick mit der rechten Taste</translation>
+    </message>
+    <message>
+        <source>moves the selected control points to the middle of the view</source>
+        <translation>bewegt die ausgewählten Kontrollpunkte in die Mitte der Ansicht</translation>
     </message>
 </context>
 <context>
@@ -1148,10 +1493,6 @@
         <translation>Farbskala</translation>
     </message>
     <message>
-        <source>Colour key. The middle band shows the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
-        <translation>Farbskala. Das mittlere Band zeigt die Farbe der Kurve entlang t, von Dunkelblau bei t = 0 (links) bis Blassgelb bei t = 1 (rechts), mit weißen Marken bei t = 1/4, 1/2 und 3/4. Das obere und das untere Band sind Begleitskalen (Grün bis Magenta, Rot bis Cyan) mit denselben Marken.</translation>
-    </message>
-    <message>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -1166,6 +1507,18 @@
     <message>
         <source>The curve, its control points and the cursor. Shift + click a control point to select it, Ctrl + drag to move the selection</source>
         <translation>Die Kurve, ihre Kontrollpunkte und der Cursor. Umschalt + Klick wählt einen Kontrollpunkt aus, Strg + Ziehen bewegt die Auswahl</translation>
+    </message>
+    <message>
+        <source>The radius (slider) and the number of turns (box) of the helix</source>
+        <translation>Radius (Schieberegler) und Zahl der Windungen (Feld) der Schraubenlinie</translation>
+    </message>
+    <message>
+        <source>Greyed out: it shapes the helix only. Choose Helix to use it.</source>
+        <translation>Ausgegraut: formt nur die Schraubenlinie. „Schraubenlinie“ wählen, um es zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Colour key: %1</source>
+        <translation>Farbskala: %1</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1624,10 @@
     <message>
         <source>&quot;%1&quot; must be three numbers from %L2 to %L3</source>
         <translation>„%1“ müssen drei Zahlen von %L2 bis %L3 sein</translation>
+    </message>
+    <message>
+        <source>the parameter &quot;%1&quot; must have its value from &quot;from&quot; to &quot;to&quot;, and &quot;to&quot; past &quot;from&quot;</source>
+        <translation>der Parameter "%1" muss seinen Wert von "from" bis "to" haben, und "to" muss hinter "from" liegen</translation>
     </message>
 </context>
 </TS>

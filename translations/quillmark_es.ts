@@ -63,14 +63,6 @@
         <translation>una potencia de una potencia necesita paréntesis: escriba (2^3)^2 o 2^(3^2), no 2^3^2</translation>
     </message>
     <message>
-        <source>cannot be differentiated (%1)</source>
-        <translation>no se puede derivar (%1)</translation>
-    </message>
-    <message>
-        <source>its derivative %1 cannot be evaluated (%2)</source>
-        <translation>su derivada %1 no se puede evaluar (%2)</translation>
-    </message>
-    <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>la curva no es finita en ninguno de los 1001 puntos del intervalo</translation>
     </message>
@@ -81,10 +73,6 @@
     <message>
         <source>needs more memory than there is</source>
         <translation>necesita más memoria de la que hay</translation>
-    </message>
-    <message>
-        <source>cannot be worked with (%1)</source>
-        <translation>no se puede procesar (%1)</translation>
     </message>
     <message>
         <source>cannot be worked with</source>
@@ -141,6 +129,30 @@
     <message>
         <source>%1 would need exact numbers of more than %L2 digits</source>
         <translation>%1 necesitaría números exactos de más de %L2 cifras</translation>
+    </message>
+    <message>
+        <source>each value must lie within its range, each range&apos;s end past its start</source>
+        <translation>cada valor debe estar dentro de su intervalo, cada final de intervalo después de su inicio</translation>
+    </message>
+    <message>
+        <source>its %1 derivative cannot be evaluated: write it more simply</source>
+        <translation>su derivada %1 no se puede evaluar: escríbala de forma más sencilla</translation>
+    </message>
+    <message>
+        <source>near t = %1</source>
+        <translation>cerca de t = %1</translation>
+    </message>
+    <message>
+        <source>for t from about %1 to %2</source>
+        <translation>para t de aproximadamente %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and in %n more places</source>
+        <translation><numerusform>%1, y en %n lugar más</numerusform><numerusform>%1, y en %n lugares más</numerusform></translation>
+    </message>
+    <message>
+        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
+        <translation>La curva no es finita %1 (encontrado entre los %2 valores de t en los que se comprueba): se dibuja con un hueco allí</translation>
     </message>
 </context>
 <context>
@@ -272,16 +284,8 @@
         <translation>&lt;b&gt;El deslizador bajo la vista&lt;/b&gt; mueve el cursor, el pequeño cubo sobre la curva, de t = 0 a la izquierda a t = 1 a la derecha; allí se dibujan el triedro de Frenet, el círculo osculador y la cinta&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve&apos;s colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;La leyenda de colores&lt;/b&gt; debajo: su banda central muestra el color de la curva a lo largo de t, con marcas blancas en t = 1/4, 1/2 y 3/4&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Menus&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;Menús&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;File&lt;/b&gt; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
-        <translation>&lt;b&gt;Archivo&lt;/b&gt; Guardar imagen... escribe la vista en un archivo PNG, hasta cuatro veces su tamaño y sobre fondo blanco si lo desea; Salir termina el programa&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view&apos;s corner (curvature, its radius and torsion at the cursor, each estimated from the curve&apos;s samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
@@ -326,6 +330,22 @@
     <message>
         <source>&lt;b&gt;estimate&lt;/b&gt; is worked out from points of the curve a small step apart, as the picture is drawn; &lt;b&gt;exact&lt;/b&gt; from the curve&apos;s own derivatives; &lt;b&gt;rel. diff&lt;/b&gt; is |estimate - exact| / |exact|, their difference as a share of the exact value (an absolute difference, marked abs., where the exact value is zero). The estimate shows only the digits that difference allows, and reads unreliable where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero but for rounding reads 0, and t is the curve&apos;s own parameter. View &gt; Copy Values copies the readout as text.&lt;br&gt;&lt;br&gt;</source>
         <translation>&lt;b&gt;estimada&lt;/b&gt; se calcula a partir de puntos de la curva a un pequeño paso, como se dibuja la imagen; &lt;b&gt;exacta&lt;/b&gt; a partir de las derivadas de la propia curva; &lt;b&gt;dif. rel.&lt;/b&gt; es |estimada - exacta| / |exacta|, su diferencia como parte del valor exacto (una diferencia absoluta, marcada abs., donde el valor exacto es cero). La estimación muestra solo las cifras que esa diferencia permite, y dice poco fiable donde se aparta más de una décima; el círculo osculador se dibuja entonces a trazos. Un valor que es cero salvo redondeo se muestra 0, y t es el parámetro propio de la curva. Ver &gt; Copiar valores copia los valores como texto.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>its middle band is the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4; the top and bottom bands only repeat that scale and its marks in other colours: nothing in the view is drawn in them.</source>
+        <translation>la banda central es el color de la curva a lo largo de t, de azul oscuro en t = 0 (izquierda) a amarillo pálido en t = 1 (derecha), con marcas blancas en t = 1/4, 1/2 y 3/4; las bandas superior e inferior solo repiten esa escala y sus marcas en otros colores: nada de la vista se dibuja en ellos.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: %1&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;La leyenda de colores&lt;/b&gt; debajo: %1&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File&lt;/b&gt; Open Scene... shows a scene saved before (a .quillmark file; one named on the command line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own curve&apos;s formulas too), both control points, every panel setting, the cursor, Force 2D and the camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
+        <translation>&lt;b&gt;Archivo&lt;/b&gt; Abrir escena... muestra una escena guardada antes (un archivo .quillmark; uno nombrado en la línea de órdenes se abre al inicio); Guardar escena como... guarda lo que se ve como escena: la curva (con las fórmulas de una curva propia), los dos puntos de control, cada ajuste del panel, el cursor, «Forzar 2D» y la cámara; Guardar imagen... escribe la vista en un archivo PNG, hasta cuatro veces su tamaño y sobre fondo blanco si lo desea; Salir termina el programa&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -486,6 +506,14 @@
         <source>Copy &amp;Values</source>
         <translation>Copiar &amp;valores</translation>
     </message>
+    <message>
+        <source>Leave Full Screen or Quit</source>
+        <translation>Salir de pantalla completa o salir</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -512,10 +540,6 @@
     <message>
         <source>Start from an example...</source>
         <translation>Empezar con un ejemplo...</translation>
-    </message>
-    <message>
-        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
-        <translation>t; Ax, Ay, Az, Bx, By, Bz (los puntos de control); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ y paréntesis</translation>
     </message>
     <message>
         <source>x(t)</source>
@@ -580,6 +604,72 @@
     <message>
         <source>Given up on: the curve is as it was</source>
         <translation>Abandonado: la curva sigue como estaba</translation>
+    </message>
+    <message>
+        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); a, b, c (parameters moved by sliders); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>t; Ax, Ay, Az, Bx, By, Bz (los puntos de control); a, b, c (parámetros movidos con deslizadores); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ y paréntesis</translation>
+    </message>
+    <message>
+        <source>(own formulas)</source>
+        <translation>(fórmulas propias)</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDock</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>parámetro %1</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>parameter %1 from</source>
+        <translation>parámetro %1 desde</translation>
+    </message>
+    <message>
+        <source>The value of %1 at the slider&apos;s start</source>
+        <translation>El valor de %1 al principio del deslizador</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>parameter %1 to</source>
+        <translation>parámetro %1 hasta</translation>
+    </message>
+    <message>
+        <source>The value of %1 at the slider&apos;s end</source>
+        <translation>El valor de %1 al final del deslizador</translation>
+    </message>
+</context>
+<context>
+    <name>QGLViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Mouse</source>
+        <translation>&amp;Ratón</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>A&amp;cerca de</translation>
     </message>
 </context>
 <context>
@@ -849,6 +939,106 @@
         <source>Unreliable estimate: the curve is not as smooth between the samples as the estimate takes it to be.</source>
         <translation>Estimación poco fiable: la curva no es tan suave entre las muestras como la estimación supone.</translation>
     </message>
+    <message>
+        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
+        <translation>una coma no cabe en una fórmula: los decimales se escriben con punto, como 0.5</translation>
+    </message>
+    <message>
+        <source>the natural logarithm is written log: write log(t), not ln(t)</source>
+        <translation>el logaritmo natural se escribe log: escriba log(t), no ln(t)</translation>
+    </message>
+    <message>
+        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
+        <translation>los decimales se escriben con punto: escriba %1.%2, no %1,%2</translation>
+    </message>
+    <message>
+        <source>a product is written with *: write %1*%2, not %3</source>
+        <translation>un producto se escribe con *: escriba %1*%2, no %3</translation>
+    </message>
+    <message>
+        <source>a power is written with ^: write t^2, not t**2</source>
+        <translation>una potencia se escribe con ^: escriba t^2, no t**2</translation>
+    </message>
+    <message>
+        <source>%1 is a function: write what it is applied to in parentheses, as in %1(t)</source>
+        <translation>%1 es una función: escriba su argumento entre paréntesis, como %1(t)</translation>
+    </message>
+    <message>
+        <source>the range is made of numbers and constants: %1 has no place in it</source>
+        <translation>el intervalo se compone de números y constantes: %1 no cabe en él</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula knows</source>
+        <translation>«%1» no es un nombre que una fórmula conozca</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place in a formula</source>
+        <translation>«%1» no cabe en una fórmula</translation>
+    </message>
+    <message>
+        <source>the operator %1 is out of place here</source>
+        <translation>el operador %1 está fuera de lugar aquí</translation>
+    </message>
+    <message>
+        <source>ends where more is needed</source>
+        <translation>termina donde aún falta algo</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of place here: is an operator missing before it?</source>
+        <translation>el número %1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
+    </message>
+    <message>
+        <source>%1 is out of place here: is an operator missing before it?</source>
+        <translation>%1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
+    </message>
+    <message>
+        <source>the function %1 is out of place here: is an operator missing before it?</source>
+        <translation>la función %1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
+    </message>
+    <message>
+        <source>this parenthesis is out of place</source>
+        <translation>este paréntesis está fuera de lugar</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis is missing</source>
+        <translation>falta un paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>%1 takes one value in its parentheses, as in %1(t)</source>
+        <translation>%1 toma un valor entre sus paréntesis, como %1(t)</translation>
+    </message>
+    <message>
+        <source>quotation marks have no place in a formula</source>
+        <translation>las comillas no caben en una fórmula</translation>
+    </message>
+    <message>
+        <source>a name in it is too long</source>
+        <translation>un nombre en ella es demasiado largo</translation>
+    </message>
+    <message>
+        <source>is too long to be evaluated</source>
+        <translation>es demasiado larga para evaluarse</translation>
+    </message>
+    <message>
+        <source>holds a character that has no place in a formula</source>
+        <translation>contiene un carácter que no cabe en una fórmula</translation>
+    </message>
+    <message>
+        <source>cannot be read here</source>
+        <translation>no se puede leer aquí</translation>
+    </message>
+    <message>
+        <source>divides by zero</source>
+        <translation>divide por cero</translation>
+    </message>
+    <message>
+        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
+        <translation>es infinita tal como está escrita: divide por cero o toma el logaritmo de 0</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated as it is written</source>
+        <translation>no se puede derivar tal como está escrita</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>
@@ -937,10 +1127,6 @@
         <translation>abre esta ventana de ayuda (Ayuda &gt; Ayuda)</translation>
     </message>
     <message>
-        <source>saves the view to StateFile.xml and quits</source>
-        <translation>guarda la vista en StateFile.xml y sale</translation>
-    </message>
-    <message>
         <source>shows or hides the frame rate in the view</source>
         <translation>muestra u oculta la frecuencia de imágenes en la vista</translation>
     </message>
@@ -1011,6 +1197,165 @@
     <message>
         <source>copies the readout&apos;s values at the cursor as text (View &gt; Copy Values)</source>
         <translation>copia los valores mostrados en el cursor como texto (Ver &gt; Copiar valores)</translation>
+    </message>
+    <message>
+        <source>leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
+        <translation>sale de la pantalla completa; si no, guarda la vista, los ajustes y la curva, y sale del programa</translation>
+    </message>
+</context>
+<context>
+    <name>mousehelp</name>
+    <message>
+        <source>Drag with the left button</source>
+        <translation>Arrastrar con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>turns the view around its pivot, the middle of the scene unless you set another (not with Force 2D)</source>
+        <translation>gira la vista alrededor de su pivote, el centro de la escena salvo que fije otro (no con «Forzar 2D»)</translation>
+    </message>
+    <message>
+        <source>Drag with the right button</source>
+        <translation>Arrastrar con el botón derecho</translation>
+    </message>
+    <message>
+        <source>moves the view sideways and up and down</source>
+        <translation>desplaza la vista a los lados, arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Drag with the middle button</source>
+        <translation>Arrastrar con el botón central</translation>
+    </message>
+    <message>
+        <source>zooms in and out</source>
+        <translation>acerca y aleja</translation>
+    </message>
+    <message>
+        <source>Turn the mouse wheel</source>
+        <translation>Girar la rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Hold the R key and drag with the left button</source>
+        <translation>Mantener la tecla R y arrastrar con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>turns the view about your line of sight (not with Force 2D)</source>
+        <translation>gira la vista alrededor de la línea de visión (no con «Forzar 2D»)</translation>
+    </message>
+    <message>
+        <source>Shift + drag with the middle button</source>
+        <translation>Mayús + arrastrar con el botón central</translation>
+    </message>
+    <message>
+        <source>draws a rectangle and zooms in on it</source>
+        <translation>traza un rectángulo y lo amplía</translation>
+    </message>
+    <message>
+        <source>Shift + click with the right button</source>
+        <translation>Mayús + clic con el botón derecho</translation>
+    </message>
+    <message>
+        <source>makes the point under the mouse the pivot the view turns around; in empty space, the middle of the scene again</source>
+        <translation>convierte el punto bajo el ratón en el pivote alrededor del que gira la vista; en el vacío, de nuevo el centro de la escena</translation>
+    </message>
+    <message>
+        <source>Hold the Z key and click with the left button</source>
+        <translation>Mantener la tecla Z y hacer clic con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>zooms in on the point under the mouse</source>
+        <translation>acerca la vista al punto bajo el ratón</translation>
+    </message>
+    <message>
+        <source>Hold the Z key and click with the right button</source>
+        <translation>Mantener la tecla Z y hacer clic con el botón derecho</translation>
+    </message>
+    <message>
+        <source>zooms out to show the whole scene</source>
+        <translation>aleja la vista hasta mostrar toda la escena</translation>
+    </message>
+    <message>
+        <source>Double-click with the left button</source>
+        <translation>Doble clic con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>squares the view up with the nearest of the world axes</source>
+        <translation>alinea la vista con los ejes del mundo más cercanos</translation>
+    </message>
+    <message>
+        <source>Double-click with the middle button</source>
+        <translation>Doble clic con el botón central</translation>
+    </message>
+    <message>
+        <source>shows the whole scene</source>
+        <translation>muestra toda la escena</translation>
+    </message>
+    <message>
+        <source>Double-click with the right button</source>
+        <translation>Doble clic con el botón derecho</translation>
+    </message>
+    <message>
+        <source>brings the middle of the scene to the middle of the view</source>
+        <translation>lleva el centro de la escena al centro de la vista</translation>
+    </message>
+    <message>
+        <source>Shift + click with the left button</source>
+        <translation>Mayús + clic con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>on a control point (a small red sphere), selects or unselects it; in empty space, unselects all</source>
+        <translation>sobre un punto de control (una pequeña esfera roja), lo selecciona o deselecciona; en el vacío, deselecciona todo</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the right button</source>
+        <translation>Ctrl + arrastrar con el botón derecho</translation>
+    </message>
+    <message>
+        <source>moves the selected control points; the curve follows them</source>
+        <translation>mueve los puntos de control seleccionados; la curva los sigue</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the left button</source>
+        <translation>Ctrl + arrastrar con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>turns the selected control points around their centre (not with Force 2D)</source>
+        <translation>gira los puntos de control seleccionados alrededor de su centro (no con «Forzar 2D»)</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the middle button</source>
+        <translation>Ctrl + arrastrar con el botón central</translation>
+    </message>
+    <message>
+        <source>moves the selected control points towards you or away from you (not with Force 2D)</source>
+        <translation>acerca o aleja de usted los puntos de control seleccionados (no con «Forzar 2D»)</translation>
+    </message>
+    <message>
+        <source>Ctrl + turn the mouse wheel</source>
+        <translation>Ctrl + girar la rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Ctrl + hold the R key and drag with the left button</source>
+        <translation>Ctrl + mantener la tecla R y arrastrar con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>turns the selected control points about your line of sight (not with Force 2D)</source>
+        <translation>gira los puntos de control seleccionados alrededor de la línea de visión (no con «Forzar 2D»)</translation>
+    </message>
+    <message>
+        <source>Ctrl + double-click with the left button</source>
+        <translation>Ctrl + doble clic con el botón izquierdo</translation>
+    </message>
+    <message>
+        <source>turns the selected control points so that their frame lines up with the view</source>
+        <translation>gira los puntos de control seleccionados para alinear su marco con la vista</translation>
+    </message>
+    <message>
+        <source>Ctrl + double-click with the right button</source>
+        <translation>Ctrl + doble clic con el botón derecho</translation>
+    </message>
+    <message>
+        <source>moves the selected control points to the middle of the view</source>
+        <translation>lleva los puntos de control seleccionados al centro de la vista</translation>
     </message>
 </context>
 <context>
@@ -1148,10 +1493,6 @@
         <translation>Leyenda de colores</translation>
     </message>
     <message>
-        <source>Colour key. The middle band shows the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
-        <translation>Leyenda de colores. La banda central muestra el color de la curva a lo largo de t, del azul oscuro en t = 0 (izquierda) al amarillo pálido en t = 1 (derecha), con marcas blancas en t = 1/4, 1/2 y 3/4. Las bandas superior e inferior son escalas acompañantes (de verde a magenta, de rojo a cian) con las mismas marcas.</translation>
-    </message>
-    <message>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -1166,6 +1507,18 @@
     <message>
         <source>The curve, its control points and the cursor. Shift + click a control point to select it, Ctrl + drag to move the selection</source>
         <translation>La curva, sus puntos de control y el cursor. Mayús + clic selecciona un punto de control, Ctrl + arrastrar mueve la selección</translation>
+    </message>
+    <message>
+        <source>The radius (slider) and the number of turns (box) of the helix</source>
+        <translation>El radio (deslizador) y el número de vueltas (casilla) de la hélice</translation>
+    </message>
+    <message>
+        <source>Greyed out: it shapes the helix only. Choose Helix to use it.</source>
+        <translation>En gris: solo da forma a la hélice. Elija «Hélice» para usarlo.</translation>
+    </message>
+    <message>
+        <source>Colour key: %1</source>
+        <translation>Leyenda de colores: %1</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1624,10 @@
     <message>
         <source>&quot;%1&quot; must be three numbers from %L2 to %L3</source>
         <translation>«%1» debe ser tres números de %L2 a %L3</translation>
+    </message>
+    <message>
+        <source>the parameter &quot;%1&quot; must have its value from &quot;from&quot; to &quot;to&quot;, and &quot;to&quot; past &quot;from&quot;</source>
+        <translation>el parámetro «%1» debe tener su valor de «from» a «to», y «to» después de «from»</translation>
     </message>
 </context>
 </TS>

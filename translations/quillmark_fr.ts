@@ -63,14 +63,6 @@
         <translation>une puissance d&apos;une puissance demande des parenthèses : écrivez (2^3)^2 ou 2^(3^2), et non 2^3^2</translation>
     </message>
     <message>
-        <source>cannot be differentiated (%1)</source>
-        <translation>ne se dérive pas (%1)</translation>
-    </message>
-    <message>
-        <source>its derivative %1 cannot be evaluated (%2)</source>
-        <translation>sa dérivée %1 ne peut être évaluée (%2)</translation>
-    </message>
-    <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
         <translation>la courbe n&apos;est finie en aucun des 1001 points de l&apos;intervalle</translation>
     </message>
@@ -81,10 +73,6 @@
     <message>
         <source>needs more memory than there is</source>
         <translation>demande plus de mémoire qu&apos;il n&apos;y en a</translation>
-    </message>
-    <message>
-        <source>cannot be worked with (%1)</source>
-        <translation>ne peut pas être traitée (%1)</translation>
     </message>
     <message>
         <source>cannot be worked with</source>
@@ -141,6 +129,30 @@
     <message>
         <source>%1 would need exact numbers of more than %L2 digits</source>
         <translation>%1 demanderait des nombres exacts de plus de %L2 chiffres</translation>
+    </message>
+    <message>
+        <source>each value must lie within its range, each range&apos;s end past its start</source>
+        <translation>chaque valeur doit se trouver dans son intervalle, chaque fin d'intervalle après son début</translation>
+    </message>
+    <message>
+        <source>its %1 derivative cannot be evaluated: write it more simply</source>
+        <translation>sa dérivée %1 ne peut pas être évaluée : écrivez-la plus simplement</translation>
+    </message>
+    <message>
+        <source>near t = %1</source>
+        <translation>près de t = %1</translation>
+    </message>
+    <message>
+        <source>for t from about %1 to %2</source>
+        <translation>pour t d'environ %1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and in %n more places</source>
+        <translation><numerusform>%1, et en %n autre endroit</numerusform><numerusform>%1, et en %n autres endroits</numerusform></translation>
+    </message>
+    <message>
+        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
+        <translation>La courbe n'est pas finie %1 (trouvé parmi les %2 valeurs de t où elle est vérifiée) : elle y est dessinée avec une lacune</translation>
     </message>
 </context>
 <context>
@@ -272,16 +284,8 @@
         <translation>&lt;b&gt;Le curseur sous la vue&lt;/b&gt; déplace le petit cube sur la courbe, de t = 0 à gauche à t = 1 à droite ; le repère de Frenet, le cercle osculateur et le ruban y sont tracés&lt;br&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: its middle band shows the curve&apos;s colour along t, with white marks at t = 1/4, 1/2 and 3/4&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;La légende des couleurs&lt;/b&gt; en dessous : sa bande du milieu montre la couleur de la courbe selon t, avec des marques blanches à t = 1/4, 1/2 et 3/4&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Menus&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;Menus&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;File&lt;/b&gt; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
-        <translation>&lt;b&gt;Fichier&lt;/b&gt; Enregistrer l&apos;image... écrit la vue dans un fichier PNG, jusqu&apos;à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter ferme le programme&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;View&lt;/b&gt; Full Screen; the Lecture View, which gives the whole window (or screen) to the picture, drawn thick with the Frenet arrows named T, N and B, driven from the keys below; Force 2D; the Readout in the view&apos;s corner (curvature, its radius and torsion at the cursor, each estimated from the curve&apos;s samples beside its exact value); the Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the curve, faster or slower; the world axes and grid&lt;br&gt;</source>
@@ -326,6 +330,22 @@
     <message>
         <source>&lt;b&gt;estimate&lt;/b&gt; is worked out from points of the curve a small step apart, as the picture is drawn; &lt;b&gt;exact&lt;/b&gt; from the curve&apos;s own derivatives; &lt;b&gt;rel. diff&lt;/b&gt; is |estimate - exact| / |exact|, their difference as a share of the exact value (an absolute difference, marked abs., where the exact value is zero). The estimate shows only the digits that difference allows, and reads unreliable where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero but for rounding reads 0, and t is the curve&apos;s own parameter. View &gt; Copy Values copies the readout as text.&lt;br&gt;&lt;br&gt;</source>
         <translation>&lt;b&gt;estimée&lt;/b&gt; est calculée à partir de points de la courbe à un petit pas d&apos;écart, comme l&apos;image est dessinée ; &lt;b&gt;exacte&lt;/b&gt; à partir des dérivées de la courbe elle-même ; &lt;b&gt;écart rel.&lt;/b&gt; vaut |estimée - exacte| / |exacte|, leur différence rapportée à la valeur exacte (une différence absolue, marquée abs., là où la valeur exacte est nulle). L&apos;estimation ne montre que les chiffres que cet écart permet, et indique peu fiable là où elle s&apos;écarte de plus d&apos;un dixième ; le cercle osculateur est alors dessiné en tirets. Une valeur nulle aux arrondis près s&apos;affiche 0, et t est le paramètre propre de la courbe. Affichage &gt; Copier les valeurs copie l&apos;affichage en texte.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>its middle band is the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4; the top and bottom bands only repeat that scale and its marks in other colours: nothing in the view is drawn in them.</source>
+        <translation>la bande du milieu est la couleur de la courbe le long de t, du bleu foncé à t = 0 (à gauche) au jaune pâle à t = 1 (à droite), avec des marques blanches à t = 1/4, 1/2 et 3/4 ; les bandes du haut et du bas ne font que répéter cette échelle et ses marques dans d'autres couleurs : rien dans la vue n'est dessiné dans ces couleurs.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The colour key&lt;/b&gt; under it: %1&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;La légende des couleurs&lt;/b&gt; en dessous : %1&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File&lt;/b&gt; Open Scene... shows a scene saved before (a .quillmark file; one named on the command line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own curve&apos;s formulas too), both control points, every panel setting, the cursor, Force 2D and the camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
+        <translation>&lt;b&gt;Fichier&lt;/b&gt; Ouvrir une scène... montre une scène enregistrée auparavant (un fichier .quillmark ; un fichier nommé sur la ligne de commande s'ouvre au démarrage) ; Enregistrer la scène sous... enregistre ce qui est à l'écran comme scène : la courbe (avec les formules d'une courbe personnelle), les deux points de contrôle, chaque réglage du panneau, le curseur, « Forcer la 2D » et la caméra ; Enregistrer l'image... écrit la vue dans un fichier PNG, jusqu'à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter termine le programme&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -486,6 +506,14 @@
         <source>Copy &amp;Values</source>
         <translation>Copier les &amp;valeurs</translation>
     </message>
+    <message>
+        <source>Leave Full Screen or Quit</source>
+        <translation>Quitter le plein écran ou quitter</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -512,10 +540,6 @@
     <message>
         <source>Start from an example...</source>
         <translation>Partir d’un exemple...</translation>
-    </message>
-    <message>
-        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
-        <translation>t ; Ax, Ay, Az, Bx, By, Bz (les points de contrôle) ; pi, e ; sin, cos, tan, exp, log, sqrt, abs ; + - * / ^ et les parenthèses</translation>
     </message>
     <message>
         <source>x(t)</source>
@@ -580,6 +604,72 @@
     <message>
         <source>Given up on: the curve is as it was</source>
         <translation>Abandonné : la courbe est restée telle quelle</translation>
+    </message>
+    <message>
+        <source>t; Ax, Ay, Az, Bx, By, Bz (the control points); a, b, c (parameters moved by sliders); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>t ; Ax, Ay, Az, Bx, By, Bz (les points de contrôle) ; a, b, c (des paramètres réglés par curseurs) ; pi, e ; sin, cos, tan, exp, log, sqrt, abs ; + - * / ^ et les parenthèses</translation>
+    </message>
+    <message>
+        <source>(own formulas)</source>
+        <translation>(formules personnelles)</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDock</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>paramètre %1</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>parameter %1 from</source>
+        <translation>paramètre %1 de</translation>
+    </message>
+    <message>
+        <source>The value of %1 at the slider&apos;s start</source>
+        <translation>La valeur de %1 au début du curseur</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>parameter %1 to</source>
+        <translation>paramètre %1 à</translation>
+    </message>
+    <message>
+        <source>The value of %1 at the slider&apos;s end</source>
+        <translation>La valeur de %1 à la fin du curseur</translation>
+    </message>
+</context>
+<context>
+    <name>QGLViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Mouse</source>
+        <translation>&amp;Souris</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -849,6 +939,106 @@
         <source>Unreliable estimate: the curve is not as smooth between the samples as the estimate takes it to be.</source>
         <translation>Estimation peu fiable : la courbe n&apos;est pas aussi lisse entre les échantillons que l&apos;estimation le suppose.</translation>
     </message>
+    <message>
+        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
+        <translation>une virgule n'a pas sa place dans une formule : les décimales s'écrivent avec un point, comme 0.5</translation>
+    </message>
+    <message>
+        <source>the natural logarithm is written log: write log(t), not ln(t)</source>
+        <translation>le logarithme népérien s'écrit log : écrivez log(t), et non ln(t)</translation>
+    </message>
+    <message>
+        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
+        <translation>les décimales s'écrivent avec un point : écrivez %1.%2, et non %1,%2</translation>
+    </message>
+    <message>
+        <source>a product is written with *: write %1*%2, not %3</source>
+        <translation>un produit s'écrit avec * : écrivez %1*%2, et non %3</translation>
+    </message>
+    <message>
+        <source>a power is written with ^: write t^2, not t**2</source>
+        <translation>une puissance s'écrit avec ^ : écrivez t^2, et non t**2</translation>
+    </message>
+    <message>
+        <source>%1 is a function: write what it is applied to in parentheses, as in %1(t)</source>
+        <translation>%1 est une fonction : écrivez son argument entre parenthèses, comme %1(t)</translation>
+    </message>
+    <message>
+        <source>the range is made of numbers and constants: %1 has no place in it</source>
+        <translation>l'intervalle se compose de nombres et de constantes : %1 n'y a pas sa place</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula knows</source>
+        <translation>« %1 » n'est pas un nom connu d'une formule</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place in a formula</source>
+        <translation>« %1 » n'a pas sa place dans une formule</translation>
+    </message>
+    <message>
+        <source>the operator %1 is out of place here</source>
+        <translation>l'opérateur %1 n'est pas à sa place ici</translation>
+    </message>
+    <message>
+        <source>ends where more is needed</source>
+        <translation>s'arrête là où il manque encore quelque chose</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of place here: is an operator missing before it?</source>
+        <translation>le nombre %1 n'est pas à sa place ici : manque-t-il un opérateur avant lui ?</translation>
+    </message>
+    <message>
+        <source>%1 is out of place here: is an operator missing before it?</source>
+        <translation>%1 n'est pas à sa place ici : manque-t-il un opérateur avant ?</translation>
+    </message>
+    <message>
+        <source>the function %1 is out of place here: is an operator missing before it?</source>
+        <translation>la fonction %1 n'est pas à sa place ici : manque-t-il un opérateur avant elle ?</translation>
+    </message>
+    <message>
+        <source>this parenthesis is out of place</source>
+        <translation>cette parenthèse n'est pas à sa place</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis is missing</source>
+        <translation>il manque une parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>%1 takes one value in its parentheses, as in %1(t)</source>
+        <translation>%1 prend une valeur entre ses parenthèses, comme %1(t)</translation>
+    </message>
+    <message>
+        <source>quotation marks have no place in a formula</source>
+        <translation>les guillemets n'ont pas leur place dans une formule</translation>
+    </message>
+    <message>
+        <source>a name in it is too long</source>
+        <translation>un nom y est trop long</translation>
+    </message>
+    <message>
+        <source>is too long to be evaluated</source>
+        <translation>est trop longue pour être évaluée</translation>
+    </message>
+    <message>
+        <source>holds a character that has no place in a formula</source>
+        <translation>contient un caractère qui n'a pas sa place dans une formule</translation>
+    </message>
+    <message>
+        <source>cannot be read here</source>
+        <translation>ne peut pas être lue ici</translation>
+    </message>
+    <message>
+        <source>divides by zero</source>
+        <translation>divise par zéro</translation>
+    </message>
+    <message>
+        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
+        <translation>est infinie telle qu'elle est écrite : elle divise par zéro ou prend le logarithme de 0</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated as it is written</source>
+        <translation>ne peut pas être dérivée telle qu'elle est écrite</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>
@@ -937,10 +1127,6 @@
         <translation>ouvre cette fenêtre d&apos;aide (Aide &gt; Aide)</translation>
     </message>
     <message>
-        <source>saves the view to StateFile.xml and quits</source>
-        <translation>enregistre la vue dans StateFile.xml et quitte</translation>
-    </message>
-    <message>
         <source>shows or hides the frame rate in the view</source>
         <translation>affiche ou masque la fréquence d&apos;images dans la vue</translation>
     </message>
@@ -1011,6 +1197,165 @@
     <message>
         <source>copies the readout&apos;s values at the cursor as text (View &gt; Copy Values)</source>
         <translation>copie les valeurs affichées au curseur en texte (Affichage &gt; Copier les valeurs)</translation>
+    </message>
+    <message>
+        <source>leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
+        <translation>quitte le plein écran ; sinon enregistre la vue, les réglages et la courbe, et quitte le programme</translation>
+    </message>
+</context>
+<context>
+    <name>mousehelp</name>
+    <message>
+        <source>Drag with the left button</source>
+        <translation>Glisser avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>turns the view around its pivot, the middle of the scene unless you set another (not with Force 2D)</source>
+        <translation>fait tourner la vue autour de son pivot, le milieu de la scène sauf si vous en choisissez un autre (pas avec « Forcer la 2D »)</translation>
+    </message>
+    <message>
+        <source>Drag with the right button</source>
+        <translation>Glisser avec le bouton droit</translation>
+    </message>
+    <message>
+        <source>moves the view sideways and up and down</source>
+        <translation>déplace la vue sur les côtés, vers le haut et vers le bas</translation>
+    </message>
+    <message>
+        <source>Drag with the middle button</source>
+        <translation>Glisser avec le bouton du milieu</translation>
+    </message>
+    <message>
+        <source>zooms in and out</source>
+        <translation>zoome en avant et en arrière</translation>
+    </message>
+    <message>
+        <source>Turn the mouse wheel</source>
+        <translation>Tourner la molette</translation>
+    </message>
+    <message>
+        <source>Hold the R key and drag with the left button</source>
+        <translation>Maintenir la touche R et glisser avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>turns the view about your line of sight (not with Force 2D)</source>
+        <translation>fait tourner la vue autour de l'axe de visée (pas avec « Forcer la 2D »)</translation>
+    </message>
+    <message>
+        <source>Shift + drag with the middle button</source>
+        <translation>Maj + glisser avec le bouton du milieu</translation>
+    </message>
+    <message>
+        <source>draws a rectangle and zooms in on it</source>
+        <translation>trace un rectangle et zoome dessus</translation>
+    </message>
+    <message>
+        <source>Shift + click with the right button</source>
+        <translation>Maj + clic avec le bouton droit</translation>
+    </message>
+    <message>
+        <source>makes the point under the mouse the pivot the view turns around; in empty space, the middle of the scene again</source>
+        <translation>fait du point sous la souris le pivot autour duquel tourne la vue ; dans le vide, de nouveau le milieu de la scène</translation>
+    </message>
+    <message>
+        <source>Hold the Z key and click with the left button</source>
+        <translation>Maintenir la touche Z et cliquer avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>zooms in on the point under the mouse</source>
+        <translation>zoome sur le point sous la souris</translation>
+    </message>
+    <message>
+        <source>Hold the Z key and click with the right button</source>
+        <translation>Maintenir la touche Z et cliquer avec le bouton droit</translation>
+    </message>
+    <message>
+        <source>zooms out to show the whole scene</source>
+        <translation>dézoome pour montrer toute la scène</translation>
+    </message>
+    <message>
+        <source>Double-click with the left button</source>
+        <translation>Double-clic avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>squares the view up with the nearest of the world axes</source>
+        <translation>aligne la vue sur les axes du monde les plus proches</translation>
+    </message>
+    <message>
+        <source>Double-click with the middle button</source>
+        <translation>Double-clic avec le bouton du milieu</translation>
+    </message>
+    <message>
+        <source>shows the whole scene</source>
+        <translation>montre toute la scène</translation>
+    </message>
+    <message>
+        <source>Double-click with the right button</source>
+        <translation>Double-clic avec le bouton droit</translation>
+    </message>
+    <message>
+        <source>brings the middle of the scene to the middle of the view</source>
+        <translation>amène le milieu de la scène au milieu de la vue</translation>
+    </message>
+    <message>
+        <source>Shift + click with the left button</source>
+        <translation>Maj + clic avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>on a control point (a small red sphere), selects or unselects it; in empty space, unselects all</source>
+        <translation>sur un point de contrôle (une petite sphère rouge), le sélectionne ou le désélectionne ; dans le vide, désélectionne tout</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the right button</source>
+        <translation>Ctrl + glisser avec le bouton droit</translation>
+    </message>
+    <message>
+        <source>moves the selected control points; the curve follows them</source>
+        <translation>déplace les points de contrôle sélectionnés ; la courbe les suit</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the left button</source>
+        <translation>Ctrl + glisser avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>turns the selected control points around their centre (not with Force 2D)</source>
+        <translation>fait tourner les points de contrôle sélectionnés autour de leur centre (pas avec « Forcer la 2D »)</translation>
+    </message>
+    <message>
+        <source>Ctrl + drag with the middle button</source>
+        <translation>Ctrl + glisser avec le bouton du milieu</translation>
+    </message>
+    <message>
+        <source>moves the selected control points towards you or away from you (not with Force 2D)</source>
+        <translation>rapproche ou éloigne de vous les points de contrôle sélectionnés (pas avec « Forcer la 2D »)</translation>
+    </message>
+    <message>
+        <source>Ctrl + turn the mouse wheel</source>
+        <translation>Ctrl + tourner la molette</translation>
+    </message>
+    <message>
+        <source>Ctrl + hold the R key and drag with the left button</source>
+        <translation>Ctrl + maintenir la touche R et glisser avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>turns the selected control points about your line of sight (not with Force 2D)</source>
+        <translation>fait tourner les points de contrôle sélectionnés autour de l'axe de visée (pas avec « Forcer la 2D »)</translation>
+    </message>
+    <message>
+        <source>Ctrl + double-click with the left button</source>
+        <translation>Ctrl + double-clic avec le bouton gauche</translation>
+    </message>
+    <message>
+        <source>turns the selected control points so that their frame lines up with the view</source>
+        <translation>fait tourner les points de contrôle sélectionnés pour aligner leur repère sur la vue</translation>
+    </message>
+    <message>
+        <source>Ctrl + double-click with the right button</source>
+        <translation>Ctrl + double-clic avec le bouton droit</translation>
+    </message>
+    <message>
+        <source>moves the selected control points to the middle of the view</source>
+        <translation>amène les points de contrôle sélectionnés au milieu de la vue</translation>
     </message>
 </context>
 <context>
@@ -1148,10 +1493,6 @@
         <translation>Légende des couleurs</translation>
     </message>
     <message>
-        <source>Colour key. The middle band shows the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4. The top and bottom bands are companion scales (green to magenta, red to cyan) with the same marks.</source>
-        <translation>Légende des couleurs. La bande du milieu montre la couleur de la courbe selon t, du bleu foncé à t = 0 (à gauche) au jaune pâle à t = 1 (à droite), avec des marques blanches à t = 1/4, 1/2 et 3/4. Les bandes du haut et du bas sont des échelles d&apos;accompagnement (du vert au magenta, du rouge au cyan) avec les mêmes marques.</translation>
-    </message>
-    <message>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -1166,6 +1507,18 @@
     <message>
         <source>The curve, its control points and the cursor. Shift + click a control point to select it, Ctrl + drag to move the selection</source>
         <translation>La courbe, ses points de contrôle et le curseur. Maj + clic sélectionne un point de contrôle, Ctrl + glisser déplace la sélection</translation>
+    </message>
+    <message>
+        <source>The radius (slider) and the number of turns (box) of the helix</source>
+        <translation>Le rayon (curseur) et le nombre de tours (case) de l'hélice</translation>
+    </message>
+    <message>
+        <source>Greyed out: it shapes the helix only. Choose Helix to use it.</source>
+        <translation>Grisé : ne façonne que l'hélice. Choisissez « Hélice » pour l'utiliser.</translation>
+    </message>
+    <message>
+        <source>Colour key: %1</source>
+        <translation>Légende des couleurs : %1</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1624,10 @@
     <message>
         <source>&quot;%1&quot; must be three numbers from %L2 to %L3</source>
         <translation>« %1 » doit être trois nombres de %L2 à %L3</translation>
+    </message>
+    <message>
+        <source>the parameter &quot;%1&quot; must have its value from &quot;from&quot; to &quot;to&quot;, and &quot;to&quot; past &quot;from&quot;</source>
+        <translation>le paramètre « %1 » doit avoir sa valeur de « from » à « to », et « to » après « from »</translation>
     </message>
 </context>
 </TS>
