@@ -401,7 +401,8 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
         editor->hide();
         auto sliderB = [this] {
             for (QSlider* slider : window->findChildren<QSlider*>())
-                if (slider->accessibleName() == QLatin1String("parameter b") && slider->isVisible())
+                if (slider->accessibleName() == QCoreApplication::translate("ParameterDock", "parameter %1").arg(QLatin1Char('b'))
+                    && slider->isVisible())
                     return true;
             return false;
         };
