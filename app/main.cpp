@@ -152,9 +152,10 @@ int main(int argc, char** argv)
     // The size was chosen for the screen; once shown, the window manager's
     // frame is known and the window can be kept wholly on that screen.
     window.fitToScreen();
-    if (!scenes.isEmpty())
-        window.openScenes(scenes);
-    else if (!reset)
+    // A scene that cannot be opened leaves the last one on screen, so that
+    // a mistyped name does not lose it at the next quit.
+    const bool opened = !scenes.isEmpty() && window.openScenes(scenes);
+    if (!opened && !reset)
         window.restoreLastScene();
     const int result = application.exec();
     return leave(result);

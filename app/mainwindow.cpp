@@ -573,10 +573,10 @@ void MainWindow::chooseSceneToOpen()
         tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
 }
 
-void MainWindow::openScenes(const QStringList& paths)
+bool MainWindow::openScenes(const QStringList& paths)
 {
     if (paths.isEmpty())
-        return;
+        return false;
     const QString& path = paths.first();
     if (paths.size() > 1) {
         QStringList others;
@@ -587,10 +587,11 @@ void MainWindow::openScenes(const QStringList& paths)
     }
     QString why;
     if (openScene(path, &why))
-        return;
+        return true;
     std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(path)),
                  qPrintable(safetext::line(why)));
     tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+    return false;
 }
 
 QString MainWindow::lastScenePath()

@@ -110,7 +110,8 @@ public Q_SLOTS:
     // others named in one line on stderr as not opened (one window shows
     // one scene). One that cannot be used is said on stderr and, once the
     // window is up, in a message box; the scene on screen is then kept.
-    void openScenes(const QStringList& paths);
+    // True when the scene was opened.
+    bool openScenes(const QStringList& paths);
     // The scene on screen when the window last closed: saved there on every
     // way out, and opened by the next start that names no scene and asks
     // for no reset. In the user's state folder ($XDG_STATE_HOME, or

@@ -504,7 +504,7 @@ void ScenesTest::severalOnTheCommandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said");
-    QTest::addColumn<int>("curve"); // in the last scene saved as it quits, 0 for none saved
+    QTest::addColumn<int>("curve"); // in the last scene saved as it quits, 0 for none saved (the earlier one kept)
     const QString helix = QStringLiteral(QUILLMARK_EXAMPLES "/helix-constant-torsion.quillmark");
     const QString loop = QStringLiteral(QUILLMARK_EXAMPLES "/loop-turning.quillmark");
     const QString spiral = QStringLiteral(QUILLMARK_EXAMPLES "/spiral-winding-out.quillmark");
@@ -515,6 +515,12 @@ void ScenesTest::severalOnTheCommandLine_data()
                            << 4;
     QTest::newRow("--reset with a scene") << QStringList{QStringLiteral("--reset"), loop} << 2
                                           << QStringLiteral("quillmark: --reset starts afresh: it takes no scene\n") << 0;
+    // A mistyped name, with a last scene saved before: that scene is shown
+    // and saved again, not lost to the program's start.
+    const QString typo = QStringLiteral("/nonexistent/helix-constant-torsoin.quillmark");
+    QTest::newRow("a name that is not there") << QStringList{typo} << 0
+                                              << QStringLiteral("quillmark: %1 cannot be opened: there is no such file\n").arg(typo)
+                                              << 4;
 }
 
 void ScenesTest::severalOnTheCommandLine()
@@ -526,6 +532,10 @@ void ScenesTest::severalOnTheCommandLine()
     // The program as a user starts it, with a home and a state folder of
     // its own.
     QTemporaryDir state;
+    // The last scene of an earlier run: the helix.
+    QVERIFY(QDir(state.path()).mkpath(QStringLiteral("quillmark")));
+    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_EXAMPLES "/helix-constant-torsion.quillmark"),
+                        state.filePath(QStringLiteral("quillmark/last.quillmark"))));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(QLatin1String(name), state.path());
@@ -536,7 +546,9 @@ void ScenesTest::severalOnTheCommandLine()
     connect(&program, &QProcess::readyReadStandardError, this, [&] {
         errors += QString::fromLocal8Bit(program.readAllStandardError());
         // Said as the window is up: quit it, as a user would.
-        if (errors.contains(QLatin1String("one window shows one scene")) && errors.endsWith(QLatin1Char('\n')))
+        const bool said = errors.contains(QLatin1String("one window shows one scene"))
+                          || errors.contains(QLatin1String("cannot be opened"));
+        if (said && errors.endsWith(QLatin1Char('\n')))
             program.terminate();
     });
     program.start(QStringLiteral(QUILLMARK_BINARY), arguments);
@@ -546,9 +558,11 @@ void ScenesTest::severalOnTheCommandLine()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     QCOMPARE(errors, said);
-    // Quit by the signal, it saved the one scene it showed.
+    // Quit by the signal, it saved the one scene it showed; refused at once,
+    // it left the earlier one as it was.
     const QString last = state.filePath(QStringLiteral("quillmark/last.quillmark"));
-    QCOMPARE(QFile::exists(last), curve != 0);
+    if (curve == 0)
+        QCOMPARE(readAll(last), readAll(QStringLiteral(QUILLMARK_EXAMPLES "/helix-constant-torsion.quillmark")));
     if (curve != 0) {
         scene::Scene saved;
         QString why;
