@@ -443,6 +443,13 @@ scene::Scene MainWindow::currentScene() const
     s.fieldOfView = camera->fieldOfView();
     s.sceneRadius = camera->sceneRadius();
     s.sceneCenter = camera->sceneCenter();
+    if (view->mode2D) {
+        const JViewer::Placement& before = view->placementBefore2D();
+        s.camera3DGiven = true;
+        s.camera3DPosition = before.position;
+        s.camera3DOrientation = before.orientation;
+        s.camera3DFieldOfView = before.fieldOfView;
+    }
     return s;
 }
 
@@ -500,6 +507,10 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     } else {
         frameCurve();
     }
+    // Entering the 2D mode above kept the camera that stood before the
+    // scene; the scene's own perspective camera is the one to go back to.
+    if (s.force2D && s.camera3DGiven)
+        view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
     view->update();
     return true;
 }

@@ -185,6 +185,27 @@ public:
     }
 
     // An object that may be left out: absent, it has no fields.
+    // A rotation: four numbers, not all zero, made a unit quaternion.
+    void maybe(const QJsonObject& object, const char* name, qglviewer::Quaternion* value)
+    {
+        if (!present(object, name))
+            return;
+        const QJsonValue v = field(object, name);
+        const QJsonArray q = v.toArray();
+        double c[4] = {0, 0, 0, 0};
+        double norm = 0.0;
+        for (int i = 0; i < 4 && q.size() == 4; ++i) {
+            c[i] = q[i].toDouble(std::nan(""));
+            norm += c[i] * c[i];
+        }
+        if (!v.isArray() || q.size() != 4 || !std::isfinite(norm) || !(norm > 1e-12)) {
+            fail(tr("\"%1\" must be four numbers, not all zero").arg(QLatin1String(name)));
+            return;
+        }
+        *value = qglviewer::Quaternion(c[0], c[1], c[2], c[3]);
+        value->normalize();
+    }
+
     QJsonObject maybeObject(const QJsonObject& parent, const char* name)
     {
         return present(parent, name) ? object(parent, name) : QJsonObject();
@@ -226,6 +247,12 @@ QByteArray toJson(const Scene& s)
                      {"panel", panel},
                      {"force2D", s.force2D},
                      {"camera", camera}};
+    if (s.force2D && s.camera3DGiven) {
+        const qglviewer::Quaternion& q3 = s.camera3DOrientation;
+        root.insert(QStringLiteral("camera3D"), QJsonObject{{"position", vec(s.camera3DPosition)},
+                                                             {"orientation", QJsonArray{q3[0], q3[1], q3[2], q3[3]}},
+                                                             {"fieldOfView", s.camera3DFieldOfView}});
+    }
     if (s.curve == 5) {
         QJsonObject parameters;
         for (int i = 0; i < geometry::kFreeParameters; ++i) {
@@ -318,20 +345,14 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(camera, "sceneRadius", 1e-3, 1e3, &s.sceneRadius);
     read.maybe(camera, "sceneCenter", 1e3, &s.sceneCenter);
     read.maybe(camera, "position", 1e6, &s.cameraPosition);
-    if (read.present(camera, "orientation")) {
-        const QJsonValue orientation = read.field(camera, "orientation");
-        const QJsonArray q = orientation.toArray();
-        double c[4] = {0, 0, 0, 0};
-        double norm = 0.0;
-        for (int i = 0; i < 4 && q.size() == 4; ++i) {
-            c[i] = q[i].toDouble(std::nan(""));
-            norm += c[i] * c[i];
-        }
-        if (!orientation.isArray() || q.size() != 4 || !std::isfinite(norm) || !(norm > 1e-12))
-            read.fail(tr("\"orientation\" must be four numbers, not all zero"));
-        s.cameraOrientation = qglviewer::Quaternion(c[0], c[1], c[2], c[3]);
-        s.cameraOrientation.normalize();
-    }
+    read.maybe(camera, "orientation", &s.cameraOrientation);
+    // The perspective camera to go back to from the 2D mode, when there is
+    // one: its placement only, as the scene's points may since have moved.
+    s.camera3DGiven = read.present(root, "camera3D");
+    const QJsonObject camera3D = read.maybeObject(root, "camera3D");
+    read.maybe(camera3D, "position", 1e6, &s.camera3DPosition);
+    read.maybe(camera3D, "orientation", &s.camera3DOrientation);
+    read.maybe(camera3D, "fieldOfView", 0.001, 3.0, &s.camera3DFieldOfView);
     if (!read.failed() && s.cameraGiven) {
         // The control points must be in front of the camera and in view.
         qglviewer::Camera probe;

@@ -45,6 +45,11 @@ struct Scene {
     double fieldOfView = 0.785398;
     double sceneRadius = 1.0;
     qglviewer::Vec sceneCenter;
+    // In the 2D mode, the perspective camera that leaving it gives back.
+    bool camera3DGiven = false;
+    qglviewer::Vec camera3DPosition;
+    qglviewer::Quaternion camera3DOrientation;
+    double camera3DFieldOfView = 0.785398;
 };
 
 QByteArray toJson(const Scene& scene);

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void refusedOnTheCommandLine();
     void lastSceneComesBackAtTheNextStart_data();
     void lastSceneComesBackAtTheNextStart();
+    void the3DCameraOutlivesAQuitIn2D();
     void severalOnTheCommandLine_data();
     void severalOnTheCommandLine();
 
@@ -494,6 +495,63 @@ void ScenesTest::lastSceneComesBackAtTheNextStart()
     const QString fresh = testsupport::panelState(form, viewer);
     QVERIFY(!window->restoreLastScene());
     QCOMPARE(testsupport::panelState(form, viewer), fresh);
+    window->setLastSceneSaved(false);
+    viewer->setStateSaving(false);
+    QFile::remove(path);
+}
+
+// Quit in the 2D mode: the next start, back in 2D from the last scene,
+// gives back on leaving it the perspective camera of before, and the state
+// file keeps that camera, not the flat one.
+void ScenesTest::the3DCameraOutlivesAQuitIn2D()
+{
+    const QString path = MainWindow::lastScenePath();
+    QFile::remove(path);
+    QFile::remove(QStringLiteral("StateFile.xml"));
+    OPEN_WINDOW();
+    qglviewer::Camera* camera = viewer->camera();
+    camera->setOrientation(qglviewer::Quaternion(qglviewer::Vec(1.0, 0.0, 0.0), 0.6));
+    camera->setPosition(camera->orientation().rotate(qglviewer::Vec(0.0, 0.0, 2.2)));
+    camera->setFieldOfView(0.6);
+    const qglviewer::Vec position = camera->position();
+    const qglviewer::Quaternion orientation = camera->orientation();
+    QTest::keyClick(viewer, Qt::Key_D);
+    QVERIFY(viewer->mode2D);
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    const QByteArray state = readAll(QStringLiteral("StateFile.xml"));
+    QVERIFY2(state.contains("PERSPECTIVE") && !state.contains("ORTHOGRAPHIC"), state.constData());
+
+    auto same = [](const qglviewer::Camera* c, const qglviewer::Vec& p, const qglviewer::Quaternion& q) {
+        const qglviewer::Quaternion o = c->orientation();
+        const double turn = std::abs(o[0] * q[0] + o[1] * q[1] + o[2] * q[2] + o[3] * q[3]);
+        // The state file keeps six digits.
+        return (c->position() - p).norm() < 1e-4 && std::abs(turn - 1.0) < 1e-6;
+    };
+    OPEN_WINDOW();
+    // The library's restore alone: the perspective camera of before.
+    QCOMPARE(viewer->camera()->type(), qglviewer::Camera::PERSPECTIVE);
+    QVERIFY(same(viewer->camera(), position, orientation));
+    QVERIFY(window->restoreLastScene());
+    QVERIFY(viewer->mode2D && form->CheckBox2->isChecked());
+    QTest::keyClick(viewer, Qt::Key_D);
+    QVERIFY(!viewer->mode2D);
+    QCOMPARE(viewer->camera()->type(), qglviewer::Camera::PERSPECTIVE);
+    QVERIFY2(same(viewer->camera(), position, orientation),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(viewer->camera()->position().x).arg(viewer->camera()->position().y).arg(viewer->camera()->position().z)));
+    QVERIFY(std::abs(viewer->camera()->fieldOfView() - 0.6) < 1e-9);
+    // The scene alone keeps it too, as the one a scene file saved in 2D
+    // opens with, whatever camera stood before.
+    QTest::keyClick(viewer, Qt::Key_D);
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(QFile::remove(QStringLiteral("StateFile.xml")));
+    OPEN_WINDOW();
+    QVERIFY(!same(viewer->camera(), position, orientation));
+    QVERIFY(window->restoreLastScene());
+    QTest::keyClick(viewer, Qt::Key_D);
+    QVERIFY(!viewer->mode2D);
+    QVERIFY(same(viewer->camera(), position, orientation));
     window->setLastSceneSaved(false);
     viewer->setStateSaving(false);
     QFile::remove(path);

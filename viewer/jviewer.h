@@ -149,6 +149,16 @@ public:
     // failure is one line on standard error, never a modal box.
     void saveStateToFile() override;
     // Whether saveStateToFile() writes at all (on by default).
+    // The perspective camera as it stood when the 2D mode was entered,
+    // which leaving the mode gives back; a scene saved in 2D keeps it.
+    struct Placement {
+        qglviewer::Vec position;
+        qglviewer::Quaternion orientation;
+        qreal fieldOfView = 0.0;
+        qglviewer::Vec pivot;
+    };
+    const Placement& placementBefore2D() const { return placement3D; }
+    void setPlacementBefore2D(const Placement& placement) { placement3D = placement; }
     void setStateSaving(bool on) { stateSaving = on; }
     // Whether the viewer reads and writes StateFile.xml at all; set before
     // the viewer is first shown (on by default).
@@ -290,13 +300,6 @@ private:
     void displaySet(bool changed);
 
     int repaintRequests = 0;
-    // The camera as it stood when the 2D mode was entered.
-    struct Placement {
-        qglviewer::Vec position;
-        qglviewer::Quaternion orientation;
-        qreal fieldOfView = 0.0;
-        qglviewer::Vec pivot;
-    };
     Placement placement3D;
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;

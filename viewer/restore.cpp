@@ -3,6 +3,8 @@
 // written to.
 #include "viewer/jviewer.h"
 
+#include <QGLViewer/camera.h>
+
 #include "geometry/curves.h"
 #include "viewer/safefile.h"
 #include "viewer/safetext.h"
@@ -114,6 +116,19 @@ void JViewer::initFromDOMElement(const QDomElement& element)
 QDomElement JViewer::domElement(const QString& name, QDomDocument& document) const
 {
     QDomElement element = QGLViewer::domElement(name, document);
+    // In the 2D mode the camera kept is the perspective one that leaving
+    // the mode gives back: the next start opens in 3D, and an orthographic
+    // camera would be of no use to it.
+    const QDomElement flat = element.firstChildElement(QStringLiteral("Camera"));
+    if (mode2D && !flat.isNull()) {
+        qglviewer::Camera perspective(*camera());
+        perspective.setType(qglviewer::Camera::PERSPECTIVE);
+        perspective.setPosition(placement3D.position);
+        perspective.setOrientation(placement3D.orientation);
+        perspective.setFieldOfView(placement3D.fieldOfView);
+        perspective.setPivotPoint(placement3D.pivot);
+        element.replaceChild(perspective.domElement(QStringLiteral("Camera"), document), flat);
+    }
     const QWidget* top = window();
     QDomElement geometry = element.firstChildElement(QStringLiteral("Geometry"));
     if (geometry.isNull() || !(isFullScreen() || top->isFullScreen()))
