@@ -685,6 +685,9 @@ void MainWindow::fitToScreen()
     QSize wanted(1250, 730);
     wanted = wanted.expandedTo(panel->sizeHint() + QSize(0, menu));
     wanted.setWidth(std::max(wanted.width(), panel->minimumSizeHint().width()));
+    // The size the user left the window at, where the state file kept it.
+    if (viewer()->windowSizeFromStateFile().isValid())
+        wanted = viewer()->windowSizeFromStateFile();
     resize(wanted.boundedTo(room));
     keepOnScreen();
 }
@@ -866,7 +869,10 @@ bool MainWindow::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::WindowStateChange: {
         const QSize frame = frameGeometry().size() - geometry().size();
-        if (frame != knownFrame && isVisible()) {
+        // A new frame, or a size (the one given back after full screen, the
+        // one from the state file) that no longer lets the frame fit.
+        const bool outside = event->type() == QEvent::Resize && !availableArea().contains(frameGeometry());
+        if ((frame != knownFrame || outside) && isVisible()) {
             knownFrame = frame;
             QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
         }

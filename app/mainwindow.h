@@ -37,8 +37,9 @@ public:
     JViewer* viewer() const;
 
     // Gives the window the size it opens with on the screen it is on: the
-    // form's preferred size, at least 1250 x 730, and never more than the
-    // screen's available area; then keeps it on that screen.
+    // size the state file kept, or else the form's preferred size, at least
+    // 1250 x 730; never more than the screen's available area less the
+    // window manager's frame; then keeps it on that screen.
     void fitToScreen();
 
     QAction* openSceneAction;

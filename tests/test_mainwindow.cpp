@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QSlider>
 #include <QSpinBox>
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void escapeLeavesFullScreenBeforeItQuits_data();
     void escapeLeavesFullScreenBeforeItQuits();
     void quitInFullScreenComesBackFullAndFilled();
+    void theSizeLeftComesBackOnScreen_data();
+    void theSizeLeftComesBackOnScreen();
     void resetStartsFromTheProgramsOwnView();
 
     void savedPictureOnWhiteKeepsItsColours();
@@ -594,6 +597,48 @@ void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
     QTRY_COMPARE(window->size(), normal);
     viewer->saveStateToFile();
     QCOMPARE(QDir().entryList({QStringLiteral("StateFile.xml*")}), QStringList{QStringLiteral("StateFile.xml")});
+    viewer->setStateSaving(false);
+}
+
+void MainWindowTest::theSizeLeftComesBackOnScreen_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("quit in the window") << false;
+    QTest::newRow("quit in full screen") << true;
+}
+
+// The size the user left the window at comes back at the next start, and
+// after full screen, with the window manager's frame inside the screen.
+void MainWindowTest::theSizeLeftComesBackOnScreen()
+{
+    QFETCH(bool, fullScreen);
+    for (const QString& name : QDir().entryList({QStringLiteral("StateFile.xml*")}))
+        QFile::remove(name);
+    const QRect available = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize left = QSize(1000, 520).boundedTo(available.size() - frame);
+    window->resize(left);
+    QTRY_COMPARE(window->size(), left);
+    if (fullScreen) {
+        window->fullScreenAction->trigger();
+        QTRY_VERIFY(window->isFullScreen());
+    }
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    letTheQuitGoBy();
+    OPEN_WINDOW();
+    if (fullScreen) {
+        QTRY_VERIFY(window->isFullScreen());
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isFullScreen());
+    }
+    QTRY_COMPARE(window->size(), left);
+    QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
     viewer->setStateSaving(false);
 }
 

@@ -168,6 +168,9 @@ public:
     void setStateRestored(bool on) { stateRestored = on; }
     // Whether the window went full screen because the state file said so.
     bool fullScreenFromStateFile() const { return fullScreenRestored; }
+    // The window's normal size as the state file gave it; invalid when it
+    // gave none.
+    QSize windowSizeFromStateFile() const { return restoredWindowSize; }
 
     // A picture of the view of size pixels, drawn by the screen's own pass
     // into an off-screen buffer, on white if asked. Lines keep their width
@@ -342,6 +345,7 @@ private:
     bool stateRestored = true;
     bool fullScreenToRestore = false; // the state file was saved in full screen
     bool fullScreenRestored = false;  // and the window went full screen for it
+    QSize restoredWindowSize;
     bool stateFileToKeep = false; // the file read at start was rejected or repaired
     QString stateFileDamage;      // where the file read at start broke off
 };

@@ -110,6 +110,14 @@ void JViewer::initFromDOMElement(const QDomElement& element)
         }
         fullScreenToRestore = true;
     }
+    if (!geometry.isNull()) {
+        bool wide = false;
+        bool high = false;
+        const QSize size(geometry.attribute(QStringLiteral("width")).toInt(&wide),
+                         geometry.attribute(QStringLiteral("height")).toInt(&high));
+        if (wide && high && !size.isEmpty())
+            restoredWindowSize = size;
+    }
     QGLViewer::initFromDOMElement(repaired);
 }
 
