@@ -148,7 +148,10 @@
     </message>
     <message numerus="yes">
         <source>%1, and in %n more places</source>
-        <translation><numerusform>%1 und an %n weiteren Stelle</numerusform><numerusform>%1 und an %n weiteren Stellen</numerusform></translation>
+        <translation>
+            <numerusform>%1 und an %n weiteren Stelle</numerusform>
+            <numerusform>%1 und an %n weiteren Stellen</numerusform>
+        </translation>
     </message>
     <message>
         <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
@@ -1579,10 +1582,6 @@
         <translation>„controlPoints“ müssen zwei Punkte sein</translation>
     </message>
     <message>
-        <source>&quot;orientation&quot; must be four numbers, not all zero</source>
-        <translation>„orientation“ müssen vier Zahlen sein, nicht alle null</translation>
-    </message>
-    <message>
         <source>the camera stands too far from the scene</source>
         <translation>die Kamera steht zu weit von der Szene entfernt</translation>
     </message>
@@ -1627,7 +1626,11 @@
     </message>
     <message>
         <source>the parameter &quot;%1&quot; must have its value from &quot;from&quot; to &quot;to&quot;, and &quot;to&quot; past &quot;from&quot;</source>
-        <translation>der Parameter "%1" muss seinen Wert von "from" bis "to" haben, und "to" muss hinter "from" liegen</translation>
+        <translation>der Parameter &quot;%1&quot; muss seinen Wert von &quot;from&quot; bis &quot;to&quot; haben, und &quot;to&quot; muss hinter &quot;from&quot; liegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be four numbers, not all zero</source>
+        <translation>„%1“ müssen vier Zahlen sein, nicht alle null</translation>
     </message>
 </context>
 </TS>

@@ -148,7 +148,10 @@
     </message>
     <message numerus="yes">
         <source>%1, and in %n more places</source>
-        <translation><numerusform>%1, y en %n lugar más</numerusform><numerusform>%1, y en %n lugares más</numerusform></translation>
+        <translation>
+            <numerusform>%1, y en %n lugar más</numerusform>
+            <numerusform>%1, y en %n lugares más</numerusform>
+        </translation>
     </message>
     <message>
         <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
@@ -1579,10 +1582,6 @@
         <translation>«controlPoints» debe tener dos puntos</translation>
     </message>
     <message>
-        <source>&quot;orientation&quot; must be four numbers, not all zero</source>
-        <translation>«orientation» debe ser cuatro números, no todos cero</translation>
-    </message>
-    <message>
         <source>the camera stands too far from the scene</source>
         <translation>la cámara está demasiado lejos de la escena</translation>
     </message>
@@ -1628,6 +1627,10 @@
     <message>
         <source>the parameter &quot;%1&quot; must have its value from &quot;from&quot; to &quot;to&quot;, and &quot;to&quot; past &quot;from&quot;</source>
         <translation>el parámetro «%1» debe tener su valor de «from» a «to», y «to» después de «from»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be four numbers, not all zero</source>
+        <translation>«%1» debe ser cuatro números, no todos cero</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>each value must lie within its range, each range&apos;s end past its start</source>
-        <translation>chaque valeur doit se trouver dans son intervalle, chaque fin d'intervalle après son début</translation>
+        <translation>chaque valeur doit se trouver dans son intervalle, chaque fin d&apos;intervalle après son début</translation>
     </message>
     <message>
         <source>its %1 derivative cannot be evaluated: write it more simply</source>
@@ -144,15 +144,18 @@
     </message>
     <message>
         <source>for t from about %1 to %2</source>
-        <translation>pour t d'environ %1 à %2</translation>
+        <translation>pour t d&apos;environ %1 à %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, and in %n more places</source>
-        <translation><numerusform>%1, et en %n autre endroit</numerusform><numerusform>%1, et en %n autres endroits</numerusform></translation>
+        <translation>
+            <numerusform>%1, et en %n autre endroit</numerusform>
+            <numerusform>%1, et en %n autres endroits</numerusform>
+        </translation>
     </message>
     <message>
         <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
-        <translation>La courbe n'est pas finie %1 (trouvé parmi les %2 valeurs de t où elle est vérifiée) : elle y est dessinée avec une lacune</translation>
+        <translation>La courbe n&apos;est pas finie %1 (trouvé parmi les %2 valeurs de t où elle est vérifiée) : elle y est dessinée avec une lacune</translation>
     </message>
 </context>
 <context>
@@ -337,7 +340,7 @@
     </message>
     <message>
         <source>its middle band is the curve&apos;s colour along t, from dark blue at t = 0 (left) to pale yellow at t = 1 (right), with white marks at t = 1/4, 1/2 and 3/4; the top and bottom bands only repeat that scale and its marks in other colours: nothing in the view is drawn in them.</source>
-        <translation>la bande du milieu est la couleur de la courbe le long de t, du bleu foncé à t = 0 (à gauche) au jaune pâle à t = 1 (à droite), avec des marques blanches à t = 1/4, 1/2 et 3/4 ; les bandes du haut et du bas ne font que répéter cette échelle et ses marques dans d'autres couleurs : rien dans la vue n'est dessiné dans ces couleurs.</translation>
+        <translation>la bande du milieu est la couleur de la courbe le long de t, du bleu foncé à t = 0 (à gauche) au jaune pâle à t = 1 (à droite), avec des marques blanches à t = 1/4, 1/2 et 3/4 ; les bandes du haut et du bas ne font que répéter cette échelle et ses marques dans d&apos;autres couleurs : rien dans la vue n&apos;est dessiné dans ces couleurs.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The colour key&lt;/b&gt; under it: %1&lt;br&gt;&lt;br&gt;</source>
@@ -345,7 +348,7 @@
     </message>
     <message>
         <source>&lt;b&gt;File&lt;/b&gt; Open Scene... shows a scene saved before (a .quillmark file; one named on the command line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own curve&apos;s formulas too), both control points, every panel setting, the cursor, Force 2D and the camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
-        <translation>&lt;b&gt;Fichier&lt;/b&gt; Ouvrir une scène... montre une scène enregistrée auparavant (un fichier .quillmark ; un fichier nommé sur la ligne de commande s'ouvre au démarrage) ; Enregistrer la scène sous... enregistre ce qui est à l'écran comme scène : la courbe (avec les formules d'une courbe personnelle), les deux points de contrôle, chaque réglage du panneau, le curseur, « Forcer la 2D » et la caméra ; Enregistrer l'image... écrit la vue dans un fichier PNG, jusqu'à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter termine le programme&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Fichier&lt;/b&gt; Ouvrir une scène... montre une scène enregistrée auparavant (un fichier .quillmark ; un fichier nommé sur la ligne de commande s&apos;ouvre au démarrage) ; Enregistrer la scène sous... enregistre ce qui est à l&apos;écran comme scène : la courbe (avec les formules d&apos;une courbe personnelle), les deux points de contrôle, chaque réglage du panneau, le curseur, « Forcer la 2D » et la caméra ; Enregistrer l&apos;image... écrit la vue dans un fichier PNG, jusqu&apos;à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter termine le programme&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -941,23 +944,23 @@
     </message>
     <message>
         <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
-        <translation>une virgule n'a pas sa place dans une formule : les décimales s'écrivent avec un point, comme 0.5</translation>
+        <translation>une virgule n&apos;a pas sa place dans une formule : les décimales s&apos;écrivent avec un point, comme 0.5</translation>
     </message>
     <message>
         <source>the natural logarithm is written log: write log(t), not ln(t)</source>
-        <translation>le logarithme népérien s'écrit log : écrivez log(t), et non ln(t)</translation>
+        <translation>le logarithme népérien s&apos;écrit log : écrivez log(t), et non ln(t)</translation>
     </message>
     <message>
         <source>decimals are written with a point: write %1.%2, not %1,%2</source>
-        <translation>les décimales s'écrivent avec un point : écrivez %1.%2, et non %1,%2</translation>
+        <translation>les décimales s&apos;écrivent avec un point : écrivez %1.%2, et non %1,%2</translation>
     </message>
     <message>
         <source>a product is written with *: write %1*%2, not %3</source>
-        <translation>un produit s'écrit avec * : écrivez %1*%2, et non %3</translation>
+        <translation>un produit s&apos;écrit avec * : écrivez %1*%2, et non %3</translation>
     </message>
     <message>
         <source>a power is written with ^: write t^2, not t**2</source>
-        <translation>une puissance s'écrit avec ^ : écrivez t^2, et non t**2</translation>
+        <translation>une puissance s&apos;écrit avec ^ : écrivez t^2, et non t**2</translation>
     </message>
     <message>
         <source>%1 is a function: write what it is applied to in parentheses, as in %1(t)</source>
@@ -965,39 +968,39 @@
     </message>
     <message>
         <source>the range is made of numbers and constants: %1 has no place in it</source>
-        <translation>l'intervalle se compose de nombres et de constantes : %1 n'y a pas sa place</translation>
+        <translation>l&apos;intervalle se compose de nombres et de constantes : %1 n&apos;y a pas sa place</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a name that a formula knows</source>
-        <translation>« %1 » n'est pas un nom connu d'une formule</translation>
+        <translation>« %1 » n&apos;est pas un nom connu d&apos;une formule</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no place in a formula</source>
-        <translation>« %1 » n'a pas sa place dans une formule</translation>
+        <translation>« %1 » n&apos;a pas sa place dans une formule</translation>
     </message>
     <message>
         <source>the operator %1 is out of place here</source>
-        <translation>l'opérateur %1 n'est pas à sa place ici</translation>
+        <translation>l&apos;opérateur %1 n&apos;est pas à sa place ici</translation>
     </message>
     <message>
         <source>ends where more is needed</source>
-        <translation>s'arrête là où il manque encore quelque chose</translation>
+        <translation>s&apos;arrête là où il manque encore quelque chose</translation>
     </message>
     <message>
         <source>the number %1 is out of place here: is an operator missing before it?</source>
-        <translation>le nombre %1 n'est pas à sa place ici : manque-t-il un opérateur avant lui ?</translation>
+        <translation>le nombre %1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant lui ?</translation>
     </message>
     <message>
         <source>%1 is out of place here: is an operator missing before it?</source>
-        <translation>%1 n'est pas à sa place ici : manque-t-il un opérateur avant ?</translation>
+        <translation>%1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant ?</translation>
     </message>
     <message>
         <source>the function %1 is out of place here: is an operator missing before it?</source>
-        <translation>la fonction %1 n'est pas à sa place ici : manque-t-il un opérateur avant elle ?</translation>
+        <translation>la fonction %1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant elle ?</translation>
     </message>
     <message>
         <source>this parenthesis is out of place</source>
-        <translation>cette parenthèse n'est pas à sa place</translation>
+        <translation>cette parenthèse n&apos;est pas à sa place</translation>
     </message>
     <message>
         <source>a closing parenthesis is missing</source>
@@ -1009,7 +1012,7 @@
     </message>
     <message>
         <source>quotation marks have no place in a formula</source>
-        <translation>les guillemets n'ont pas leur place dans une formule</translation>
+        <translation>les guillemets n&apos;ont pas leur place dans une formule</translation>
     </message>
     <message>
         <source>a name in it is too long</source>
@@ -1021,7 +1024,7 @@
     </message>
     <message>
         <source>holds a character that has no place in a formula</source>
-        <translation>contient un caractère qui n'a pas sa place dans une formule</translation>
+        <translation>contient un caractère qui n&apos;a pas sa place dans une formule</translation>
     </message>
     <message>
         <source>cannot be read here</source>
@@ -1033,11 +1036,11 @@
     </message>
     <message>
         <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
-        <translation>est infinie telle qu'elle est écrite : elle divise par zéro ou prend le logarithme de 0</translation>
+        <translation>est infinie telle qu&apos;elle est écrite : elle divise par zéro ou prend le logarithme de 0</translation>
     </message>
     <message>
         <source>cannot be differentiated as it is written</source>
-        <translation>ne peut pas être dérivée telle qu'elle est écrite</translation>
+        <translation>ne peut pas être dérivée telle qu&apos;elle est écrite</translation>
     </message>
 </context>
 <context>
@@ -1239,7 +1242,7 @@
     </message>
     <message>
         <source>turns the view about your line of sight (not with Force 2D)</source>
-        <translation>fait tourner la vue autour de l'axe de visée (pas avec « Forcer la 2D »)</translation>
+        <translation>fait tourner la vue autour de l&apos;axe de visée (pas avec « Forcer la 2D »)</translation>
     </message>
     <message>
         <source>Shift + drag with the middle button</source>
@@ -1339,7 +1342,7 @@
     </message>
     <message>
         <source>turns the selected control points about your line of sight (not with Force 2D)</source>
-        <translation>fait tourner les points de contrôle sélectionnés autour de l'axe de visée (pas avec « Forcer la 2D »)</translation>
+        <translation>fait tourner les points de contrôle sélectionnés autour de l&apos;axe de visée (pas avec « Forcer la 2D »)</translation>
     </message>
     <message>
         <source>Ctrl + double-click with the left button</source>
@@ -1510,11 +1513,11 @@
     </message>
     <message>
         <source>The radius (slider) and the number of turns (box) of the helix</source>
-        <translation>Le rayon (curseur) et le nombre de tours (case) de l'hélice</translation>
+        <translation>Le rayon (curseur) et le nombre de tours (case) de l&apos;hélice</translation>
     </message>
     <message>
         <source>Greyed out: it shapes the helix only. Choose Helix to use it.</source>
-        <translation>Grisé : ne façonne que l'hélice. Choisissez « Hélice » pour l'utiliser.</translation>
+        <translation>Grisé : ne façonne que l&apos;hélice. Choisissez « Hélice » pour l&apos;utiliser.</translation>
     </message>
     <message>
         <source>Colour key: %1</source>
@@ -1579,10 +1582,6 @@
         <translation>« controlPoints » doit contenir deux points</translation>
     </message>
     <message>
-        <source>&quot;orientation&quot; must be four numbers, not all zero</source>
-        <translation>« orientation » doit être quatre nombres, pas tous nuls</translation>
-    </message>
-    <message>
         <source>the camera stands too far from the scene</source>
         <translation>la caméra se trouve trop loin de la scène</translation>
     </message>
@@ -1628,6 +1627,10 @@
     <message>
         <source>the parameter &quot;%1&quot; must have its value from &quot;from&quot; to &quot;to&quot;, and &quot;to&quot; past &quot;from&quot;</source>
         <translation>le paramètre « %1 » doit avoir sa valeur de « from » à « to », et « to » après « from »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be four numbers, not all zero</source>
+        <translation>« %1 » doit être quatre nombres, pas tous nuls</translation>
     </message>
 </context>
 </TS>
