@@ -719,15 +719,16 @@ void MainWindow::makeRoomForPlot(bool shown)
     const int room = available.width() - frameGeometry().width();
     if (lacking > room) {
         // No room beside the view: below it, where the view keeps at
-        // least the plot's height, or else floating at the bottom right
-        // of the screen, over the window but leaving the view whole.
+        // least the plot's height, or else floating at the bottom left of
+        // the screen, over the panel's side of the window: the view stays
+        // whole, and the curve in the middle of it in sight.
         const int below = curvaturePlot->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
         if (viewport.height() - below >= std::max(form.height(), below)) {
             addDockWidget(Qt::BottomDockWidgetArea, curvaturePlot);
         } else {
             curvaturePlot->setFloating(true);
             const QSize size = curvaturePlot->sizeHint().boundedTo(available.size());
-            curvaturePlot->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignBottom, size, available));
+            curvaturePlot->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available));
         }
         return;
     }

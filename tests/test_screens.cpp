@@ -421,8 +421,12 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     // the view's top left corner, is seen with both.
     const QRect available = window->screen()->availableGeometry();
     QTRY_VERIFY(available.contains(window->frameGeometry()));
-    if (plot && window->plot()->isFloating())
+    if (plot && window->plot()->isFloating()) {
         QTRY_VERIFY(available.contains(window->plot()->frameGeometry()));
+        // Floating over the window, it leaves the middle of the view,
+        // where the curve is, in sight.
+        QVERIFY(!window->plot()->frameGeometry().contains(viewer->mapToGlobal(viewer->rect().center())));
+    }
     auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
     QVERIFY(scroll != nullptr);
     QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
@@ -512,8 +516,13 @@ void ScreensTest::viewIsOnScreenWhereItStands()
     QRect seen = view.intersected(viewport);
     // Where the screen has no room beside or below the view, the plot
     // floats over the window: the view is compared where it is not under it.
-    if (plot && window->plot()->isFloating() && window->plot()->frameGeometry().intersects(seen))
-        seen.setRight(std::min(seen.right(), window->plot()->frameGeometry().left() - 1));
+    if (plot && window->plot()->isFloating() && window->plot()->frameGeometry().intersects(seen)) {
+        const QRect over = window->plot()->frameGeometry();
+        if (over.left() <= seen.left())
+            seen.setLeft(std::max(seen.left(), over.right() + 1));
+        else
+            seen.setRight(std::min(seen.right(), over.left() - 1));
+    }
     qInfo("view at %d,%d %dx%d, %dx%d of it seen", view.x(), view.y(), view.width(), view.height(), seen.width(),
           seen.height());
     QVERIFY(!seen.isEmpty());
