@@ -154,7 +154,7 @@ int main(int argc, char** argv)
     window.fitToScreen();
     // A scene that cannot be opened leaves the last one on screen, so that
     // a mistyped name does not lose it at the next quit.
-    const bool opened = !scenes.isEmpty() && window.openScenes(scenes);
+    const bool opened = window.openScenes(scenes);
     if (!opened && !reset)
         window.restoreLastScene();
     const int result = application.exec();

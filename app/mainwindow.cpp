@@ -732,12 +732,11 @@ void MainWindow::makeRoomForPlot(bool shown)
         }
         return;
     }
-    const int grow = lacking;
-    if (grow <= 0)
+    if (lacking <= 0)
         return;
-    resize(width() + grow, height());
+    resize(width() + lacking, height());
     keepOnScreen();
-    widenedForPlot = grow;
+    widenedForPlot = lacking;
     widthWithPlot = width();
 }
 
@@ -754,8 +753,9 @@ void MainWindow::makeRoomBelow(bool shown)
         placePanel();
         return;
     }
-    // On a short screen the column scrolls; elsewhere the window grows by
-    // what the form lacks, as far as the screen allows.
+    // On a short screen the column scrolls, and then the form lacks
+    // nothing; elsewhere the window grows by what the form lacks, as far
+    // as the screen allows.
     placePanel();
     if (heightenedForDock > 0)
         return;
@@ -867,8 +867,7 @@ bool MainWindow::event(QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange: {
+    case QEvent::Resize: {
         const QSize frame = frameGeometry().size() - geometry().size();
         // A new frame, or a size (the one given back after full screen, the
         // one from the state file) that no longer lets the frame fit.
@@ -887,8 +886,8 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Every way out saves the view: the window's close button, Quit, a
-    // signal; Esc has saved it already and saves the same again.
+    // Every way out saves the view: the window's close button, Quit, Esc
+    // (out of full screen), a signal.
     viewer()->saveStateToFile();
     // And what the user set: the curve and the panel, for the next start.
     if (lastSceneSaved) {

@@ -44,11 +44,6 @@ const Example* examples()
 }
 constexpr int kExamples = 4;
 
-bool sameFormulas(const geometry::FormulaSpec& a, const geometry::FormulaSpec& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.from == b.from && a.to == b.to;
-}
-
 // Room for this many lines of message, whatever the message.
 constexpr int kMessageLines = 3;
 
@@ -178,7 +173,7 @@ void OwnCurveDialog::showWhichExample()
 {
     const geometry::FormulaSpec now = spec();
     for (int i = 0; i < kExamples; ++i) {
-        if (sameFormulas(::examples()[i].spec, now)) {
+        if (::examples()[i].spec == now) {
             examples->setCurrentIndex(i + 1);
             return;
         }
@@ -268,9 +263,7 @@ geometry::FreeParameters OwnCurveDialog::storedParameters()
         const geometry::FreeParameter read{kept.value(0).toDouble(&ok[0]), kept.value(1).toDouble(&ok[1]),
                                            kept.value(2).toDouble(&ok[2])};
         // Whatever cannot be used is left at the default.
-        geometry::FreeParameters one;
-        one[0] = read;
-        if (kept.size() == 3 && ok[0] && ok[1] && ok[2] && geometry::usable(one))
+        if (kept.size() == 3 && ok[0] && ok[1] && ok[2] && geometry::usable(read))
             p = read;
     }
     return parameters;

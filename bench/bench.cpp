@@ -46,7 +46,6 @@
 #include <memory>
 #include <cstdio>
 #include <vector>
-#include <sys/resource.h>
 #include <time.h>
 
 namespace {
@@ -76,11 +75,19 @@ double processCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// The peak resident size of this process image: getrusage's figure is
+// carried over a fork and an exec, so that a child started by a larger
+// process reads that process's peak; the kernel's VmHWM is the image's.
 double peakResidentMiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
 }
 
 // Times each repaint of a viewer: its paint (from the paint event to the
@@ -414,21 +421,6 @@ Pace animationFigures(QGLViewer* animated, const std::function<int()>& steps, in
     return pace;
 }
 
-// The peak resident size of this process image: getrusage's figure is
-// carried over a fork and an exec, so that a child started by a larger
-// process reads that process's peak; the kernel's VmHWM is the image's.
-double peakResidentOfImageMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
 // A fresh process: its window shown, to its view's first frame.
 int startupChild(QElapsedTimer& sinceStart, bool bare, const QSize& size)
 {
@@ -458,7 +450,7 @@ int startupChild(QElapsedTimer& sinceStart, bool bare, const QSize& size)
         program->fitToScreen();
     if (!QTest::qWaitFor([&] { return shown; }, 10000))
         return 1;
-    std::printf("rss %.1f\n", peakResidentOfImageMiB());
+    std::printf("rss %.1f\n", peakResidentMiB());
     return 0;
 }
 

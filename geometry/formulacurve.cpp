@@ -683,15 +683,15 @@ private:
 
 const char* const kFreeParameterNames[kFreeParameters] = {"a", "b", "c"};
 
+bool usable(const FreeParameter& p)
+{
+    auto within = [](double v) { return std::isfinite(v) && std::abs(v) <= kLargestFreeParameter; };
+    return within(p.value) && within(p.from) && within(p.to) && p.from < p.to && p.from <= p.value && p.value <= p.to;
+}
+
 bool usable(const FreeParameters& parameters)
 {
-    for (const FreeParameter& p : parameters) {
-        auto within = [](double v) { return std::isfinite(v) && std::abs(v) <= kLargestFreeParameter; };
-        if (!within(p.value) || !within(p.from) || !within(p.to) || !(p.from < p.to) || p.value < p.from
-            || p.value > p.to)
-            return false;
-    }
-    return true;
+    return std::all_of(parameters.begin(), parameters.end(), [](const FreeParameter& p) { return usable(p); });
 }
 
 QString FormulaFault::text() const
@@ -803,7 +803,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
     try {
         curve = compileOrRefuse(spec, a, b, parameters, &refusal, stop);
     } catch (const mu::Parser::exception_type& e) {
-        refusal = fault(refusal.field.isEmpty() ? QStringLiteral("x(t), y(t), z(t)") : refusal.field, -1, plainly(e));
+        refusal = fault(refusal.field, -1, plainly(e));
     } catch (const NumberTooLarge& e) {
         refusal = fault(refusal.field, -1, e.message);
     } catch (const std::bad_alloc&) {
@@ -924,8 +924,6 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
                 back.numbers[name] = reader(numbers[i]);
             }
             expression = back(reader(named));
-        } catch (const NumberTooLarge&) {
-            throw;
         } catch (const DivisionByZero&) {
             return fail(infiniteFault(field, f));
         } catch (const std::bad_alloc&) {

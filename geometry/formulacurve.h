@@ -35,6 +35,11 @@ struct FormulaSpec {
     QString z;
     QString from = QStringLiteral("0"); // the range of t, as constant formulas ("2*pi")
     QString to = QStringLiteral("1");
+    bool operator==(const FormulaSpec& o) const
+    {
+        return x == o.x && y == o.y && z == o.z && from == o.from && to == o.to;
+    }
+    bool operator!=(const FormulaSpec& o) const { return !(*this == o); }
 };
 
 // A free parameter of the formulas: its value, and the range a slider
@@ -54,6 +59,7 @@ extern const char* const kFreeParameterNames[kFreeParameters];
 // its start, within -kLargestFreeParameter to kLargestFreeParameter, the
 // value inside its range.
 constexpr double kLargestFreeParameter = 1e6;
+bool usable(const FreeParameter& parameter);
 bool usable(const FreeParameters& parameters);
 
 // Why formulas cannot be used: the field ("x(t)", "y(t)", "z(t)", "from",

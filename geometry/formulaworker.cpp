@@ -1,7 +1,6 @@
 #include "geometry/formulaworker.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <atomic>
 #include <chrono>
@@ -49,6 +48,13 @@ Queue& queue()
 
 std::atomic<FormulaWorker*> theInstance{nullptr};
 
+// Why formulas that ran out of the worker's time are refused.
+QString tooLong()
+{
+    return QCoreApplication::translate("FormulaWorker", "takes more than %1 s to work out: write it more simply")
+        .arg(FormulaWorker::kBudgetMs / 1000);
+}
+
 void work(FormulaWorker::Job& job)
 {
     {
@@ -57,12 +63,11 @@ void work(FormulaWorker::Job& job)
         job.beganAt = std::chrono::steady_clock::now();
         job.done.notify_all();
     }
-    QElapsedTimer clock;
-    clock.start();
+    const auto deadline = job.beganAt + std::chrono::milliseconds(FormulaWorker::kBudgetMs);
     bool late = false;
     FormulaFault fault;
     auto curve = FormulaCurve::compile(job.spec, job.a, job.b, &fault, [&] {
-        late = clock.hasExpired(FormulaWorker::kBudgetMs);
+        late = std::chrono::steady_clock::now() >= deadline;
         return late || job.cancelled.load();
     }, job.parameters);
     FormulaWorker::Result result{curve, fault};
@@ -71,9 +76,7 @@ void work(FormulaWorker::Job& job)
         result.fault.message = QCoreApplication::translate("FormulaWorker", "was given up on");
     } else if (!curve && late) {
         result.fault.position = -1;
-        result.fault.message = QCoreApplication::translate("FormulaWorker",
-                                                           "takes more than %1 s to work out: write it more simply")
-                                   .arg(FormulaWorker::kBudgetMs / 1000);
+        result.fault.message = tooLong();
     }
     std::lock_guard<std::mutex> lock(job.mutex);
     job.result = std::move(result);
@@ -172,9 +175,7 @@ std::shared_ptr<const FormulaCurve> FormulaWorker::compile(const FormulaSpec& sp
         // The job keeps to the budget between its steps; a step that runs
         // on past it is not waited for much longer.
         if (!job->done.wait_until(lock, job->beganAt + milliseconds(kBudgetMs + 500), [&job] { return job->finished; }))
-            return refuse(QCoreApplication::translate("FormulaWorker",
-                                                      "takes more than %1 s to work out: write it more simply")
-                              .arg(kBudgetMs / 1000));
+            return refuse(tooLong());
     }
     Result outcome = result(job);
     if (!outcome.curve && fault != nullptr)

@@ -28,6 +28,12 @@ QJsonArray vec(const qglviewer::Vec& v)
     return {v.x, v.y, v.z};
 }
 
+// A camera's placement: where it stands, how it is turned, how wide it sees.
+QJsonObject placement(const qglviewer::Vec& position, const qglviewer::Quaternion& q, double fieldOfView)
+{
+    return {{"position", vec(position)}, {"orientation", QJsonArray{q[0], q[1], q[2], q[3]}}, {"fieldOfView", fieldOfView}};
+}
+
 // Reading with every fault said once: the first one ends the reading.
 class Reader {
 public:
@@ -120,7 +126,7 @@ public:
                 if (one.contains(QLatin1String(part.first)))
                     *part.second = number(one, part.first, -bound, bound);
             }
-            if (!failed() && !(p.from < p.to && p.from <= p.value && p.value <= p.to))
+            if (!failed() && !geometry::usable(p))
                 fail(tr("the parameter \"%1\" must have its value from \"from\" to \"to\", and \"to\" past \"from\"")
                          .arg(QLatin1String(name)));
         }
@@ -234,12 +240,9 @@ QByteArray toJson(const Scene& s)
                       {"drawFrenetBase", s.drawFrenetBase},   {"ribbonLength", s.ribbonLength},
                       {"ribbonWidth", s.ribbonWidth},         {"trialRadius", s.trialRadius},
                       {"cursor", s.cursor}};
-    const qglviewer::Quaternion& q = s.cameraOrientation;
-    QJsonObject camera{{"position", vec(s.cameraPosition)},
-                       {"orientation", QJsonArray{q[0], q[1], q[2], q[3]}},
-                       {"fieldOfView", s.fieldOfView},
-                       {"sceneRadius", s.sceneRadius},
-                       {"sceneCenter", vec(s.sceneCenter)}};
+    QJsonObject camera = placement(s.cameraPosition, s.cameraOrientation, s.fieldOfView);
+    camera.insert(QStringLiteral("sceneRadius"), s.sceneRadius);
+    camera.insert(QStringLiteral("sceneCenter"), vec(s.sceneCenter));
     QJsonObject root{{"format", "quillmark scene"},
                      {"version", kVersion},
                      {"curve", QLatin1String(kCurves[s.curve - 1])},
@@ -247,12 +250,8 @@ QByteArray toJson(const Scene& s)
                      {"panel", panel},
                      {"force2D", s.force2D},
                      {"camera", camera}};
-    if (s.force2D && s.camera3DGiven) {
-        const qglviewer::Quaternion& q3 = s.camera3DOrientation;
-        root.insert(QStringLiteral("camera3D"), QJsonObject{{"position", vec(s.camera3DPosition)},
-                                                             {"orientation", QJsonArray{q3[0], q3[1], q3[2], q3[3]}},
-                                                             {"fieldOfView", s.camera3DFieldOfView}});
-    }
+    if (s.force2D && s.camera3DGiven)
+        root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
     if (s.curve == 5) {
         QJsonObject parameters;
         for (int i = 0; i < geometry::kFreeParameters; ++i) {

@@ -47,7 +47,8 @@ struct Scene {
     qglviewer::Vec sceneCenter;
     // In the 2D mode, the perspective camera that leaving it gives back.
     bool camera3DGiven = false;
-    qglviewer::Vec camera3DPosition;
+    // Where a part is left out, the start camera's.
+    qglviewer::Vec camera3DPosition{0.0, 0.0, 2.61313};
     qglviewer::Quaternion camera3DOrientation;
     double camera3DFieldOfView = 0.785398;
 };

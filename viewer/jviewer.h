@@ -148,7 +148,6 @@ public:
     // but a regular file, keeping a rejected file beside itself first; a
     // failure is one line on standard error, never a modal box.
     void saveStateToFile() override;
-    // Whether saveStateToFile() writes at all (on by default).
     // The perspective camera as it stood when the 2D mode was entered,
     // which leaving the mode gives back; a scene saved in 2D keeps it.
     struct Placement {
@@ -156,9 +155,12 @@ public:
         qglviewer::Quaternion orientation;
         qreal fieldOfView = 0.0;
         qglviewer::Vec pivot;
+        static Placement of(const qglviewer::Camera& camera);
+        void applyTo(qglviewer::Camera& camera) const;
     };
     const Placement& placementBefore2D() const { return placement3D; }
     void setPlacementBefore2D(const Placement& placement) { placement3D = placement; }
+    // Whether saveStateToFile() writes at all (on by default).
     void setStateSaving(bool on) { stateSaving = on; }
     // Whether the viewer reads and writes StateFile.xml at all; set before
     // the viewer is first shown (on by default).

@@ -246,19 +246,19 @@ QPoint JViewer::readoutCorner() const
     const QFont font = QApplication::font();
     const int size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
     const int baseline = int(1.5 * size);
-    return QPoint(margin, baseline + QFontMetrics(QFont()).descent() + margin);
+    return QPoint(margin, baseline + QFontMetrics(font).descent() + margin);
 }
 
 void JViewer::postDraw()
 {
-    if (axisIsDrawn()) {
+    const bool axes = axisIsDrawn();
+    if (axes) {
         glPushAttrib(GL_LIGHTING_BIT);
         lightAxes();
-        QGLViewer::postDraw();
-        glPopAttrib();
-    } else {
-        QGLViewer::postDraw();
     }
+    QGLViewer::postDraw();
+    if (axes)
+        glPopAttrib();
     if (readoutOn && textIsEnabled())
         drawReadoutCard();
     if (!style.labels)

@@ -131,10 +131,7 @@ QDomElement JViewer::domElement(const QString& name, QDomDocument& document) con
     if (mode2D && !flat.isNull()) {
         qglviewer::Camera perspective(*camera());
         perspective.setType(qglviewer::Camera::PERSPECTIVE);
-        perspective.setPosition(placement3D.position);
-        perspective.setOrientation(placement3D.orientation);
-        perspective.setFieldOfView(placement3D.fieldOfView);
-        perspective.setPivotPoint(placement3D.pivot);
+        placement3D.applyTo(perspective);
         element.replaceChild(perspective.domElement(QStringLiteral("Camera"), document), flat);
     }
     const QWidget* top = window();

@@ -55,16 +55,26 @@ void JViewer::recentreSelection()
     }
 }
 
+JViewer::Placement JViewer::Placement::of(const Camera& camera)
+{
+    return {camera.position(), camera.orientation(), camera.fieldOfView(), camera.pivotPoint()};
+}
+
+void JViewer::Placement::applyTo(Camera& camera) const
+{
+    camera.setPosition(position);
+    camera.setOrientation(orientation);
+    camera.setFieldOfView(fieldOfView);
+    camera.setPivotPoint(pivot);
+}
+
 void JViewer::S_Make2D()
 {
     mode2D = !mode2D;
     if (mode2D) {
         // The 3D view as it stands, to be given back on leaving: the plane
         // view's placement and zoom are of no use to a perspective camera.
-        placement3D.position = camera()->position();
-        placement3D.orientation = camera()->orientation();
-        placement3D.fieldOfView = camera()->fieldOfView();
-        placement3D.pivot = camera()->pivotPoint();
+        placement3D = Placement::of(*camera());
         camera()->setType(Camera::ORTHOGRAPHIC);
         camera()->frame()->setPosition(Vec(0.0, 0.0, 1.0));
         camera()->setOrientation(Quaternion());
@@ -84,10 +94,7 @@ void JViewer::S_Make2D()
     } else {
         camera()->setType(Camera::PERSPECTIVE);
         camera()->frame()->setConstraint(cameraConstraint3D);
-        camera()->setPosition(placement3D.position);
-        camera()->setOrientation(placement3D.orientation);
-        camera()->setFieldOfView(placement3D.fieldOfView);
-        camera()->setPivotPoint(placement3D.pivot);
+        placement3D.applyTo(*camera());
         selectionFrame->setConstraint(frameConstraint3D);
         displaySet(true);
         Q_EMIT DisplayQstring(QStringLiteral("2D mode OFF"));

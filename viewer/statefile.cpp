@@ -226,31 +226,24 @@ private:
                 path.setAttribute(QLatin1String(name), QLatin1String(value));
         }
         double speed = 1.0;
-        if (path.hasAttribute(QStringLiteral("speed"))
-            && (!number(path, QStringLiteral("speed"), speed) || std::abs(speed) < kSlowestPath
-                || std::abs(speed) > kFastestPath)) {
+        if (!number(path, QStringLiteral("speed"), speed) || std::abs(speed) < kSlowestPath
+            || std::abs(speed) > kFastestPath) {
             replace(path, QStringLiteral("speed"), QStringLiteral("1"));
             speed = 1.0;
         }
         int period = 40;
-        if (path.hasAttribute(QStringLiteral("period"))) {
-            const QString text = path.attribute(QStringLiteral("period"));
-            period = text.toInt(&ok);
-            if (!ok || text != text.trimmed() || period < kShortestPeriod || period > kLongestPeriod) {
-                replace(path, QStringLiteral("period"), QStringLiteral("40"));
-                period = 40;
-            }
+        if (!whole(path, "period", period) || period < kShortestPeriod || period > kLongestPeriod) {
+            replace(path, QStringLiteral("period"), QStringLiteral("40"));
+            period = 40;
         }
         // Where the path stands: within its key frames, or the library
         // reads past the last one.
         double time = 0.0;
-        if (path.hasAttribute(QStringLiteral("time")) && !number(path, QStringLiteral("time"), time))
-            time = first - 1.0;
-        if (time < first || time > last)
+        if (!number(path, QStringLiteral("time"), time) || time < first || time > last)
             replace(path, QStringLiteral("time"), QString::number(first, 'g', 17));
         for (const char* flag : {"closedPath", "loop"}) {
             const QString name = QLatin1String(flag);
-            if (path.hasAttribute(name) && !isBoolean(path.attribute(name)))
+            if (!isBoolean(path.attribute(name)))
                 replace(path, name, QStringLiteral("false"));
         }
         // A loop goes back by the path's length once per step: a step
