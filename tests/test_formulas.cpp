@@ -77,6 +77,7 @@ private Q_SLOTS:
     void freeParametersShapeTheFamily();
     void freeParametersUsed_data();
     void freeParametersUsed();
+    void freeParametersOutsideTheirRangesRefused();
     void locallyUndefinedIsSaidSo();
     void ownParameterAndArcLength();
     void refusals_data();
@@ -254,14 +255,20 @@ void FormulasTest::freeParametersUsed()
     for (int i = 0; i < geometry::kFreeParameters; ++i)
         QCOMPARE(compiled->uses(i), used.contains(QLatin1String(geometry::kFreeParameterNames[i])));
     QCOMPARE(compiled->usesAnyParameter(), !used.isEmpty());
-    // Values outside their ranges, or a range turned round, are not worked with.
-    geometry::FreeParameters outside = freeParameters(1.0, 3.0, 1.0);
-    QVERIFY(FormulaCurve::compile(curve, kA, kB, &fault, {}, outside) == nullptr);
+}
+
+// Values outside their ranges, or a range turned round, are not worked with.
+void FormulasTest::freeParametersOutsideTheirRangesRefused()
+{
+    geometry::FormulaFault fault;
+    const geometry::FreeParameters outside = freeParameters(1.0, 3.0, 1.0);
+    QVERIFY(FormulaCurve::compile(spec("a*t", "b*t", "c"), kA, kB, &fault, {}, outside) == nullptr);
     QCOMPARE(fault.field, QStringLiteral("a, b, c"));
     geometry::FreeParameters turned;
     turned[2].from = 2.0;
     turned[2].to = -2.0;
     QVERIFY(!geometry::usable(turned));
+    QVERIFY(!geometry::usable(turned[2]));
     QVERIFY(geometry::usable(geometry::FreeParameters()));
 }
 
@@ -499,7 +506,6 @@ void FormulasTest::hostileFormulas_data()
     // A range whose width is past any double.
     QTest::newRow("range past doubles") << spec("t", "t", "0", "-1e308", "1e308") << "between -1,000,000,000 and"
                                         << 0.0;
-    // A long number in a library's message is cut to its first digits.
     // A number a double holds only as zero, in the derivative.
     QTest::newRow("number past doubles in the derivative") << spec("t*10^(-400)", "t", "0")
                                                            << "its first derivative cannot be evaluated" << 0.0;

@@ -106,7 +106,6 @@ private Q_SLOTS:
     void escapeLeavesFullScreenBeforeItQuits_data();
     void escapeLeavesFullScreenBeforeItQuits();
     void quitInFullScreenComesBackFullAndFilled();
-    void theSizeLeftComesBackOnScreen_data();
     void theSizeLeftComesBackOnScreen();
     void resetStartsFromTheProgramsOwnView();
 
@@ -143,8 +142,10 @@ void MainWindowTest::cleanup()
     safefile::setFaultHook({});
     WindowFixture::cleanup();
     // The next test's window starts from the program's own view, not in
-    // full screen after one that left its file there.
-    QFile::remove(QStringLiteral("StateFile.xml"));
+    // full screen after one that left its file there, and no copy kept
+    // beside it is taken for the next test's.
+    for (const QString& name : QDir().entryList({QStringLiteral("StateFile.xml*")}))
+        QFile::remove(name);
 }
 
 void MainWindowTest::titleMenusAndForm()
@@ -482,7 +483,6 @@ void MainWindowTest::everyExitSavesTheView_data()
 void MainWindowTest::everyExitSavesTheView()
 {
     QFETCH(QString, exit);
-    QFile::remove(QStringLiteral("StateFile.xml"));
     exitsignals::install(window, [this] { window->close(); });
     viewer->camera()->setPosition(qglviewer::Vec(0.25, -0.5, 3.5));
     if (exit == QLatin1String("Esc")) {
@@ -525,7 +525,6 @@ void MainWindowTest::escapeLeavesFullScreenBeforeItQuits()
 {
     QFETCH(bool, fullScreen);
     QFETCH(bool, lecture);
-    QFile::remove(QStringLiteral("StateFile.xml"));
     if (lecture)
         QTest::keyClick(viewer, Qt::Key_L);
     if (fullScreen) {
@@ -550,9 +549,11 @@ void MainWindowTest::escapeLeavesFullScreenBeforeItQuits()
 
 void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
 {
-    for (const QString& name : QDir().entryList({QStringLiteral("StateFile.xml*")}))
-        QFile::remove(name);
-    const QSize normal = window->size();
+    // A size of the user's, not the one the program opens with.
+    const QRect available = window->screen()->availableGeometry();
+    const QSize normal = QSize(1000, 520).boundedTo(available.size() - (window->frameGeometry().size() - window->size()));
+    window->resize(normal);
+    QTRY_COMPARE(window->size(), normal);
     QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(window->isFullScreen());
     window->quitAction->trigger();
@@ -595,43 +596,25 @@ void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
     QTRY_VERIFY(!window->isFullScreen());
     QVERIFY(window->isVisible());
     QTRY_COMPARE(window->size(), normal);
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
     viewer->saveStateToFile();
     QCOMPARE(QDir().entryList({QStringLiteral("StateFile.xml*")}), QStringList{QStringLiteral("StateFile.xml")});
     viewer->setStateSaving(false);
 }
 
-void MainWindowTest::theSizeLeftComesBackOnScreen_data()
-{
-    QTest::addColumn<bool>("fullScreen");
-    QTest::newRow("quit in the window") << false;
-    QTest::newRow("quit in full screen") << true;
-}
-
-// The size the user left the window at comes back at the next start, and
-// after full screen, with the window manager's frame inside the screen.
+// The size the user left the window at comes back at the next start, with
+// the window manager's frame inside the screen (after full screen: above).
 void MainWindowTest::theSizeLeftComesBackOnScreen()
 {
-    QFETCH(bool, fullScreen);
-    for (const QString& name : QDir().entryList({QStringLiteral("StateFile.xml*")}))
-        QFile::remove(name);
     const QRect available = window->screen()->availableGeometry();
     const QSize frame = window->frameGeometry().size() - window->size();
     const QSize left = QSize(1000, 520).boundedTo(available.size() - frame);
     window->resize(left);
     QTRY_COMPARE(window->size(), left);
-    if (fullScreen) {
-        window->fullScreenAction->trigger();
-        QTRY_VERIFY(window->isFullScreen());
-    }
     window->quitAction->trigger();
     QTRY_VERIFY(!window->isVisible());
     letTheQuitGoBy();
     OPEN_WINDOW();
-    if (fullScreen) {
-        QTRY_VERIFY(window->isFullScreen());
-        QTest::keyClick(viewer, Qt::Key_Escape);
-        QTRY_VERIFY(!window->isFullScreen());
-    }
     QTRY_COMPARE(window->size(), left);
     QTRY_VERIFY2(available.contains(window->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")

@@ -31,20 +31,7 @@
 
 using qglviewer::Vec;
 
-namespace {
-
-// The widget a user (or a screen reader) finds by its name.
-template <class Widget>
-Widget* named(QWidget* window, const QString& name)
-{
-    for (Widget* w : window->findChildren<Widget*>()) {
-        if (w->accessibleName() == name)
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace
+using testsupport::named;
 
 class OwnCurveTest : public testsupport::WindowFixture {
     Q_OBJECT

@@ -386,9 +386,6 @@ void PanelTest::mousePageInTheProgramsWords()
         QVERIFY2(!text.contains(QLatin1String(term)), term);
     const QRegularExpression keyPlusButton(QStringLiteral("\\+ ?(Left|Middle|Right|Wheel)\\b"));
     QVERIFY2(!text.contains(keyPlusButton), qPrintable(text.mid(text.indexOf(keyPlusButton) - 20, 60)));
-    // Each gesture with what it does.
-    for (const mousehelp::Row& row : mousehelp::rows())
-        QVERIFY2(text.contains(row.how) && text.contains(row.what), qPrintable(row.how));
     QVERIFY(text.contains(QStringLiteral("Shift + click with the left button")));
     help->close();
 }

@@ -457,11 +457,7 @@ void ScenesTest::lastSceneComesBackAtTheNextStart()
     OPEN_WINDOW();
     QVERIFY(!window->restoreLastScene());
     form->RadioButton3_2->click();
-    form->Slider3->setValue(17);
-    form->SpinBox1->setValue(4);
-    form->CheckBox3->click();
-    form->CheckBox7->click();
-    form->Slider4->setValue(12);
+    setPanelOffItsStart();
     form->Slider1->setValue(130);
     const QString set = testsupport::panelState(form, viewer);
     if (exit == QLatin1String("Quit")) {

@@ -399,14 +399,9 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
                          QStringLiteral("0"), QStringLiteral("4*pi")});
         QVERIFY(testsupport::applyOwnCurve(editor));
         editor->hide();
-        auto sliderB = [this] {
-            for (QSlider* slider : window->findChildren<QSlider*>())
-                if (slider->accessibleName() == QCoreApplication::translate("ParameterDock", "parameter %1").arg(QLatin1Char('b'))
-                    && slider->isVisible())
-                    return true;
-            return false;
-        };
-        QTRY_VERIFY(sliderB());
+        const QString b = QCoreApplication::translate("ParameterDock", "parameter %1").arg(QLatin1Char('b'));
+        QTRY_VERIFY(testsupport::named<QSlider>(window, b) != nullptr
+                    && testsupport::named<QSlider>(window, b)->isVisible());
     }
     if (plot) {
         window->plotAction->trigger();

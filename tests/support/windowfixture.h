@@ -46,6 +46,17 @@ inline bool applyOwnCurve(OwnCurveDialog* editor)
     return done.wait(10000) && done.first().first().toBool();
 }
 
+// The widget a user (or a screen reader) finds by its name.
+template <class Widget>
+Widget* named(QWidget* window, const QString& name)
+{
+    for (Widget* w : window->findChildren<Widget*>()) {
+        if (w->accessibleName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace testsupport
 
 // In a test function of a WindowFixture: a new window, shown, or the test fails.
