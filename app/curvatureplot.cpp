@@ -71,28 +71,6 @@ QChart* makeChart(const QString& title, QLineSeries*& estimate, QLineSeries*& ex
     return chart;
 }
 
-// The range shown: that of the exact values, with a margin; estimates
-// that shoot off near a point without curvature are clipped. A quantity
-// that is never negative (the curvature) gets no negative axis.
-void fitTicks(QChart* chart, QValueAxis* axis, double from, double to, bool horizontal);
-
-void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, double leastMargin = 0.0)
-{
-    double lo = 0.0, hi = 0.0;
-    bool first = true;
-    for (double v : values) {
-        if (!std::isfinite(v))
-            continue;
-        lo = first ? v : std::min(lo, v);
-        hi = first ? v : std::max(hi, v);
-        first = false;
-    }
-    const double margin =
-        std::max({0.1 * (hi - lo), 1e-3 * std::max(std::abs(hi), std::abs(lo)) + 1e-6, leastMargin});
-    auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    fitTicks(chart, axis, neverNegative ? std::max(0.0, lo - margin) : lo - margin, hi + margin, false);
-}
-
 // Whether the axis' ticks over [from, to], every step from the anchor 0,
 // meet zero exactly: the axis adds the step to its lowest tick again and
 // again, and a step such as 0.2 added three times to -0.6 misses zero by a
@@ -169,6 +147,26 @@ void fitTicks(QChart* chart, QValueAxis* axis, double from, double to, bool hori
         axis->setLabelFormat(format);
     if (axis->min() != from || axis->max() != to)
         axis->setRange(from, to);
+}
+
+// The range shown: that of the exact values, with a margin; estimates
+// that shoot off near a point without curvature are clipped. A quantity
+// that is never negative (the curvature) gets no negative axis.
+void fitRange(QChart* chart, const QVector<double>& values, bool neverNegative, double leastMargin = 0.0)
+{
+    double lo = 0.0, hi = 0.0;
+    bool first = true;
+    for (double v : values) {
+        if (!std::isfinite(v))
+            continue;
+        lo = first ? v : std::min(lo, v);
+        hi = first ? v : std::max(hi, v);
+        first = false;
+    }
+    const double margin =
+        std::max({0.1 * (hi - lo), 1e-3 * std::max(std::abs(hi), std::abs(lo)) + 1e-6, leastMargin});
+    auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    fitTicks(chart, axis, neverNegative ? std::max(0.0, lo - margin) : lo - margin, hi + margin, false);
 }
 
 } // namespace

@@ -97,11 +97,11 @@ int main(int argc, char** argv)
         render::Request request;
         QString why;
         if (!render::parse(arguments, &request, &why)) {
-            std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(why)));
+            safetext::say(why);
             return 2;
         }
         if (!render::startServer(&why)) {
-            std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(why)));
+            safetext::say(why);
             return 1;
         }
         int result = 1;

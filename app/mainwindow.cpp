@@ -571,6 +571,13 @@ void tell(QWidget* parent, const QString& title, const QString& text)
     box->show();
 }
 
+// A scene that cannot be opened, said in a box that does not wait.
+void tellNotOpened(QWidget* parent, const QString& path, const QString& why)
+{
+    tell(parent, QCoreApplication::translate("MainWindow", "Open Scene"),
+         QCoreApplication::translate("MainWindow", "%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
 } // namespace
 
 void MainWindow::chooseSceneToOpen()
@@ -581,7 +588,7 @@ void MainWindow::chooseSceneToOpen()
         return;
     QString why;
     if (!openScene(path, &why))
-        tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+        tellNotOpened(this, path, why);
 }
 
 bool MainWindow::openScenes(const QStringList& paths)
@@ -593,15 +600,14 @@ bool MainWindow::openScenes(const QStringList& paths)
         QStringList others;
         for (const QString& other : paths.mid(1))
             others << safetext::value(other);
-        std::fprintf(stderr, "quillmark: one window shows one scene: opening %s, not %s\n",
-                     qPrintable(safetext::value(path)), qPrintable(safetext::line(others.join(QStringLiteral(", ")))));
+        safetext::say(QStringLiteral("one window shows one scene: opening %1, not %2")
+                          .arg(safetext::value(path), others.join(QStringLiteral(", "))));
     }
     QString why;
     if (openScene(path, &why))
         return true;
-    std::fprintf(stderr, "quillmark: %s cannot be opened: %s\n", qPrintable(safetext::value(path)),
-                 qPrintable(safetext::line(why)));
-    tell(this, tr("Open Scene"), tr("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), why));
+    safetext::say(QStringLiteral("%1 cannot be opened: %2").arg(safetext::value(path), why));
+    tellNotOpened(this, path, why);
     return false;
 }
 
@@ -621,8 +627,7 @@ bool MainWindow::restoreLastScene()
     if (openScene(path, &why))
         return true;
     if (QFileInfo::exists(path))
-        std::fprintf(stderr, "quillmark: the last scene, %s, is not restored: %s\n",
-                     qPrintable(safetext::value(path)), qPrintable(safetext::line(why)));
+        safetext::say(QStringLiteral("the last scene, %1, is not restored: %2").arg(safetext::value(path), why));
     return false;
 }
 
@@ -896,8 +901,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         const bool saved = QDir().mkpath(QFileInfo(path).path()) ? saveScene(path, &why)
                                                                  : (why = tr("its folder cannot be made"), false);
         if (!saved)
-            std::fprintf(stderr, "quillmark: the last scene is not saved in %s: %s\n",
-                         qPrintable(safetext::value(path)), qPrintable(safetext::line(why)));
+            safetext::say(QStringLiteral("the last scene is not saved in %1: %2").arg(safetext::value(path), why));
     }
     QMainWindow::closeEvent(event);
     // Closing the window ends the program, even while the help window or

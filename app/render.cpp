@@ -30,11 +30,6 @@ namespace {
 
 pid_t server = -1;
 
-void say(const QString& line)
-{
-    std::fprintf(stderr, "quillmark: %s\n", qPrintable(safetext::line(line)));
-}
-
 // Runs the event loop until ready() holds, for at most milliseconds.
 template <typename Ready>
 bool waitUntil(Ready ready, int milliseconds)
@@ -180,21 +175,21 @@ int run(const Request& request)
         },
         10000);
     if (!started || viewer->context() == nullptr || !viewer->context()->isValid()) {
-        say(QStringLiteral("no OpenGL context to draw with"));
+        safetext::say(QStringLiteral("no OpenGL context to draw with"));
         return 1;
     }
     QString why;
     if (!window.openScene(request.scene, &why)) {
-        say(QStringLiteral("%1 cannot be opened: %2").arg(safetext::value(request.scene), why));
+        safetext::say(QStringLiteral("%1 cannot be opened: %2").arg(safetext::value(request.scene), why));
         return 1;
     }
     const QImage picture = viewer->renderPicture(request.size, request.white);
     if (picture.isNull()) {
-        say(QStringLiteral("cannot draw a picture of %1x%2").arg(request.size.width()).arg(request.size.height()));
+        safetext::say(QStringLiteral("cannot draw a picture of %1x%2").arg(request.size.width()).arg(request.size.height()));
         return 1;
     }
     if (!picturefile::write(picture, picturefile::withDefaultSuffix(request.output), &why)) {
-        say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
+        safetext::say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
         return 1;
     }
     return 0;

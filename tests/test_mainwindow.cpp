@@ -432,15 +432,11 @@ void MainWindowTest::wheelUpZoomsInAsTheHelpSays()
     auto distance = [this] { return (viewer->camera()->position() - viewer->camera()->pivotPoint()).norm(); };
     const double before = distance();
     const QPoint centre = viewer->rect().center();
-    QWheelEvent up(centre, viewer->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                   Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewer, &up);
+    testsupport::wheel(viewer, centre, 120);
     viewer->camera()->frame()->stopSpinning();
     const double nearer = distance();
     QVERIFY2(nearer < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(nearer)));
-    QWheelEvent down(centre, viewer->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewer, &down);
+    testsupport::wheel(viewer, centre, -120);
     QVERIFY(distance() > nearer);
 }
 

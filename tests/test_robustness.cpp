@@ -26,7 +26,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QWheelEvent>
 #include <QtGui/qopengl.h>
 
 #include "viewer/safefile.h"
@@ -182,6 +181,13 @@ private:
     __user_cap_data_struct saved[2]{};
 };
 
+
+// Puts bytes where the next window reads its state from.
+bool writeStateFile(const QByteArray& bytes)
+{
+    QFile file(QStringLiteral("StateFile.xml"));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 } // namespace
 
 // On the form alone, so that what is checked of the window's place and
@@ -294,11 +300,7 @@ void RobustnessTest::startsUsableWhateverTheStateFile()
     QFETCH(QByteArray, content);
     QFETCH(QString, complaint);
     QFETCH(bool, keepsTheCamera);
-    {
-        QFile file(QStringLiteral("StateFile.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    QVERIFY(writeStateFile(content));
     Warnings warnings;
     OPEN_WINDOW(); // and the watchdog fails the run on any modal box
     JViewer* v = viewer;
@@ -395,9 +397,7 @@ void RobustnessTest::cameraPathsPlaySafely()
         QByteArray content = stateFile({});
         content.replace(" </Camera>\n", "  <KeyFrameInterpolator index=\"1\" " + path.toUtf8()
                                             + "</KeyFrameInterpolator>\n </Camera>\n");
-        QFile file(QStringLiteral("StateFile.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        QVERIFY(writeStateFile(content));
     }
     Warnings warnings;
     OPEN_WINDOW();
@@ -459,9 +459,7 @@ void RobustnessTest::mouseWorksWhateverTheSensitivities()
     {
         QString content = QString::fromUtf8(stateFile({}));
         content.replace(QRegularExpression(QStringLiteral("(\\w+Sens)=\"[^\"]*\"")), QStringLiteral("\\1=\"%1\"").arg(value));
-        QFile file(QStringLiteral("StateFile.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content.toUtf8());
+        QVERIFY(writeStateFile(content.toUtf8()));
     }
     Warnings warnings;
     OPEN_WINDOW();
@@ -486,9 +484,7 @@ void RobustnessTest::mouseWorksWhateverTheSensitivities()
         QVERIFY2(sensitivity >= 0.05 && sensitivity <= 20.0, qPrintable(QString::number(sensitivity)));
     const double distance = camera->position().norm();
     for (int notch : {120, -120}) {
-        QWheelEvent wheel(QPointF(middle), QPointF(viewer->mapToGlobal(middle)), QPoint(), QPoint(0, notch),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewer, &wheel);
+        testsupport::wheel(viewer, middle, notch);
         const double ratio = camera->position().norm() / distance;
         QVERIFY2(ratio > 0.02 && ratio < 3.0 && ratio != 1.0, qPrintable(QString::number(ratio)));
     }
@@ -515,11 +511,7 @@ void RobustnessTest::rejectedFileKeptOnceWhenSavingFails()
     // it, start after start: one copy, not one per start.
     QByteArray junk("<QGLViewer><State stereo=\"true\"/>");
     junk += QByteArray(3 * statefile::kMaxBytes, ' ');
-    {
-        QFile file(QStringLiteral("StateFile.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(junk);
-    }
+    QVERIFY(writeStateFile(junk));
     statefile::setRenameHook([](const QString&, const QString&) { return false; });
     safefile::setFaultHook([](const QString&) { return false; });
     for (int start = 0; start < 3; ++start) {
@@ -591,11 +583,7 @@ void RobustnessTest::fifoNeverBlocks()
 
 void RobustnessTest::failedSaveKeepsTheOldFile()
 {
-    {
-        QFile file(QStringLiteral("StateFile.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(stateFile({}));
-    }
+    QVERIFY(writeStateFile(stateFile({})));
     Warnings warnings;
     OPEN_WINDOW();
     viewer->camera()->setPosition(Vec(0.0, 0.0, 4.0));
@@ -613,11 +601,7 @@ void RobustnessTest::failedSaveKeepsTheOldFile()
 
 void RobustnessTest::unreadableStateFile()
 {
-    {
-        QFile file(QStringLiteral("StateFile.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(stateFile({}));
-    }
+    QVERIFY(writeStateFile(stateFile({})));
     QVERIFY(QFile::setPermissions(QStringLiteral("StateFile.xml"), QFileDevice::Permissions()));
     // Unreadable to whoever runs the test, root too.
     FilePermissionsHold permissions;
@@ -721,9 +705,7 @@ void RobustnessTest::longSessionOfRandomUse()
             break;
         case 8: {
             const QPoint at = somewhere();
-            QWheelEvent wheel(QPointF(at), QPointF(v->mapToGlobal(at)), QPoint(), QPoint(0, pick(2) ? 120 : -120),
-                              Qt::NoButton, pick(2) ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(v, &wheel);
+            testsupport::wheel(v, at, pick(2) ? 120 : -120, pick(2) ? Qt::ControlModifier : Qt::NoModifier);
             break;
         }
         case 9:

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QWheelEvent>
 
 using qglviewer::Camera;
 using qglviewer::Quaternion;
@@ -267,9 +266,7 @@ void SelectionTest::leaving2DGivesBackThe3DCamera()
     // A view of the user's own: turned, and zoomed by the wheel.
     drag(Qt::LeftButton, Qt::NoModifier, QPoint(200, 200), QPoint(260, 170));
     const QPoint middle = viewer->rect().center();
-    QWheelEvent out(QPointF(middle), QPointF(viewer->mapToGlobal(middle)), QPoint(), QPoint(0, -120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewer, &out);
+    testsupport::wheel(viewer, middle, -120);
     const Vec position3D = camera->position();
     const Quaternion orientation3D = camera->orientation();
     const qreal fieldOfView = camera->fieldOfView();
@@ -290,9 +287,7 @@ void SelectionTest::leaving2DGivesBackThe3DCamera()
     force2D();
     QVERIFY(viewer->mode2D);
     if (zoomed) {
-        QWheelEvent in(QPointF(middle), QPointF(viewer->mapToGlobal(middle)), QPoint(), QPoint(0, 600),
-                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewer, &in);
+        testsupport::wheel(viewer, middle, 600);
         drag(Qt::RightButton, Qt::NoModifier, QPoint(200, 200), QPoint(260, 230));
         QVERIFY((camera->position() - Vec(0.0, 0.0, 1.0)).norm() > 0.01);
     }
@@ -365,9 +360,7 @@ void SelectionTest::in2DTheSelectionStaysOnThePlane()
     QCOMPARE_VEC(position(1), b2, 1e-9);
 
     // Ctrl + wheel would move it in depth: nothing leaves the plane.
-    QWheelEvent wheel(QPointF(moved), QPointF(viewer->mapToGlobal(moved)), QPoint(), QPoint(0, 240),
-                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewer, &wheel);
+    testsupport::wheel(viewer, moved, 240, Qt::ControlModifier);
     repaint();
     QVERIFY(std::abs(position(0).z) < 1e-9 && std::abs(position(1).z) < 1e-9);
 }

@@ -1,5 +1,7 @@
 #include "viewer/safetext.h"
 
+#include <cstdio>
+
 namespace safetext {
 
 namespace {
@@ -85,6 +87,11 @@ QString line(const QString& text)
 {
     int used = 0;
     return escape(text, false, -1, &used);
+}
+
+void say(const QString& message)
+{
+    std::fprintf(stderr, "quillmark: %s\n", qPrintable(line(message)));
 }
 
 } // namespace safetext

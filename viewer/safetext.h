@@ -28,4 +28,7 @@ QString value(const QString& text);
 // through here.
 QString line(const QString& text);
 
+// Writes "quillmark: " and the message, made one line(), to standard error.
+void say(const QString& message);
+
 } // namespace safetext

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QWheelEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -76,6 +77,15 @@ inline void drag(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers 
 }
 
 // The centre of a slider's handle, where a drag of it starts.
+// One turn of the mouse wheel over widget at a point, by delta eighths of
+// a degree (120 a notch, away from the user when positive).
+inline void wheel(QWidget* widget, const QPoint& at, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
 inline QPoint sliderHandleCentre(QSlider* slider)
 {
     QStyleOptionSlider option;
