@@ -860,9 +860,12 @@ void MainWindow::changeEvent(QEvent* event)
             });
         }
         // Back from full screen, the library restores the old position,
-        // which need not lie on the screen any more.
-        if (!isFullScreen())
+        // which need not lie on the screen any more; the window manager
+        // places and sizes the window in its own time after.
+        if (!isFullScreen() && wasFullScreen) {
+            backFromFullScreen = true;
             QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+        }
     }
 }
 
@@ -872,11 +875,17 @@ bool MainWindow::event(QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
-    case QEvent::Resize: {
+    case QEvent::Resize:
+    case QEvent::WindowStateChange: {
         const QSize frame = frameGeometry().size() - geometry().size();
         // A new frame, or a size (the one given back after full screen, the
-        // one from the state file) that no longer lets the frame fit.
-        const bool outside = event->type() == QEvent::Resize && !availableArea().contains(frameGeometry());
+        // one from the state file) that no longer lets the frame fit; back
+        // from full screen, a place that does not either, until the frame
+        // first lands inside (after that, where the user drags it is theirs).
+        const bool inside = availableArea().contains(frameGeometry());
+        const bool outside = !inside && (event->type() == QEvent::Resize || backFromFullScreen);
+        if (inside && !isFullScreen())
+            backFromFullScreen = false;
         if ((frame != knownFrame || outside) && isVisible()) {
             knownFrame = frame;
             QTimer::singleShot(0, this, &MainWindow::keepOnScreen);

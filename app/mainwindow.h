@@ -180,6 +180,7 @@ private:
     bool lastSceneSaved = true;
     QSize knownFrame; // what the frame adds to the window, as last seen
     QSize sizeBeforeFullScreen;
+    bool backFromFullScreen = false; // and not yet placed inside the screen
     bool leftRestoredFullScreen = false;
     int widenedForPlot = 0; // what the window grew by for the plot
     int widthWithPlot = 0;  // and its width then
