@@ -108,6 +108,13 @@ MainWindow::MainWindow(QWidget* parent)
     scrollArea->setWidget(panel);
     setCentralWidget(scrollArea);
     formHeight = panel->minimumSizeHint().height();
+    settling = new QTimer(this);
+    settling->setSingleShot(true);
+    settling->setInterval(250);
+    connect(settling, &QTimer::timeout, this, [this] {
+        knownFrame = frameGeometry().size() - geometry().size();
+        keepOnScreen();
+    });
 
     chooseSceneFile = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, tr("Save Scene"), suggested, tr("Quillmark scenes (*.quillmark)"));
@@ -860,12 +867,11 @@ void MainWindow::changeEvent(QEvent* event)
             });
         }
         // Back from full screen, the library restores the old position,
-        // which need not lie on the screen any more; the window manager
-        // places and sizes the window in its own time after.
-        if (!isFullScreen() && wasFullScreen) {
-            backFromFullScreen = true;
-            QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
-        }
+        // which need not lie on the screen any more, and the window manager
+        // places, sizes and frames the window in its own time after, in
+        // steps: the window is kept on the screen once they have stopped.
+        if (!isFullScreen() && wasFullScreen)
+            settling->start();
     }
 }
 
@@ -875,17 +881,15 @@ bool MainWindow::event(QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange: {
+    case QEvent::Resize: {
+        if (settling->isActive()) {
+            settling->start(); // not done yet
+            break;
+        }
         const QSize frame = frameGeometry().size() - geometry().size();
-        // A new frame, or a size (the one given back after full screen, the
-        // one from the state file) that no longer lets the frame fit; back
-        // from full screen, a place that does not either, until the frame
-        // first lands inside (after that, where the user drags it is theirs).
-        const bool inside = availableArea().contains(frameGeometry());
-        const bool outside = !inside && (event->type() == QEvent::Resize || backFromFullScreen);
-        if (inside && !isFullScreen())
-            backFromFullScreen = false;
+        // A new frame, or a size (the one from the state file, say) that
+        // no longer lets the frame fit; where the user drags it is theirs.
+        const bool outside = event->type() == QEvent::Resize && !availableArea().contains(frameGeometry());
         if ((frame != knownFrame || outside) && isVisible()) {
             knownFrame = frame;
             QTimer::singleShot(0, this, &MainWindow::keepOnScreen);

@@ -14,6 +14,7 @@ class QAction;
 class QRadioButton;
 class QActionGroup;
 class QScrollArea;
+class QTimer;
 class SavePictureDialog;
 class ViewerInterface;
 class CurvaturePlot;
@@ -180,7 +181,7 @@ private:
     bool lastSceneSaved = true;
     QSize knownFrame; // what the frame adds to the window, as last seen
     QSize sizeBeforeFullScreen;
-    bool backFromFullScreen = false; // and not yet placed inside the screen
+    QTimer* settling = nullptr; // back from full screen, until the window manager has done
     bool leftRestoredFullScreen = false;
     int widenedForPlot = 0; // what the window grew by for the plot
     int widthWithPlot = 0;  // and its width then

@@ -78,6 +78,16 @@ void letTheQuitGoBy()
     loop.exec();
 }
 
+// Where the window's frame stands, for a failure to show.
+QString placeOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect available = window->screen()->availableGeometry();
+    return QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
+        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+        .arg(available.x()).arg(available.y()).arg(available.width()).arg(available.height());
+}
+
 } // namespace
 
 class MainWindowTest : public testsupport::WindowFixture {
@@ -535,6 +545,9 @@ void MainWindowTest::escapeLeavesFullScreenBeforeItQuits()
         QVERIFY(window->isVisible());
         QCOMPARE(window->lectureAction->isChecked(), lecture);
         QVERIFY(!QFile::exists(QStringLiteral("StateFile.xml")));
+        // Wherever the window manager puts it back, its frame ends on the
+        // screen, title bar and all.
+        QTRY_VERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()), qPrintable(placeOf(window)));
     }
     // In the window, it quits, saving.
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : viewer, Qt::Key_Escape);
@@ -592,7 +605,7 @@ void MainWindowTest::quitInFullScreenComesBackFullAndFilled()
     QTRY_VERIFY(!window->isFullScreen());
     QVERIFY(window->isVisible());
     QTRY_COMPARE(window->size(), normal);
-    QTRY_VERIFY(available.contains(window->frameGeometry()));
+    QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(placeOf(window)));
     viewer->saveStateToFile();
     QCOMPARE(QDir().entryList({QStringLiteral("StateFile.xml*")}), QStringList{QStringLiteral("StateFile.xml")});
     viewer->setStateSaving(false);
@@ -612,12 +625,7 @@ void MainWindowTest::theSizeLeftComesBackOnScreen()
     letTheQuitGoBy();
     OPEN_WINDOW();
     QTRY_COMPARE(window->size(), left);
-    QTRY_VERIFY2(available.contains(window->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())
-                                .arg(window->frameGeometry().width())
-                                .arg(window->frameGeometry().height())));
+    QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(placeOf(window)));
     viewer->setStateSaving(false);
 }
 
