@@ -1,0 +1,120 @@
+#pragma once
+
+#include "geometry/curve.h"
+#include "geometry/localgeometry.h"
+
+#include <QGLViewer/vec.h>
+
+#include <vector>
+
+// The moving trihedron at a point, and how it moves: the three planes it
+// spans, the velocity and acceleration, the Darboux vector it turns about,
+// the osculating sphere, and along the whole curve the curves of centres of
+// curvature and of osculating spheres. Each object exactly, from the
+// curve's own derivatives, and estimated from the samples the picture is
+// drawn from, so that the two can be shown side by side. Numbers and
+// vertex lists only: the viewer draws them.
+namespace geometry {
+
+using qglviewer::Vec;
+
+// Why the osculating sphere is what it is at a point.
+enum class SphereShape {
+    Sphere,       // a sphere: the curve is curved and twisted here
+    CircleSphere, // the curvature is stationary (rho' = 0): the sphere of the
+                  // osculating circle, centred at the centre of curvature
+    Plane,        // the torsion vanishes: the curve is plane here, and the
+                  // sphere opens into its osculating plane
+    None,         // no osculating circle (no curvature, a stop, no point): no sphere
+};
+
+struct OsculatingSphere {
+    SphereShape shape = SphereShape::None;
+    Vec centre; // r + rho N + (rho' / tau) B; for a plane, the centre of curvature
+    double radius = 0.0; // sqrt(rho^2 + (rho' / tau)^2); 0 for a plane or none
+};
+
+// The trihedron and its objects at one point, exactly from the curve's
+// jets, in the curve's own parameter t.
+struct ExactTrihedron {
+    bool defined = false; // a curved point: T, N and B exist
+    double u = 0.0;       // the cursor
+    double t = 0.0;       // the curve's own parameter there
+    Vec point;            // r(t)
+    Vec velocity;         // r'(t), in the curve's own parameter
+    Vec acceleration;     // r''(t)
+    double speed = 0.0;   // |r'(t)|
+    double arcLength = 0.0; // s from the start of the range
+    // Unit vectors; only where defined (tangent also at a straight point).
+    Vec tangent;
+    Vec normal;
+    Vec binormal;
+    double curvature = 0.0;
+    double torsion = 0.0;
+    // d kappa / ds, from r', r'' and r''' (no fourth derivative is needed),
+    // and rho' = d(1 / kappa) / ds = -(d kappa / ds) / kappa^2.
+    double curvatureRate = 0.0;
+    double radiusRate = 0.0;
+    Vec curvatureCentre; // r + N / kappa
+    Vec darboux;         // tau T + kappa B: the axis the trihedron turns about
+    OsculatingSphere sphere;
+};
+ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local);
+
+// The same objects estimated from the samples around the cursor: the
+// Frenet base and curvature of the local geometry's estimate, its torsion
+// estimate, r' and r'' by the central differences of the samples at
+// u - 2h ... u + 2h (in the curve's own parameter), the Darboux vector from
+// those, the arc length as the length of the polyline of samples at steps
+// of h from the start to u, and the osculating sphere as the sphere through
+// the four samples at u - 2h, u - h, u + h, u + 2h (the limit of such
+// spheres is the osculating sphere). Undefined where the base estimate is.
+struct EstimatedTrihedron {
+    bool defined = false;
+    Vec point;
+    Vec velocity;
+    Vec acceleration;
+    double speed = 0.0;
+    double arcLength = 0.0;
+    Vec tangent;
+    Vec normal;
+    Vec binormal;
+    double curvature = 0.0;
+    double torsion = 0.0;
+    bool torsionDefined = false;
+    Vec darboux;
+    OsculatingSphere sphere; // Plane where the four samples lie in a plane to rounding
+};
+EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& local, double h);
+
+// The three planes at a point, as squares centred on it: each the corner
+// points of a quad (counter-clockwise about its normal), with half side
+// halfSide, spanned by two of the base's vectors: osculating (T, N),
+// normal (N, B), rectifying (T, B). Empty where the base is not given.
+struct TrihedronPlanes {
+    std::vector<Vec> osculating;
+    std::vector<Vec> normal;
+    std::vector<Vec> rectifying;
+};
+TrihedronPlanes trihedronPlanes(const Vec& point, const Vec& tangent, const Vec& normal, const Vec& binormal,
+                                double halfSide);
+
+// The curve of centres of curvature r + rho N and the curve of centres of
+// osculating spheres, along the whole range at the cursor's u = 0, 1/n,
+// ..., 1, exactly from the jets. Each is a set of polylines: a polyline is
+// broken where its centre does not exist (no curvature; for the spheres
+// also no torsion, where the centre goes off to infinity) or lies further
+// than farAway from the curve's point (near an inflection the centre of
+// curvature runs off to infinity, and a line drawn to it would be false).
+struct CentresCurves {
+    std::vector<std::vector<Vec>> curvatureCentres;
+    std::vector<std::vector<Vec>> sphereCentres;
+};
+CentresCurves centresCurves(const Curve& curve, int n, double farAway);
+
+// A size for the objects drawn at the cursor: the diagonal of the box
+// around the curve's points at u = 0, 1/n, ..., 1 (the finite ones); 1 for
+// a curve with no finite point.
+double curveScale(const Curve& curve, int n = 256);
+
+} // namespace geometry
