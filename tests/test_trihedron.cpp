@@ -155,48 +155,59 @@ void TrihedronTest::osculatingSphere_data()
     QTest::addColumn<SphereShape>("shape");
     QTest::addColumn<Vec>("centre");
     QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("radiusRate"); // rho' = d rho / ds
     // A circular helix: kappa is constant, so the sphere is the osculating
     // circle's, centred at the centre of curvature, of radius rho.
     for (double t : {0.0, 0.3, 0.77}) {
         const HelixForm start{0.1, 10.0};
         QTest::addRow("start helix at t = %g", t)
-            << "start helix" << t << SphereShape::CircleSphere << start.centreOfCurvature(t) << start.rho();
+            << "start helix" << t << SphereShape::CircleSphere << start.centreOfCurvature(t) << start.rho() << 0.0;
         const HelixForm wide{0.2, 1.0};
         QTest::addRow("wide helix at t = %g", t)
-            << "wide helix" << t << SphereShape::CircleSphere << wide.centreOfCurvature(t) << wide.rho();
+            << "wide helix" << t << SphereShape::CircleSphere << wide.centreOfCurvature(t) << wide.rho() << 0.0;
     }
     // The twisted cubic (t, t^2, t^3): c = r + rho N + (rho' / tau) B and
     // R = sqrt(rho^2 + (rho' / tau)^2) worked out symbolically (GiNaC, from
-    // the formulas' derivatives, to 30 digits): the values are rational
+    // the formulas' derivatives, rho' as d(1 / kappa)/dt / |r'|, evaluated
+    // to 30 digits and given here to 24): the centres are rational
     // (13/16, -53/32, 9/4) with R = sqrt(8445) / 32 at t = 1/2, and
     // (20, -25, 12) with R = sqrt(1158) at t = 1. At t = 0 the curve is
     // symmetric under t -> -t (a half turn about y), kappa is stationary
     // and the sphere is the circle's: centre (0, 1/2, 0), R = 1/2.
     QTest::newRow("twisted cubic at t = 0") << "twisted cubic" << 0.0 << SphereShape::CircleSphere << Vec(0, 0.5, 0)
-                                            << 0.5;
+                                            << 0.5 << 0.0;
     QTest::newRow("twisted cubic at t = 1/2") << "twisted cubic" << 0.5 << SphereShape::Sphere
-                                              << Vec(0.8125, -1.65625, 2.25) << std::sqrt(8445.0) / 32.0;
+                                              << Vec(0.8125, -1.65625, 2.25) << std::sqrt(8445.0) / 32.0
+                                              << 2.10316317529117648560010;
     QTest::newRow("twisted cubic at t = 1") << "twisted cubic" << 1.0 << SphereShape::Sphere << Vec(20, -25, 12)
-                                            << std::sqrt(1158.0);
+                                            << std::sqrt(1158.0) << 5.28863639133189755091357;
     // Viviani's curve lies on the sphere of radius 2 about the origin: that
     // sphere is its osculating sphere everywhere. At t = 0 kappa is
     // stationary, and the sphere is the circle's there too.
-    for (double t : {0.7, 2.0, -3.0})
-        QTest::addRow("viviani at t = %g", t) << "viviani" << t << SphereShape::Sphere << Vec(0, 0, 0) << 2.0;
-    QTest::newRow("viviani at t = 0") << "viviani" << 0.0 << SphereShape::CircleSphere << Vec(0, 0, 0) << 2.0;
+    // Its rho' symbolically as the cubic's.
+    const struct {
+        double t;
+        double radiusRate;
+    } viviani[] = {{0.7, -0.263422133469760527581206}, {2.0, -0.438964760120180751221051},
+                   {-3.0, 0.0755817892643074661307802}};
+    for (const auto& row : viviani)
+        QTest::addRow("viviani at t = %g", row.t)
+            << "viviani" << row.t << SphereShape::Sphere << Vec(0, 0, 0) << 2.0 << row.radiusRate;
+    QTest::newRow("viviani at t = 0") << "viviani" << 0.0 << SphereShape::CircleSphere << Vec(0, 0, 0) << 2.0
+                                      << 0.0;
     // The conical helix (t cos t, t sin t, t), symbolically as the cubic.
     QTest::newRow("conical helix at t = 1")
         << "conical helix" << 1.0 << SphereShape::Sphere
         << Vec(-0.875632931511951210673841, 0.222695980799006470157231, 1.428571428571428571428571)
-        << 1.603567451474546308107321;
+        << 1.603567451474546308107321 << 0.400891862868636577026830;
     QTest::newRow("conical helix at t = 5")
         << "conical helix" << 5.0 << SphereShape::Sphere
         << Vec(0.0940943159144054247965334, 0.364232769658411041152625, 9.354838709677419354838710)
-        << 6.879821646648859967041086;
+        << 6.879821646648859967041086 << 0.189035425461248271624025;
     QTest::newRow("conical helix at t = 10")
         << "conical helix" << 10.0 << SphereShape::Sphere
         << Vec(0.189109030630804414392507, 0.0551508777672517127786959, 19.62264150943396226415094)
-        << 14.01455023786088262969960;
+        << 14.01455023786088262969960 << 0.0985369208741359894673848;
 }
 
 void TrihedronTest::osculatingSphere()
@@ -206,9 +217,14 @@ void TrihedronTest::osculatingSphere()
     QFETCH(SphereShape, shape);
     QFETCH(Vec, centre);
     QFETCH(double, radius);
+    QFETCH(double, radiusRate);
     const CurvePtr c = curveNamed(curve);
     QVERIFY(c);
     const Cursor cursor = at(*c, cursorAt(*c, t));
+    QVERIFY2(std::abs(cursor.exact.radiusRate - radiusRate) <= 1e-9 * std::max(1.0, std::abs(radiusRate)),
+             qPrintable(QString::number(cursor.exact.radiusRate, 'g', 17)));
+    const double kappa = cursor.exact.curvature;
+    QVERIFY(std::abs(cursor.exact.curvatureRate + radiusRate * kappa * kappa) <= 1e-9 * std::max(1.0, kappa));
     const geometry::OsculatingSphere& exact = cursor.exact.sphere;
     QCOMPARE(shapeName(exact.shape), shapeName(shape));
     QCOMPARE_VEC(exact.centre, centre, 1e-9 * radius);
@@ -338,31 +354,35 @@ void TrihedronTest::centresOfCurvatureOfAHelix()
 void TrihedronTest::centresCurvesBreak_data()
 {
     QTest::addColumn<QString>("curve");
+    QTest::addColumn<int>("steps");
     QTest::addColumn<double>("farAway");
     QTest::addColumn<int>("curvaturePieces");
     QTest::addColumn<int>("spherePieces");
     // The sine wave bends the other way at t = 1/4, 1/2, 3/4, where its
     // centre of curvature runs off to infinity; plane, it has no spheres.
-    QTest::newRow("sine wave") << "sine wave" << 1.0 << 4 << 0;
-    QTest::newRow("twisted cubic, in one piece") << "twisted cubic" << 100.0 << 1 << 1;
+    QTest::newRow("sine wave") << "sine wave" << 256 << 1.0 << 4 << 0;
+    QTest::newRow("twisted cubic, in one piece") << "twisted cubic" << 256 << 100.0 << 1 << 1;
     // Its sphere at t = 1 has a radius of 34: farther than 20 from the
     // point, the spheres' centres stop short of the end.
-    QTest::newRow("twisted cubic, spheres too far") << "twisted cubic" << 20.0 << 1 << 1;
-    // (t, 0.1 / (t - 1/2), t^3): a pole the curve breaks its polyline at,
-    // and a torsion, (4.8 t - 0.6) / (t - 1/2)^4, that vanishes at t = 1/8,
-    // where the sphere's centre goes off to infinity.
-    QTest::newRow("pole") << "pole" << 1e9 << 2 << 3;
+    QTest::newRow("twisted cubic, spheres too far") << "twisted cubic" << 256 << 20.0 << 1 << 1;
+    // (t, 0.1 / (t - 1/2), t^3) has a pole, where the curve breaks its
+    // polyline: in 257 steps it lies between two finite points, and only the
+    // curve knows to break there. Its torsion, (4.8 t - 0.6) / (t - 1/2)^4,
+    // vanishes at t = 1/8, where the sphere's centre goes off to infinity:
+    // in 256 steps, one lands there (and one on the pole).
+    QTest::newRow("pole between two steps") << "pole" << 257 << 1e9 << 2 << 2;
+    QTest::newRow("no torsion, no sphere") << "pole" << 256 << 1e9 << 2 << 3;
 }
 
 void TrihedronTest::centresCurvesBreak()
 {
     QFETCH(QString, curve);
+    QFETCH(int, steps);
     QFETCH(double, farAway);
     QFETCH(int, curvaturePieces);
     QFETCH(int, spherePieces);
     const CurvePtr c = curveNamed(curve);
     QVERIFY(c);
-    const int steps = 256;
     const geometry::CentresCurves centres = geometry::centresCurves(*c, steps, farAway);
     QCOMPARE(int(centres.curvatureCentres.size()), curvaturePieces);
     QCOMPARE(int(centres.sphereCentres.size()), spherePieces);
