@@ -111,8 +111,8 @@ struct EstimatedTrihedron {
     OsculatingSphere sphere; // Plane where the four samples lie in a plane to rounding
 };
 EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& local, double h);
-// The estimated osculating sphere alone, from the five samples at
-// u - 2h ... u + 2h (the base, for a Plane's centre, and the four): what a
+// The estimated osculating sphere alone, from the samples around u (the
+// base at u - 2h ... u + 2h, for a Plane's centre, and the four): what a
 // repaint needs, without the estimate's arc length, whose polyline costs
 // a sample per step of h from the start.
 OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h);

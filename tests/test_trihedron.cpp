@@ -317,12 +317,18 @@ void TrihedronTest::sphereShapes()
     }
 }
 
-void TrihedronTest::centresOfCurvatureOfAHelix_data()
+// The helices of the tables: radius r, n turns.
+void helixRows()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<double>("n");
     QTest::newRow("start helix") << 0.1 << 10.0;
     QTest::newRow("wide helix of one turn") << 0.2 << 1.0;
+}
+
+void TrihedronTest::centresOfCurvatureOfAHelix_data()
+{
+    helixRows();
 }
 
 void TrihedronTest::centresOfCurvatureOfAHelix()
@@ -409,10 +415,7 @@ void TrihedronTest::centresCurvesBreak()
 
 void TrihedronTest::darbouxOfAHelixIsConstant_data()
 {
-    QTest::addColumn<double>("r");
-    QTest::addColumn<double>("n");
-    QTest::newRow("start helix") << 0.1 << 10.0;
-    QTest::newRow("wide helix of one turn") << 0.2 << 1.0;
+    helixRows();
 }
 
 void TrihedronTest::darbouxOfAHelixIsConstant()
