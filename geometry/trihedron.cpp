@@ -247,9 +247,11 @@ ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local)
     tri.curvatureRate = stationary ? 0.0 : b.curvatureRate;
     tri.radiusRate = stationary ? 0.0 : -b.curvatureRate / (tri.curvature * tri.curvature);
     tri.curvatureCentre = tri.point + tri.normal / tri.curvature;
+    // Where the torsion has no value, neither has the axis the base turns about.
+    if (!exact.torsionKnown)
+        return tri;
     tri.darboux = tri.torsion * tri.tangent + tri.curvature * tri.binormal;
-    if (exact.torsionKnown)
-        tri.sphere = sphereOf(tri.curvatureCentre, tri.binormal, tri.curvature, tri.torsion, tri.radiusRate);
+    tri.sphere = sphereOf(tri.curvatureCentre, tri.binormal, tri.curvature, tri.torsion, tri.radiusRate);
     return tri;
 }
 

@@ -70,7 +70,8 @@ struct ExactTrihedron {
     double curvatureRate = 0.0;
     double radiusRate = 0.0;
     Vec curvatureCentre; // r + N / kappa
-    Vec darboux;         // tau T + kappa B: the axis the trihedron turns about; null where not defined
+    Vec darboux;         // tau T + kappa B: the axis the trihedron turns about; null where not
+                         // defined or where the torsion has no value
     OsculatingSphere sphere;
 };
 ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local);
