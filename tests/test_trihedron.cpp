@@ -29,9 +29,9 @@ using CurvePtr = std::shared_ptr<const geometry::Curve>;
 CurvePtr own(const char* x, const char* y, const char* z, const char* from, const char* to)
 {
     geometry::FormulaFault fault;
-    const geometry::FormulaSpec spec{QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z),
+    const geometry::FormulaSpec formulas{QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z),
                                      QString::fromLatin1(from), QString::fromLatin1(to)};
-    CurvePtr curve = geometry::FormulaCurve::compile(spec, kA, kB, &fault);
+    CurvePtr curve = geometry::FormulaCurve::compile(formulas, kA, kB, &fault);
     if (!curve)
         qWarning("%s refused: %s", x, qPrintable(fault.text()));
     return curve;
