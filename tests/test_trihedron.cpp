@@ -30,7 +30,7 @@ CurvePtr own(const char* x, const char* y, const char* z, const char* from, cons
 {
     geometry::FormulaFault fault;
     const geometry::FormulaSpec formulas{QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z),
-                                     QString::fromLatin1(from), QString::fromLatin1(to)};
+                                         QString::fromLatin1(from), QString::fromLatin1(to)};
     CurvePtr curve = geometry::FormulaCurve::compile(formulas, kA, kB, &fault);
     if (!curve)
         qWarning("%s refused: %s", x, qPrintable(fault.text()));
