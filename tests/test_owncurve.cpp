@@ -83,7 +83,7 @@ void OwnCurveTest::applyShowsTheCurveAndUnchecksTheButtons()
     OwnCurveDialog* editor = window->ownCurveEditor();
     QVERIFY(editor->isVisible());
     // The examples start from something worth seeing.
-    QCOMPARE(editor->examples->count(), 5);
+    QCOMPARE(editor->examples->count(), 7);
     editor->examples->setCurrentIndex(3);
     Q_EMIT editor->examples->activated(3);
     QVERIFY(editor->x->text().contains(QStringLiteral("sin(t)")));
