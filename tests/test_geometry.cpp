@@ -613,6 +613,10 @@ void GeometryTest::arcLengthParameter()
         QVERIFY2(std::abs(base->arcLength().at(t) - s) < 1e-9 * total, qPrintable(QString::number(s)));
         QCOMPARE_VEC(arc.point(s), base->point(t), 1e-15);
     }
+    // Asked for its own arc length, the curve in s gives s back.
+    QVERIFY(std::abs(arc.arcLength().total() / total - 1.0) < 1e-9);
+    for (double s : {0.0, 0.3 * total, 0.77 * total})
+        QVERIFY(std::abs(arc.arcLength().at(s) - s) < 1e-9 * total);
     for (double u : {0.0, 0.013, 0.25, 0.5, 0.731, 0.999, 1.0}) {
         const double s = arc.parameter().at(u);
         const double t = arc.baseParameter(s);
