@@ -79,10 +79,16 @@ ArcLengthCurve::ArcLengthCurve(std::shared_ptr<const Curve> base)
     nodes.resize(std::size_t(n) + 1);
     lengths.resize(nodes.size());
     speeds.resize(nodes.size());
+    bends.resize(nodes.size());
     for (int i = 0; i <= n; ++i) {
         const double t = i == n ? range.to : range.from + range.length() * i / n;
         nodes[std::size_t(i)] = t;
-        speeds[std::size_t(i)] = speedOf(*inner, t);
+        const Jet j = inner->jet(t);
+        const double v = j.d1.norm();
+        speeds[std::size_t(i)] = std::isfinite(v) ? v : 0.0;
+        // d2t/ds2 = -(r'.r'') / v^4
+        const double bend = -(j.d1 * j.d2) / (v * v * v * v);
+        bends[std::size_t(i)] = std::isfinite(bend) ? bend : 0.0;
         if (i % kSteps == 0)
             lengths[std::size_t(i)] = arc.at(t);
         else
@@ -100,17 +106,21 @@ double ArcLengthCurve::within(double s) const
     const double ds = lengths[k + 1] - lengths[k];
     if (!(ds > 0.0))
         return lo;
-    // The cubic through both ends with slopes dt/ds = 1/v there, in x =
-    // (s - s_k) / ds; where the curve stops at an end, the straight line.
+    // The quintic through both ends with dt/ds = 1/v and d2t/ds2 there, in
+    // x = (s - s_k) / ds: true to rounding on a smooth stretch, so that one
+    // look at the length confirms it. Where the curve stops at an end, the
+    // straight line.
     const double x = std::clamp((s - lengths[k]) / ds, 0.0, 1.0);
     double t = lo + x * (hi - lo);
     if (speeds[k] > 0.0 && speeds[k + 1] > 0.0) {
-        const double m0 = ds / speeds[k];
-        const double m1 = ds / speeds[k + 1];
-        const double hermite = (2 * x * x * x - 3 * x * x + 1) * lo + (x * x * x - 2 * x * x + x) * m0
-                               + (-2 * x * x * x + 3 * x * x) * hi + (x * x * x - x * x) * m1;
-        if (hermite > lo && hermite < hi)
-            t = hermite;
+        const double x2 = x * x, x3 = x2 * x, x4 = x3 * x, x5 = x4 * x;
+        const double quintic = (1 - 10 * x3 + 15 * x4 - 6 * x5) * lo + (10 * x3 - 15 * x4 + 6 * x5) * hi
+                               + (x - 6 * x3 + 8 * x4 - 3 * x5) * (ds / speeds[k])
+                               + (-4 * x3 + 7 * x4 - 3 * x5) * (ds / speeds[k + 1])
+                               + 0.5 * (x2 - 3 * x3 + 3 * x4 - x5) * (ds * ds * bends[k])
+                               + 0.5 * (x3 - 2 * x4 + x5) * (ds * ds * bends[k + 1]);
+        if (quintic > lo && quintic < hi)
+            t = quintic;
     }
     const double tolerance = 1e-14 * std::max(parameter().to, 1e-300);
     for (int i = 0; i < 60; ++i) {

@@ -40,7 +40,7 @@ public:
 
 private:
     // The base's parameter at s in [0, length]: in the table's step that
-    // holds s, from a cubic guess (dt/ds = 1/v at its ends) by Newton's
+    // holds s, from a quintic guess (dt/ds and d2t/ds2 at its ends) by Newton's
     // method on the length from the step's start, kept inside the step by
     // bisection.
     double within(double s) const;
@@ -49,6 +49,7 @@ private:
     std::vector<double> nodes;  // the base's parameter at the steps' ends
     std::vector<double> lengths; // s there
     std::vector<double> speeds;  // |r'| there
+    std::vector<double> bends;   // d2t/ds2 there
 };
 
 } // namespace geometry
