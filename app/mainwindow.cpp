@@ -7,8 +7,10 @@
 #include "app/parameterdock.h"
 #include "app/savepicture.h"
 #include "app/viewerinterface.h"
+#include "geometry/arclengthcurve.h"
 #include "geometry/readout.h"
 #include "viewer/jviewer.h"
+#include "viewer/parameters.h"
 
 #include "points/selectablething.h"
 #include "viewer/safefile.h"
@@ -30,6 +32,8 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QSlider>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -286,6 +290,18 @@ void MainWindow::createActions()
         });
     }
 
+    // The parameter: the curve's own, or its arc length s.
+    parameterGroup = new QActionGroup(this);
+    parameterGroup->setExclusive(true);
+    ownParameterAction = checkable(make("ownParameterAction", QString()));
+    arcLengthAction = checkable(make("arcLengthAction", tr("Parameter &Arc Length s")));
+    parameterGroup->addAction(ownParameterAction);
+    parameterGroup->addAction(arcLengthAction);
+    connect(ownParameterAction, &QAction::triggered, this, [this] { chooseParameter(false); });
+    connect(arcLengthAction, &QAction::triggered, this, [this] { chooseParameter(true); });
+    connect(viewer(), &JViewer::curveChanged, this, &MainWindow::syncParameterActions);
+    syncParameterActions();
+
     helpAction = make("helpAction", tr("&Help"));
     connect(helpAction, &QAction::triggered, viewer(), &QGLViewer::help);
     keyboardAndMouseAction = make("keyboardAndMouseAction", tr("&Keyboard and Mouse"));
@@ -333,6 +349,11 @@ void MainWindow::createMenus()
     curve->addAction(ownCurveAction);
     curve->addSeparator();
     curve->addAction(ownCurveEditorAction);
+    curve->addSeparator();
+    curve->addAction(ownParameterAction);
+    curve->addAction(arcLengthAction);
+    // Why s is not offered, where it is not.
+    curve->setToolTipsVisible(true);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -412,6 +433,46 @@ std::array<QRadioButton*, 4> MainWindow::curveButtons() const
     return {panel->RadioButton1, panel->RadioButton2, panel->RadioButton3, panel->RadioButton3_2};
 }
 
+void MainWindow::chooseParameter(bool arcLength)
+{
+    JViewer* view = viewer();
+    // Where the cursor stands, in the curve's own parameter.
+    const std::shared_ptr<const geometry::Curve> before = view->currentCurve();
+    const geometry::Curve& base = *view->ownParameterCurve();
+    const double at = before->parameter().at(double(view->alpha));
+    const auto* inS = dynamic_cast<const geometry::ArcLengthCurve*>(before.get());
+    const double t = inS != nullptr ? inS->baseParameter(at) : at;
+    view->setArcLengthParameter(arcLength);
+    // The same point in the parameter the curve runs in now.
+    const std::shared_ptr<const geometry::Curve> after = view->currentCurve();
+    const geometry::Parameter& p = after->parameter();
+    const double now = p.arcLength ? base.arcLength().at(t) : t;
+    const double u = p.length() != 0.0 ? (now - p.from) / p.length() : 0.0;
+    QSlider* cursor = panel->Slider1;
+    if (std::isfinite(u))
+        cursor->setValue(std::clamp(int(std::lround(u * parameters::kCursor.hi)), cursor->minimum(), cursor->maximum()));
+    syncParameterActions();
+}
+
+void MainWindow::syncParameterActions()
+{
+    JViewer* view = viewer();
+    const geometry::Curve& base = *view->ownParameterCurve();
+    ownParameterAction->setText(tr("&Parameter %1").arg(base.parameter().name));
+    const bool possible = view->arcLengthPossible();
+    arcLengthAction->setEnabled(possible);
+    if (possible)
+        arcLengthAction->setToolTip(tr("The cursor, the readout, the plot and the animation in the arc length s, "
+                                       "from 0 to the curve's length %1")
+                                        .arg(QLocale().toString(base.arcLength().total(), 'g', 6)));
+    else if (!base.arcLength().complete())
+        arcLengthAction->setToolTip(tr("Not for this curve: its formulas have no point on part of its range, so it "
+                                       "has no length to measure s along"));
+    else
+        arcLengthAction->setToolTip(tr("Not for this curve: it has no length (it stands still), so s cannot run"));
+    (view->inArcLength() ? arcLengthAction : ownParameterAction)->setChecked(true);
+}
+
 void MainWindow::syncCurveActions()
 {
     const bool own = viewer()->curveType == JViewer::kOwnCurve;
@@ -444,6 +505,7 @@ scene::Scene MainWindow::currentScene() const
     s.trialRadius = panel->Slider2->value();
     s.cursor = panel->Slider1->value();
     s.force2D = panel->CheckBox2->isChecked();
+    s.arcLength = view->arcLengthChosen();
     const qglviewer::Camera* camera = view->camera();
     s.cameraPosition = camera->position();
     s.cameraOrientation = camera->orientation();
@@ -503,6 +565,9 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     panel->Slider4_2->setValue(s.ribbonLength);
     panel->Slider4->setValue(s.ribbonWidth);
     panel->Slider2->setValue(s.trialRadius);
+    // The parameter before the cursor, which is a step in it.
+    view->setArcLengthParameter(s.arcLength);
+    syncParameterActions();
     panel->Slider1->setValue(s.cursor);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);

@@ -67,6 +67,10 @@ public:
     QAction* curveActions[4];
     QAction* ownCurveAction;       // the own curve shown, in step with the radio buttons
     QAction* ownCurveEditorAction; // Own Curve...
+    // The parameter the curve runs in, one of the two checked: its own
+    // ("Parameter t", named as the curve names it) or its arc length.
+    QAction* ownParameterAction;
+    QAction* arcLengthAction;
     QAction* helpAction;
     QAction* keyboardAndMouseAction;
     QAction* aboutAction;
@@ -163,6 +167,12 @@ private:
     void makeRoomBelow(bool shown);
     // The Curve menu's check marks as the viewer's curve is.
     void syncCurveActions();
+    // Puts the curve in its arc length (or back in its own parameter),
+    // the cursor kept at the nearest step to the point it was at.
+    void chooseParameter(bool arcLength);
+    // The parameter entries as the curve on screen is: the check mark on
+    // the parameter it runs in, s offered only where it has a length.
+    void syncParameterActions();
     // The form's four curve buttons, in the order of curveType (1 to 4).
     std::array<QRadioButton*, 4> curveButtons() const;
     // Places the camera, as it points, so that the whole curve is in view.
@@ -174,6 +184,7 @@ private:
     QScrollArea* panelScroll = nullptr; // holds the panel on a short screen
     int formHeight = 0;                 // the form's least height with its panel
     QActionGroup* curveGroup;
+    QActionGroup* parameterGroup;
     SavePictureDialog* pictureDialog = nullptr;
     CurvaturePlot* curvaturePlot;
     OwnCurveDialog* ownCurveDialog = nullptr;

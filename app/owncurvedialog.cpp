@@ -39,10 +39,20 @@ const Example* examples()
         {QT_TRANSLATE_NOOP("OwnCurveDialog", "Conical helix from A to B"),
          {QStringLiteral("Ax + (Bx - Ax)*t + 0.2*t*cos(12*pi*t)"), QStringLiteral("Ay + (By - Ay)*t"),
           QStringLiteral("Az + (Bz - Az)*t + 0.2*t*sin(12*pi*t)"), QStringLiteral("0"), QStringLiteral("1")}},
+        // One arc in two parametrisations, both regular (t^3 has a stop at
+        // t = 0 alone, outside the range): at the same point T, N, B, the
+        // curvature and the torsion agree, r' does not; in arc length the
+        // two are one curve.
+        {QT_TRANSLATE_NOOP("OwnCurveDialog", "Twisted cubic arc, in t"),
+         {QStringLiteral("0.2*t"), QStringLiteral("0.2*t^2"), QStringLiteral("0.2*t^3"), QStringLiteral("0.5"),
+          QStringLiteral("1.5")}},
+        {QT_TRANSLATE_NOOP("OwnCurveDialog", "The same arc, in t^3 for t"),
+         {QStringLiteral("0.2*t^3"), QStringLiteral("0.2*t^6"), QStringLiteral("0.2*t^9"), QStringLiteral("0.5^(1/3)"),
+          QStringLiteral("1.5^(1/3)")}},
     };
     return list;
 }
-constexpr int kExamples = 4;
+constexpr int kExamples = 6;
 
 // Room for this many lines of message, whatever the message.
 constexpr int kMessageLines = 3;

@@ -35,6 +35,9 @@ struct Parameter {
     QString name = QStringLiteral("t");
     double from = 0.0;
     double to = 1.0;
+    // The arc length from the curve's start, from 0 to its length (to):
+    // the readout says of how much.
+    bool arcLength = false;
 
     double at(double u) const { return from + u * (to - from); }
     double length() const { return to - from; }

@@ -212,6 +212,13 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
     r.parameterName = local.parameter.name;
     r.parameterValue = parameterValue(locale, local);
     r.parameter = text(QT_TRANSLATE_NOOP("geometry", "%1 = %2"), plain).arg(r.parameterName, r.parameterValue);
+    if (local.parameter.arcLength) {
+        // s of the whole length, at the value's own decimals.
+        LocalGeometry whole = local;
+        whole.t = local.parameter.to;
+        r.parameter = text(QT_TRANSLATE_NOOP("geometry", "%1 = %2 of %3"), plain)
+                          .arg(r.parameterName, r.parameterValue, parameterValue(locale, whole));
+    }
     const ExactGeometry& exact = local.exact;
     const QString kappaName = text(QT_TRANSLATE_NOOP("geometry", "\u03ba"), plain);
     if (exact.shape != Shape::Curved || !exact.curvatureKnown) {

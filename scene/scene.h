@@ -37,6 +37,9 @@ struct Scene {
     int trialRadius = parameters::kTrialRadius.start;
     int cursor = parameters::kCursor.start;
     bool force2D = false;
+    // The curve in its arc length s in place of its own parameter; a scene
+    // from before this choice opens in the own parameter.
+    bool arcLength = false;
     // The camera; without one (cameraGiven false) the view frames the
     // curve from the start direction.
     bool cameraGiven = true;

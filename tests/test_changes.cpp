@@ -146,6 +146,9 @@ void ChangesTest::curveChangedOncePerRealChange_data()
     QTest::newRow("a control point moved") << "point" << 1;
     QTest::newRow("the cursor") << "cursor" << 0;
     QTest::newRow("the circle") << "circle" << 0;
+    QTest::newRow("the parameter to arc length") << "arc length" << 1;
+    QTest::newRow("arc length again") << "arc length again" << 0;
+    QTest::newRow("arc length where there is none") << "arc length of a point" << 0;
 }
 
 void ChangesTest::curveChangedOncePerRealChange()
@@ -158,8 +161,20 @@ void ChangesTest::curveChangedOncePerRealChange()
         (void)viewer->grabFramebuffer();
         QCoreApplication::processEvents();
     }
+    if (change == QLatin1String("arc length again")) {
+        viewer->setArcLengthParameter(true);
+        QCoreApplication::processEvents();
+    } else if (change == QLatin1String("arc length of a point")) {
+        // The spiral on one point is the origin alone: no length.
+        form->RadioButton3->click();
+        viewer->controlPoints[1]->pointFrame.setPosition(viewer->controlPoints[0]->worldPosition());
+        (void)viewer->grabFramebuffer();
+        QCoreApplication::processEvents();
+    }
     QSignalSpy spy(viewer, &JViewer::curveChanged);
-    if (change == QLatin1String("loop"))
+    if (change.startsWith(QLatin1String("arc length")))
+        viewer->setArcLengthParameter(true);
+    else if (change == QLatin1String("loop"))
         form->RadioButton2->click();
     else if (change == QLatin1String("sine"))
         form->RadioButton1->click();

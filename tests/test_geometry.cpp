@@ -1,8 +1,11 @@
 // The curve formulas, the colour ramp and (below) the local geometry
 // estimates, without a display.
 #include "geometry/arclength.h"
+#include "geometry/arclengthcurve.h"
 #include "geometry/constants.h"
 #include "geometry/curves.h"
+#include "geometry/formulacurve.h"
+#include "geometry/localgeometry.h"
 #include "geometry/frenet.h"
 #include "geometry/ramp.h"
 #include "geometry/ribbon.h"
@@ -94,6 +97,9 @@ private Q_SLOTS:
     void arcLengthOfKnownCurves_data();
     void arcLengthOfKnownCurves();
     void arcLengthBothWays();
+    void arcLengthParameter_data();
+    void arcLengthParameter();
+    void arcLengthParameterRefused();
 };
 
 namespace {
@@ -540,6 +546,142 @@ void GeometryTest::arcLengthBothWays()
     const Still still;
     QCOMPARE(still.arcLength().total(), 0.0);
     QCOMPARE(still.arcLength().parameterAt(0.3), 0.0);
+}
+
+namespace {
+
+// A curve for the arc length rows: a family at the start positions, or an
+// own formula.
+std::shared_ptr<const geometry::Curve> measured(const QString& curve)
+{
+    if (curve.startsWith(QLatin1String("own "))) {
+        const QStringList f = curve.mid(4).split(QLatin1Char(';'));
+        return geometry::FormulaCurve::compile({f[0], f[1], f[2], f[3], f[4]}, kA, kB, nullptr);
+    }
+    return family(curve);
+}
+
+// The unit normal of the base at its parameter t, from r' and r'' alone.
+Vec principalNormal(const geometry::Jet& j)
+{
+    Vec b = j.d1 ^ j.d2;
+    b.normalize();
+    Vec t = j.d1;
+    t.normalize();
+    return b ^ t;
+}
+
+} // namespace
+
+void GeometryTest::arcLengthParameter_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<double>("length"); // in closed form; 0 where none is written here
+    QTest::newRow("sine wave") << "sine" << 0.0;
+    QTest::newRow("loop") << "loop" << 0.0;
+    QTest::newRow("spiral") << "spiral" << 0.0;
+    QTest::newRow("helix") << "helix" << std::hypot(0.6, 6.28318530718 * 10.0 * 0.1);
+    // The twisted cubic's arc and the same arc traced through t^3: both
+    // regular, at very different speeds.
+    QTest::newRow("own twisted cubic") << "own 0.3*t;0.3*t^2;0.3*t^3;0.5;1.5" << 0.0;
+    QTest::newRow("own twisted cubic in t^3") << "own 0.3*t^3;0.3*t^6;0.3*t^9;0.5^(1/3);1.5^(1/3)" << 0.0;
+    QTest::newRow("own conical helix") << "own t*cos(6*t);t*sin(6*t);t;0.2;1" << 0.0;
+}
+
+void GeometryTest::arcLengthParameter()
+{
+    QFETCH(QString, curve);
+    QFETCH(double, length);
+    const std::shared_ptr<const geometry::Curve> base = measured(curve);
+    QVERIFY(base != nullptr);
+    QVERIFY(geometry::ArcLengthCurve::possible(*base));
+    const geometry::ArcLengthCurve arc(base);
+    const double total = base->arcLength().total();
+    QCOMPARE(arc.parameter().name, QStringLiteral("s"));
+    QCOMPARE(arc.parameter().from, 0.0);
+    QCOMPARE(arc.parameter().to, total);
+    QVERIFY(arc.parameter().arcLength);
+    if (length > 0.0)
+        QVERIFY2(std::abs(total / length - 1.0) < 1e-9, qPrintable(QString::number(total, 'g', 17)));
+    // The base's parameter at s is where the base's own arc length is s
+    // again, and the same point; the ends are the range's ends.
+    QCOMPARE(arc.baseParameter(0.0), base->parameter().from);
+    QVERIFY(std::abs(arc.baseParameter(total) - base->parameter().to) < 1e-12);
+    for (int i = 0; i <= 97; ++i) {
+        const double s = total * i / 97.0;
+        const double t = arc.baseParameter(s);
+        QVERIFY2(std::abs(base->arcLength().at(t) - s) < 1e-9 * total, qPrintable(QString::number(s)));
+        QCOMPARE_VEC(arc.point(s), base->point(t), 1e-15);
+    }
+    // Asked for its own arc length, the curve in s gives s back.
+    QVERIFY(std::abs(arc.arcLength().total() / total - 1.0) < 1e-9);
+    for (double s : {0.0, 0.3 * total, 0.77 * total})
+        QVERIFY(std::abs(arc.arcLength().at(s) - s) < 1e-9 * total);
+    for (double u : {0.0, 0.013, 0.25, 0.5, 0.731, 0.999, 1.0}) {
+        const double s = arc.parameter().at(u);
+        const double t = arc.baseParameter(s);
+        const geometry::Jet j = arc.jet(s);
+        const geometry::Jet b = base->jet(t);
+        const QByteArray at = QByteArray::number(u);
+        // Unit speed, and r'' is the curvature times the base's normal.
+        QVERIFY2(std::abs(j.d1.norm() - 1.0) < 1e-9, at);
+        const double baseU = (t - base->parameter().from) / base->parameter().length();
+        const geometry::ExactGeometry mine = geometry::exactGeometry(arc, u, 0.001);
+        const geometry::ExactGeometry theirs = geometry::exactGeometry(*base, baseU, 0.001);
+        QVERIFY2(mine.curvatureKnown && theirs.curvatureKnown, at);
+        // (At an inflection, no normal: r'' is null.)
+        const Vec expected = theirs.curvature > 0.0 ? theirs.curvature * principalNormal(b) : Vec();
+        QVERIFY2((j.d2 - expected).norm() < 1e-8 * std::max(1.0, theirs.curvature), at);
+        // r''' = -kappa^2 T + kappa' N + kappa tau B, kappa' by a central
+        // difference of the base's curvature over +/- 1e-5 in s.
+        if (theirs.curvature > 0.0) {
+            const Vec n = principalNormal(b);
+            const Vec t1 = j.d1 / j.d1.norm();
+            const double k = theirs.curvature;
+            auto curvatureAt = [&](double ds) {
+                const double bt = arc.baseParameter(s + ds);
+                return geometry::exactGeometry(*base, (bt - base->parameter().from) / base->parameter().length(), 0.001)
+                    .curvature;
+            };
+            const double rate = (curvatureAt(1e-5) - curvatureAt(-1e-5)) / 2e-5;
+            QVERIFY2(std::abs(j.d3 * t1 + k * k) < 1e-7 * k * k, at);
+            QVERIFY2(std::abs(j.d3 * (t1 ^ n) - k * theirs.torsion) < 1e-7 * k * std::max(k, std::abs(theirs.torsion)), at);
+            QVERIFY2(std::abs(j.d3 * n - rate) < 1e-4 * std::max(k * k, std::abs(rate)),
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(u).arg(j.d3 * n, 0, 'g', 17).arg(rate, 0, 'g', 17)));
+        }
+        // Curvature and torsion are the point's, whatever its parameter.
+        QVERIFY2(std::abs(mine.curvature - theirs.curvature) <= 1e-9 * theirs.curvature, at);
+        QVERIFY2(mine.torsionKnown == theirs.torsionKnown, at);
+        QVERIFY2(std::abs(mine.torsion - theirs.torsion) <= 1e-8 * std::max(std::abs(theirs.torsion), theirs.curvature),
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(u).arg(mine.torsion, 0, 'g', 17).arg(theirs.torsion, 0, 'g', 17)));
+    }
+    // Past the ends the curve goes on at unit speed, so that the estimates
+    // there, which sample beyond the ends, keep their accuracy.
+    for (double s : {-0.002 * total, total * 1.002}) {
+        const geometry::Jet j = arc.jet(s);
+        QVERIFY(geometry::isFinite(j.point));
+        QVERIFY2(std::abs(j.d1.norm() - 1.0) < 1e-9, qPrintable(QString::number(s)));
+    }
+    for (double u : {0.0, 1.0}) {
+        const geometry::LocalGeometry local = geometry::localGeometry(arc, u, 0.001);
+        if (local.exact.shape != geometry::Shape::Curved)
+            continue; // the sine wave's ends are inflections
+        QVERIFY(local.estimate.defined);
+        QVERIFY2(std::abs(local.estimate.curvature / local.exact.curvature - 1.0) < 1e-4,
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(u).arg(local.estimate.curvature).arg(local.exact.curvature)));
+    }
+}
+
+void GeometryTest::arcLengthParameterRefused()
+{
+    // No length to run over: a curve that stands still, and an own curve
+    // with no point on part of its range.
+    QVERIFY(!geometry::ArcLengthCurve::possible(Still()));
+    const auto half = geometry::FormulaCurve::compile({QStringLiteral("t"), QStringLiteral("sqrt(t - 0.5)"),
+                                                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")},
+                                                      kA, kB, nullptr);
+    QVERIFY(half != nullptr);
+    QVERIFY(!geometry::ArcLengthCurve::possible(*half));
 }
 
 QTEST_APPLESS_MAIN(GeometryTest)

@@ -8,6 +8,10 @@
 
 #include "app/exitsignals.h"
 #include "app/keytable.h"
+#include "geometry/arclengthcurve.h"
+#include "geometry/curves.h"
+#include "geometry/readout.h"
+#include "points/selectablething.h"
 #include "viewer/statefile.h"
 #include "app/savepicture.h"
 #include "viewer/safefile.h"
@@ -102,6 +106,8 @@ private Q_SLOTS:
     void checkableActionsFollowTheirWidgets_data();
     void checkableActionsFollowTheirWidgets();
     void curveMenuAndRadioButtons();
+    void parameterMenuRunsTheCursorInArcLength();
+    void arcLengthIsNotOfferedWithoutALength();
     void keyTableHasOneOwnerForEachKey();
     void menuKeysFireOnceWhereverTheFocusIs_data();
     void menuKeysFireOnceWhereverTheFocusIs();
@@ -275,6 +281,85 @@ void MainWindowTest::curveMenuAndRadioButtons()
         for (int j = 0; j < 4; ++j)
             QCOMPARE(window->curveActions[j]->isChecked(), j == i);
     }
+}
+
+void MainWindowTest::parameterMenuRunsTheCursorInArcLength()
+{
+    QMenu* curveMenu = window->menuBar()->findChild<QMenu*>(QStringLiteral("curveMenu"));
+    QVERIFY(curveMenu != nullptr);
+    QVERIFY(curveMenu->actions().contains(window->ownParameterAction));
+    QVERIFY(curveMenu->actions().contains(window->arcLengthAction));
+    QCOMPARE(window->ownParameterAction->text(), QStringLiteral("&Parameter t"));
+    QVERIFY(window->ownParameterAction->isChecked());
+    QVERIFY(window->arcLengthAction->isEnabled());
+    QSlider* cursor = form->Slider1;
+    cursor->setValue(50);
+    const std::shared_ptr<const geometry::Curve> base = viewer->currentCurve();
+    const double length = base->arcLength().total();
+    const double sBefore = base->arcLength().at(0.25);
+    QCOMPARE(geometry::readout(viewer->cursorGeometry(), QLocale::c()).parameter, QStringLiteral("t = 0.250"));
+
+    QStringList messages;
+    connect(viewer, &JViewer::DisplayQstring, this, [&messages](const QString& m) { messages << m; });
+    QSignalSpy changes(viewer, &JViewer::curveChanged);
+    QVERIFY(testsupport::chooseFromMenu(window->menuBar(), curveMenu, window->arcLengthAction));
+    QVERIFY(window->arcLengthAction->isChecked());
+    QVERIFY(!window->ownParameterAction->isChecked());
+    QVERIFY(viewer->arcLengthChosen());
+    QVERIFY(changes.wait());
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(messages.contains(QStringLiteral("Parameter : s, length ") + QString::number(length, 'g', 6)));
+    // The cursor stays at the point it was at, to a step of the slider.
+    QVERIFY2(std::abs(cursor->value() * length / 200.0 - sBefore) <= length / 400.0,
+             qPrintable(QString::number(cursor->value())));
+
+    // A step of the slider is now a 200th of the length: at 30 the cursor
+    // is 15 % of the way along, wherever t is there.
+    cursor->setValue(30);
+    const auto* inS = dynamic_cast<const geometry::ArcLengthCurve*>(viewer->currentCurve().get());
+    QVERIFY(inS != nullptr);
+    const double t = inS->baseParameter(viewer->currentCurve()->parameter().at(double(viewer->alpha)));
+    // (The cursor, alpha, is a float.)
+    QVERIFY(std::abs(base->arcLength().at(t) - double(viewer->alpha) * length) < 1e-9 * length);
+    QVERIFY((viewer->curvePoint(double(viewer->alpha)) - base->point(t)).norm() < 1e-12);
+    QVERIFY(std::abs(t - 0.15) > 1e-3); // the sine wave's speed is not constant
+    const QString line = QStringLiteral("s = %1 of %2").arg(0.15 * length, 0, 'f', 3).arg(length, 0, 'f', 3);
+    QCOMPARE(geometry::readout(viewer->cursorGeometry(), QLocale::c()).parameter, line);
+    QCOMPARE(geometry::readoutLines(viewer->cursorGeometry()).first().left(line.size()), line);
+
+    // Back to t: the slider's step is a 200th of t's range again.
+    changes.clear();
+    QVERIFY(testsupport::chooseFromMenu(window->menuBar(), curveMenu, window->ownParameterAction));
+    QVERIFY(window->ownParameterAction->isChecked());
+    QVERIFY(!viewer->arcLengthChosen());
+    QVERIFY(changes.wait());
+    QCOMPARE(messages.last().left(13), QStringLiteral("Change Alpha "));
+    QVERIFY(messages.contains(QStringLiteral("Parameter : t")));
+    QCOMPARE(viewer->currentCurve()->parameter().name, QStringLiteral("t"));
+    QCOMPARE(cursor->value(), int(std::lround(t * 200.0)));
+}
+
+void MainWindowTest::arcLengthIsNotOfferedWithoutALength()
+{
+    // The spiral with both control points at one place is the origin
+    // alone: no length for s to run over.
+    window->curveActions[2]->trigger();
+    viewer->controlPoints[1]->pointFrame.setPosition(viewer->controlPoints[0]->worldPosition());
+    viewer->update();
+    QTRY_VERIFY(!window->arcLengthAction->isEnabled());
+    QVERIFY(!window->arcLengthAction->toolTip().isEmpty());
+    QVERIFY(window->ownParameterAction->isChecked());
+    // Chosen all the same (a scene may ask for it), the curve stays in t.
+    viewer->setArcLengthParameter(true);
+    QVERIFY(!viewer->inArcLength());
+    QCOMPARE(viewer->currentCurve()->parameter().name, QStringLiteral("t"));
+    // Given a length again, the curve takes the choice up.
+    viewer->controlPoints[1]->pointFrame.setPosition(geometry::startPosition(1));
+    viewer->update();
+    QTRY_VERIFY(window->arcLengthAction->isEnabled());
+    QVERIFY(viewer->inArcLength());
+    QVERIFY(window->arcLengthAction->isChecked());
 }
 
 void MainWindowTest::keyTableHasOneOwnerForEachKey()

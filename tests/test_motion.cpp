@@ -8,9 +8,11 @@
 #include "support/windowfixture.h"
 
 #include "app/curvatureplot.h"
+#include "geometry/arclengthcurve.h"
 #include "geometry/constants.h"
 #include "geometry/formulacurve.h"
 #include "geometry/frenet.h"
+#include "geometry/localgeometry.h"
 #include "geometry/readout.h"
 #include "points/selectablething.h"
 
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void speedKeysChangeThePeriod();
     void plotFollowsTheCurveAndTheCursor();
     void plotRunsOverTheOwnParameterAndShowsAZeroTorsionFlat();
+    void inArcLengthTheAnimationAndThePlotRunInS();
     void copyValuesPutsTheReadoutOnTheClipboard();
     void marksShowOnWhite();
     void anUnreliableCircleIsDashed();
@@ -270,6 +273,55 @@ void MotionTest::plotRunsOverTheOwnParameterAndShowsAZeroTorsionFlat()
     auto* axis = qobject_cast<QtCharts::QValueAxis*>(plot->torsionExact->attachedAxes().value(1));
     QVERIFY(axis != nullptr);
     QVERIFY2(axis->max() > 0.01, qPrintable(QString::number(axis->max())));
+}
+
+void MotionTest::inArcLengthTheAnimationAndThePlotRunInS()
+{
+    // The spiral, whose speed grows from nothing to its largest along t.
+    window->curveActions[2]->trigger();
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    QTRY_VERIFY(plot->refreshCount() > 0);
+    const int refreshes = plot->refreshCount();
+    window->arcLengthAction->trigger();
+    QTRY_VERIFY(plot->refreshCount() > refreshes);
+    const std::shared_ptr<const geometry::Curve> base = viewer->ownParameterCurve();
+    const std::shared_ptr<const geometry::Curve> curve = viewer->currentCurve();
+    const auto* arc = dynamic_cast<const geometry::ArcLengthCurve*>(curve.get());
+    QVERIFY(arc != nullptr);
+    const double length = base->arcLength().total();
+
+    // The plot's axis runs over s, from 0 to the length, and each curvature
+    // plotted is the base curve's at the point that far along.
+    auto* axis = qobject_cast<QtCharts::QValueAxis*>(plot->curvatureExact->attachedAxes().value(0));
+    QVERIFY(axis != nullptr);
+    QCOMPARE(axis->titleText(), QStringLiteral("s"));
+    QCOMPARE(plot->curvatureExact->at(0).x(), 0.0);
+    QVERIFY(std::abs(plot->curvatureExact->at(plot->curvatureExact->count() - 1).x() - length) < 1e-12 * length);
+    for (int i : {100, 400, 900}) {
+        const QPointF plotted = plot->curvatureExact->at(i);
+        QVERIFY(std::abs(plotted.x() - length * i / CurvaturePlot::kSamples) < 1e-12 * length);
+        const double t = arc->baseParameter(plotted.x());
+        const double kappa = geometry::exactGeometry(*base, t, 0.001).curvature;
+        QVERIFY2(std::abs(plotted.y() / kappa - 1.0) < 1e-9, qPrintable(QString::number(i)));
+    }
+
+    // The animation steps the cursor by equal lengths along the curve.
+    QVector<double> along;
+    connect(viewer, &JViewer::cursorChanged, this, [&] {
+        along << base->arcLength().at(arc->baseParameter(arc->parameter().at(double(viewer->alpha))));
+    });
+    window->animateAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(along.size() >= 8, 10000);
+    window->animateAction->trigger();
+    QCOMPARE(viewer->currentCurve(), curve);
+    for (int i = 1; i < along.size(); ++i)
+        QVERIFY2(std::abs(along[i] - along[i - 1] - length / 200.0) < 1e-6 * length,
+                 qPrintable(QStringLiteral("step %1: %2 of %3").arg(i).arg(along[i] - along[i - 1]).arg(length / 200.0)));
+    // (Where the steps are equal in t, they are not in s.)
+    const double first = base->arcLength().at(0.005) - base->arcLength().at(0.0);
+    const double later = base->arcLength().at(0.505) - base->arcLength().at(0.5);
+    QVERIFY(later > 2.0 * first);
 }
 
 void MotionTest::copyValuesPutsTheReadoutOnTheClipboard()

@@ -9,6 +9,8 @@
 #include "app/curvatureplot.h"
 #include "app/owncurvedialog.h"
 #include "app/parameterdock.h"
+#include "geometry/arclengthcurve.h"
+#include "geometry/localgeometry.h"
 #include "points/selectablething.h"
 
 #include <QAction>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void drawnApartAtAPole();
     void theMessageHasItsRoom();
     void theExampleBoxSaysOwnFormulas();
+    void theExamplePairAgreesInArcLength();
     void parametersMoveTheCurveTheReadoutAndThePlot_data();
     void parametersMoveTheCurveTheReadoutAndThePlot();
     void parameterDockComesAndGoesWithTheParameters();
@@ -83,7 +86,7 @@ void OwnCurveTest::applyShowsTheCurveAndUnchecksTheButtons()
     OwnCurveDialog* editor = window->ownCurveEditor();
     QVERIFY(editor->isVisible());
     // The examples start from something worth seeing.
-    QCOMPARE(editor->examples->count(), 5);
+    QCOMPARE(editor->examples->count(), 7);
     editor->examples->setCurrentIndex(3);
     Q_EMIT editor->examples->activated(3);
     QVERIFY(editor->x->text().contains(QStringLiteral("sin(t)")));
@@ -379,6 +382,66 @@ void OwnCurveTest::theExampleBoxSaysOwnFormulas()
     editor->setSpec({QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("0"),
                      QStringLiteral("1")});
     QCOMPARE(editor->examples->currentText(), QStringLiteral("(own formulas)"));
+}
+
+// The editor's example pair, one arc in t and through t^3: in arc length
+// the same step of the cursor is the same point of both, with the same
+// tangent, curvature and torsion, while r' in the own parameter is not the
+// same.
+void OwnCurveTest::theExamplePairAgreesInArcLength()
+{
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    struct Seen {
+        Vec point, tangent, velocity;
+        double curvature, torsion;
+    };
+    auto showExample = [&](const QString& name) {
+        const int index = editor->examples->findText(name);
+        if (index < 1)
+            return false;
+        editor->examples->setCurrentIndex(index);
+        Q_EMIT editor->examples->activated(index);
+        return testsupport::applyOwnCurve(editor);
+    };
+    auto seen = [this] {
+        const geometry::ExactGeometry exact = geometry::exactGeometry(*viewer->currentCurve(), viewer->alpha, 0.001);
+        const auto* arc = dynamic_cast<const geometry::ArcLengthCurve*>(viewer->currentCurve().get());
+        const geometry::Curve& own = *viewer->ownParameterCurve();
+        const double t = arc != nullptr ? arc->baseParameter(arc->parameter().at(viewer->alpha))
+                                        : own.parameter().at(viewer->alpha);
+        return Seen{viewer->curvePoint(viewer->alpha), exact.tangent, own.jet(t).d1, exact.curvature, exact.torsion};
+    };
+    QVERIFY(showExample(QStringLiteral("Twisted cubic arc, in t")));
+    form->Slider1->setValue(70);
+    const Seen inT = seen();
+    QVERIFY(window->arcLengthAction->isEnabled());
+    window->arcLengthAction->trigger();
+    QVERIFY(viewer->inArcLength());
+    form->Slider1->setValue(70);
+    const Seen first = seen();
+    QVERIFY(showExample(QStringLiteral("The same arc, in t^3 for t")));
+    // The choice holds for the next curve.
+    QVERIFY(viewer->inArcLength());
+    QCOMPARE(form->Slider1->value(), 70);
+    const Seen second = seen();
+    QVERIFY((second.point - first.point).norm() < 1e-9);
+    QVERIFY((second.tangent - first.tangent).norm() < 1e-9);
+    QVERIFY(std::abs(second.curvature / first.curvature - 1.0) < 1e-9);
+    QVERIFY(std::abs(second.torsion / first.torsion - 1.0) < 1e-9);
+    QVERIFY(std::abs(second.velocity.norm() / first.velocity.norm() - 1.0) > 0.1);
+    // In t the same step is another point of the second curve.
+    window->ownParameterAction->trigger();
+    form->Slider1->setValue(70);
+    QVERIFY((seen().point - inT.point).norm() > 1e-3);
+
+    // Formulas with no point on part of their range have no length: s is
+    // not offered, and the curve runs in t.
+    window->arcLengthAction->trigger();
+    applyFormula("0.3*t", "0.3*sqrt(t - 0.5)", "0", "0", "1");
+    QTRY_VERIFY(!window->arcLengthAction->isEnabled());
+    QVERIFY(window->arcLengthAction->toolTip().contains(QStringLiteral("no point")));
+    QVERIFY(!viewer->inArcLength());
+    QVERIFY(window->ownParameterAction->isChecked());
 }
 
 // A helix of radius 0.3 a and rise 0.05 b per radian: curvature and

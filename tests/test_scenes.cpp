@@ -88,11 +88,14 @@ void ScenesTest::roundTrip_data()
     QTest::addColumn<bool>("force2D");
     QTest::addColumn<bool>("moved");
     QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("arcLength");
     for (int curve = 1; curve <= 5; ++curve)
-        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100;
-    QTest::newRow("2D, points moved") << 1 << true << true << 0;
-    QTest::newRow("helix, points moved, cursor at 1") << 4 << false << true << 200;
-    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0;
+        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100 << false;
+    QTest::newRow("2D, points moved") << 1 << true << true << 0 << false;
+    QTest::newRow("helix, points moved, cursor at 1") << 4 << false << true << 200 << false;
+    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0 << false;
+    QTest::newRow("spiral in arc length") << 3 << false << true << 130 << true;
+    QTest::newRow("own curve in arc length, in 2D") << 5 << true << false << 60 << true;
 }
 
 void ScenesTest::roundTrip()
@@ -101,6 +104,7 @@ void ScenesTest::roundTrip()
     QFETCH(bool, force2D);
     QFETCH(bool, moved);
     QFETCH(int, cursor);
+    QFETCH(bool, arcLength);
     // A scene set up by hand, through the widgets.
     if (moved) {
         viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.1, -0.25, 0.05));
@@ -117,9 +121,12 @@ void ScenesTest::roundTrip()
     if (force2D)
         form->CheckBox2->click();
     setPanelOffItsStart();
+    if (arcLength)
+        window->arcLengthAction->trigger();
     form->Slider1->setValue(cursor);
     if (!force2D)
         viewer->camera()->setPosition(Vec(0.2, 0.1, 2.4));
+    const Vec cursorPoint = viewer->curvePoint(double(viewer->alpha));
     const QString state = testsupport::panelState(form, viewer);
     const QImage picture = viewer->grabFramebuffer();
     QString why;
@@ -130,6 +137,10 @@ void ScenesTest::roundTrip()
     init();
     QVERIFY2(window->openScene(QStringLiteral("round.quillmark"), &why), qPrintable(why));
     QCOMPARE(testsupport::panelState(form, viewer), state);
+    // In the parameter it was saved in: the cursor's step at the same point.
+    QCOMPARE(viewer->inArcLength(), arcLength);
+    QCOMPARE(window->arcLengthAction->isChecked(), arcLength);
+    QVERIFY((viewer->curvePoint(double(viewer->alpha)) - cursorPoint).norm() < 1e-12);
     QCOMPARE(form->TextLabel1->text().isEmpty(), false);
     QVERIFY((viewer->controlPoints[1]->worldPosition() - (moved ? Vec(-0.15, 0.35, force2D ? 0.0 : -0.1) : Vec(0, 0.3, 0))).norm() < 1e-12);
     QCOMPARE(viewer->grabFramebuffer(), picture);
@@ -284,6 +295,7 @@ void ScenesTest::leftOutFieldsTakeTheStartValues()
     setPanelOffItsStart();
     form->CheckBox2_2->click();
     form->Slider1->setValue(150);
+    window->arcLengthAction->trigger();
     viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.3, 0.2, 0.1));
     viewer->camera()->setPosition(Vec(1.0, 2.0, 5.0));
     viewer->camera()->lookAt(Vec(0.3, 0.2, 0.1));
@@ -297,6 +309,10 @@ void ScenesTest::leftOutFieldsTakeTheStartValues()
     QVERIFY2(window->openScene(QStringLiteral("short.quillmark"), &why), qPrintable(why));
 
     QCOMPARE(viewer->curveType, curveType);
+    // A scene from before the arc length parameter opens in t.
+    QVERIFY(!viewer->arcLengthChosen());
+    QVERIFY(window->ownParameterAction->isChecked());
+    QCOMPARE(viewer->currentCurve()->parameter().name, QStringLiteral("t"));
     if (curveType <= 4)
         QCOMPARE(testsupport::panelState(form, viewer), start);
     if (!fields.contains("controlPoints"))
@@ -458,6 +474,7 @@ void ScenesTest::lastSceneComesBackAtTheNextStart()
     QVERIFY(!window->restoreLastScene());
     form->RadioButton3_2->click();
     setPanelOffItsStart();
+    window->arcLengthAction->trigger();
     form->Slider1->setValue(130);
     const QString set = testsupport::panelState(form, viewer);
     if (exit == QLatin1String("Quit")) {
@@ -480,6 +497,7 @@ void ScenesTest::lastSceneComesBackAtTheNextStart()
     QVERIFY(window->restoreLastScene());
     QCOMPARE(testsupport::panelState(form, viewer), set);
     QCOMPARE(viewer->curveType, 4);
+    QVERIFY(viewer->inArcLength());
     // A last scene that cannot be used is left alone: the window keeps the
     // scene it has.
     {

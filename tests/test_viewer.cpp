@@ -150,7 +150,7 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
         QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
     QVERIFY(meta.indexOfSlot("showOwnCurve(std::shared_ptr<const geometry::FormulaCurve>)") >= meta.methodOffset());
     QVERIFY(meta.indexOfSlot("setOwnCurveParameters(geometry::FreeParameters)") >= meta.methodOffset());
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 24);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 25);
     QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
 }
 

@@ -304,6 +304,11 @@ QString JViewer::helpString() const
                "curve, faster or slower; the world axes and grid<br>");
     text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
                "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
+    text += tr("<b>Curve &gt; Parameter</b> Parameter t runs the cursor, the readout, the plot and the animation in "
+               "the curve's own parameter; Parameter Arc Length s in its arc length, from 0 to the curve's length, "
+               "which the readout's first line shows: equal steps of the cursor are then equal lengths along the "
+               "curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on "
+               "part of their range<br>");
     text += tr("<b>Help</b> this window, its Keyboard and Mouse pages, and About Quillmark<br><br>");
     text += tr("<h2>The readout</h2>");
     text += tr("<b>estimate</b> is worked out from points of the curve a small step apart, as the picture is drawn; "

@@ -1,5 +1,6 @@
 #include "viewer/jviewer.h"
 
+#include "geometry/arclengthcurve.h"
 #include "geometry/constants.h"
 #include "geometry/curves.h"
 #include "geometry/ramp.h"
@@ -55,10 +56,16 @@ const std::shared_ptr<const geometry::Curve>& JViewer::currentCurve()
         inputs.formulaVersion = formulaVersion;
     inputs.a = a;
     inputs.b = b;
-    if (shownCurve && inputs == shownInputs)
+    const bool baseChanged = !shownBase || !(inputs == shownInputs);
+    if (baseChanged) {
+        shownBase = makeCurve(a, b);
+        shownInputs = inputs;
+    }
+    const bool inS = arcLengthOn && geometry::ArcLengthCurve::possible(*shownBase);
+    if (!baseChanged && shownCurve && inS == shownInArcLength)
         return shownCurve;
-    shownCurve = makeCurve(a, b);
-    shownInputs = inputs;
+    shownCurve = inS ? std::make_shared<geometry::ArcLengthCurve>(shownBase) : shownBase;
+    shownInArcLength = inS;
     ++curveVersion;
     // Whoever follows the curve's shape (the plot) hears of it once the
     // event loop turns: a drag moves the points at every repaint, and many
@@ -74,6 +81,34 @@ const std::shared_ptr<const geometry::Curve>& JViewer::currentCurve()
             Qt::QueuedConnection);
     }
     return shownCurve;
+}
+
+const std::shared_ptr<const geometry::Curve>& JViewer::ownParameterCurve()
+{
+    currentCurve();
+    return shownBase;
+}
+
+bool JViewer::inArcLength()
+{
+    currentCurve();
+    return shownInArcLength;
+}
+
+bool JViewer::arcLengthPossible()
+{
+    return geometry::ArcLengthCurve::possible(*ownParameterCurve());
+}
+
+void JViewer::setArcLengthParameter(bool on)
+{
+    arcLengthOn = on;
+    // Built now, so that the change is heard even before the next frame.
+    const std::shared_ptr<const geometry::Curve> curve = currentCurve();
+    updateGL();
+    const geometry::Parameter& p = curve->parameter();
+    Q_EMIT DisplayQstring(p.arcLength ? QStringLiteral("Parameter : s, length ") + QString::number(p.to, 'g', 6)
+                                      : QStringLiteral("Parameter : ") + p.name);
 }
 
 Vec JViewer::curvePoint(double t)

@@ -62,6 +62,21 @@ public:
     // a caller that keeps it past such a change keeps a copy.
     const std::shared_ptr<const geometry::Curve>& currentCurve();
 
+    // The parameter the curve runs in: its own (t), or its arc length s
+    // from 0 to its length. In s, currentCurve() is the curve in its own
+    // parameter reparametrised (geometry::ArcLengthCurve), so that the
+    // cursor, the polyline's steps, the readout, the plot and the
+    // animation all run in s. Where the length cannot be had (an own curve
+    // with no point on part of its range, or a curve of no length), the
+    // curve stays in its own parameter, the choice kept for the next.
+    bool arcLengthChosen() const { return arcLengthOn; }
+    // Whether the curve on screen runs in s just now.
+    bool inArcLength();
+    // Whether the curve in its own parameter can be put in s.
+    bool arcLengthPossible();
+    // The curve in its own parameter, whichever is on screen.
+    const std::shared_ptr<const geometry::Curve>& ownParameterCurve();
+
     // The point of the selected curve at the cursor's t, for any real t.
     qglviewer::Vec curvePoint(double t);
     // The four curve families, shaped by the control points' current world
@@ -234,6 +249,10 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void setReadoutShown(bool on);
+    // Chooses s (on) or the curve's own parameter, with the status message
+    // "Parameter : s, length 1.23" or "Parameter : t"; curveChanged() once
+    // the curve on screen has changed its parameter.
+    void setArcLengthParameter(bool on);
     // Shows curve in place of the families (curveType kOwnCurve), with the
     // status message "S_ShowOwnCurve".
     void showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve);
@@ -320,6 +339,9 @@ private:
         bool operator==(const CurveInputs& o) const;
     };
     std::shared_ptr<const geometry::Curve> shownCurve;
+    std::shared_ptr<const geometry::Curve> shownBase; // shownCurve in its own parameter
+    bool arcLengthOn = false;    // s chosen
+    bool shownInArcLength = false; // and shownCurve runs in it
     CurveInputs shownInputs;
     int curveVersion = 0;        // changes with every curve built
     bool curveChangePending = false;

@@ -6,6 +6,8 @@
 #include <QGLViewer/camera.h>
 #include <QColor>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QWheelEvent>
@@ -64,6 +66,20 @@ inline double visibleShareOfCurve(JViewer* viewer)
 inline void clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// Opens menu from bar with a real click on its title and clicks action in
+// it: false when the menu did not open or the entry is not in it.
+inline bool chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* action)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+        return false;
+    const QRect place = menu->actionGeometry(action);
+    if (place.isEmpty())
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000);
 }
 
 // Press, move in steps with the button held, release.

@@ -28,6 +28,8 @@ inline QString panelState(ViewerInterface* form, JViewer* viewer)
     values << QString::number(viewer->curveType) << QString::number(viewer->alpha) << QString::number(viewer->helixRadius)
            << QString::number(viewer->drawCircle) << QString::number(viewer->calculateRadius)
            << QString::number(viewer->drawVectors) << QString::number(viewer->mode2D);
+    // The parameter the curve runs in.
+    values << QString::number(viewer->arcLengthChosen());
     return values.join(QLatin1Char(' '));
 }
 
