@@ -159,11 +159,14 @@ void MainWindow::createActions()
     connect(savePictureAction, &QAction::triggered, this, &MainWindow::savePicture);
     quitAction = make("quitAction", tr("&Quit"));
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
-    // In no menu: Esc is the key that leaves full screen, in the lecture
-    // view too, and the window is left with it only where it is not.
+    // In no menu: Esc is the key that stops the ride, then leaves full
+    // screen, in the lecture view too, and the window is left with it only
+    // where neither is on.
     escapeAction = make("escapeAction", tr("Leave Full Screen or Quit"));
     connect(escapeAction, &QAction::triggered, this, [this] {
-        if (!isFullScreen())
+        if (viewer()->riding())
+            viewer()->setRiding(false);
+        else if (!isFullScreen())
             close();
         else if (viewer()->isFullScreen())
             viewer()->setFullScreen(false);
@@ -239,6 +242,21 @@ void MainWindow::createActions()
     gridAction = checkable(make("gridAction", tr("&Grid")));
     connect(gridAction, &QAction::triggered, viewer(), &QGLViewer::setGridIsDrawn);
     connect(viewer(), &QGLViewer::gridIsDrawnChanged, gridAction, &QAction::setChecked);
+
+    // The camera around the curve.
+    fitCurveAction = make("fitCurveAction", tr("F&it Curve"));
+    fitCurveAction->setToolTip(tr("Frames the whole curve, from where the camera points"));
+    connect(fitCurveAction, &QAction::triggered, viewer(), &JViewer::fitCurve);
+    zoomAtCursorAction = checkable(make("zoomAtCursorAction", tr("&Zoom at Cursor")));
+    zoomAtCursorAction->setToolTip(tr("The mouse wheel zooms about the cursor's point, which stays where it is on screen"));
+    connect(zoomAtCursorAction, &QAction::toggled, viewer(), &JViewer::setZoomAtCursor);
+    rideAction = checkable(make("rideAction", tr("Ride &the Curve")));
+    rideAction->setToolTip(tr("The camera rides behind the cursor, looking along the tangent with the normal up; "
+                              "where there is no normal, the last up direction is kept. Esc leaves the ride."));
+    connect(rideAction, &QAction::triggered, viewer(), &JViewer::setRiding);
+    connect(viewer(), &JViewer::ridingChanged, rideAction, &QAction::setChecked);
+    // There is no ride in the 2D mode's flat view.
+    connect(panel->CheckBox2, &QCheckBox::toggled, rideAction, [this](bool on) { rideAction->setEnabled(!on); });
 
     curveGroup = new QActionGroup(this);
     curveGroup->setExclusive(true);
@@ -325,6 +343,10 @@ void MainWindow::createMenus()
     view->addSeparator();
     view->addAction(axesAction);
     view->addAction(gridAction);
+    view->addSeparator();
+    view->addAction(fitCurveAction);
+    view->addAction(zoomAtCursorAction);
+    view->addAction(rideAction);
 
     QMenu* curve = menuBar()->addMenu(tr("&Curve"));
     curve->setObjectName(QStringLiteral("curveMenu"));
@@ -504,6 +526,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     panel->Slider4->setValue(s.ribbonWidth);
     panel->Slider2->setValue(s.trialRadius);
     panel->Slider1->setValue(s.cursor);
+    view->setRiding(false);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);
     camera->setOrientation(s.cameraOrientation);
@@ -512,7 +535,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
         camera->setSceneCenter(s.sceneCenter);
         camera->setPosition(s.cameraPosition);
     } else {
-        frameCurve();
+        view->fitCurve();
     }
     // Entering the 2D mode above kept the camera that stood before the
     // scene; the scene's own perspective camera is the one to go back to.
@@ -520,31 +543,6 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
         view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
     view->update();
     return true;
-}
-
-void MainWindow::frameCurve()
-{
-    // The sphere around the box of the curve's finite points, no smaller
-    // than a tenth of the start scene's, looked at whole from where the
-    // camera points.
-    JViewer* view = viewer();
-    qglviewer::Vec low(0.0, 0.0, 0.0);
-    qglviewer::Vec high = low;
-    bool any = false;
-    for (int i = 0; i <= 1000; ++i) {
-        const qglviewer::Vec p = view->curvePoint(i / 1000.0);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            low[k] = any ? std::min(low[k], p[k]) : p[k];
-            high[k] = any ? std::max(high[k], p[k]) : p[k];
-        }
-        any = true;
-    }
-    qglviewer::Camera* camera = view->camera();
-    camera->setSceneCenter((low + high) / 2.0);
-    camera->setSceneRadius(std::max((high - low).norm() / 2.0, 0.1));
-    camera->showEntireScene();
 }
 
 bool MainWindow::openScene(const QString& path, QString* why)
@@ -669,6 +667,14 @@ void MainWindow::setLectureView(bool on)
     panel->ViewerInterfaceLayout->setContentsMargins(margin, margin, margin, margin);
     panel->Frame3Layout->setContentsMargins(margin, margin, margin, margin);
     viewer()->setPresentation(on ? JViewer::lecturePresentation() : JViewer::Presentation());
+    // The wheel zooms about the cursor in the lecture view; leaving it
+    // gives the user's own choice back.
+    if (on != zoomHeldForLecture) {
+        zoomHeldForLecture = on;
+        if (on)
+            zoomBeforeLecture = zoomAtCursorAction->isChecked();
+        zoomAtCursorAction->setChecked(on || zoomBeforeLecture);
+    }
     if (on)
         viewer()->setFocus();
 }

@@ -141,16 +141,16 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
     const int signal = meta.indexOfSignal("DisplayQstring(QString)");
     QVERIFY(signal >= meta.methodOffset());
     // Beyond them: the changes of the curve, the cursor and the display,
-    // the animation's step, the own curve's free parameters, the readout
-    // switch and the animation hook.
+    // the animation's step, the own curve's free parameters, the ride, the
+    // readout switch and the animation hook.
     for (const char* added : {"curveChanged()", "cursorChanged()", "displayChanged()", "animationStep()",
-                              "parametersChanged()"})
+                              "parametersChanged()", "ridingChanged(bool)"})
         QVERIFY2(meta.indexOfSignal(added) >= meta.methodOffset(), added);
     for (const char* added : {"setReadoutShown(bool)", "animate()"})
         QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
     QVERIFY(meta.indexOfSlot("showOwnCurve(std::shared_ptr<const geometry::FormulaCurve>)") >= meta.methodOffset());
     QVERIFY(meta.indexOfSlot("setOwnCurveParameters(geometry::FreeParameters)") >= meta.methodOffset());
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 24);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 25);
     QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
 }
 
@@ -350,6 +350,10 @@ void ViewerTest::axisArrowheadsAreNoDarkerThanTheCurve()
     QFETCH(bool, from2D);
     QFETCH(bool, picture);
     OPEN_WINDOW();
+    // The view opens close to the curve, with the z axis' head behind the
+    // camera: it is seen whole from where the whole scene is.
+    (void)viewer->grabFramebuffer();
+    viewer->showEntireScene();
     if (from2D)
         testsupport::clickButton(form->CheckBox2);
     // Both views look down the z axis. The curve is moved to pass under the
