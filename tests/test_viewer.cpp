@@ -42,6 +42,7 @@ private Q_SLOTS:
     void constraintsAreCreatedButNotInstalled();
     void declaresOneSignalAndFourteenSlots();
     void showsTheLightGreyBackgroundAndTheCurve();
+    void opensOnTheWholeCurve();
     void usableWhateverTheStateFileHolds_data();
     void usableWhateverTheStateFileHolds();
     void restoresTheStateOfAnEarlierRun();
@@ -164,6 +165,20 @@ void ViewerTest::showsTheLightGreyBackgroundAndTheCurve()
     QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
 }
 
+void ViewerTest::opensOnTheWholeCurve()
+{
+    OPEN_WINDOW();
+    (void)viewer->grabFramebuffer();
+    // Framed from the start direction, down the z axis, with a margin: the
+    // program's first look used to show the curve a quarter of the view tall.
+    QCOMPARE_VEC(viewer->camera()->viewDirection(), Vec(0.0, 0.0, -1.0), 1e-6);
+    const testsupport::CurveOnScreen seen = testsupport::curveOnScreen(viewer);
+    QCOMPARE(seen.outside, 0);
+    QVERIFY2(seen.span() >= 0.6 * std::min(viewer->width(), viewer->height()),
+             qPrintable(QStringLiteral("%1 px in %2 x %3").arg(seen.span()).arg(viewer->width()).arg(viewer->height())));
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+}
+
 void ViewerTest::usableWhateverTheStateFileHolds_data()
 {
     QTest::addColumn<bool>("present");
@@ -216,6 +231,8 @@ void ViewerTest::restoresTheStateOfAnEarlierRun()
     // The next run.
     OPEN_WINDOW();
     JViewer* v = viewer;
+    // The file's camera, not the framing a start without one gets.
+    (void)v->grabFramebuffer();
     QCOMPARE_VEC(v->camera()->position(), position, 1e-5);
     // The file's background is applied after the program's own.
     QCOMPARE(v->backgroundColor(), QColor(40, 50, 60));

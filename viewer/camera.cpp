@@ -166,8 +166,8 @@ void JViewer::setZoomAtCursor(bool on)
 void JViewer::wheelEvent(QWheelEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool zoomsCamera = mouseGrabber() == nullptr && wheelHandler(modifiers) == QGLViewer::CAMERA
-                             && wheelAction(modifiers) == QGLViewer::ZOOM;
+    const bool zoomsCamera = mouseGrabber() == nullptr && wheelHandler(Qt::Key(0), modifiers) == QGLViewer::CAMERA
+                             && wheelAction(Qt::Key(0), modifiers) == QGLViewer::ZOOM;
     if (!zoomsCamera) {
         QGLViewer::wheelEvent(event);
         return;
@@ -182,29 +182,32 @@ void JViewer::wheelEvent(QWheelEvent* event)
         QGLViewer::wheelEvent(event);
         return;
     }
-    // The library zooms along the line from the camera through its pivot,
-    // which then stays put on screen: for the wheel, the pivot is the
-    // cursor's point.
+    // As the library zooms, by 0.096 of the distance a notch (times the
+    // wheel's sensitivity), but towards the cursor's point, along the line
+    // from the camera through it: the point then stays put on screen.
     Camera* cam = camera();
     qglviewer::ManipulatedCameraFrame* frame = cam->frame();
-    const Vec pivot = cam->pivotPoint();
+    const double delta = std::min(event->angleDelta().y() * frame->wheelSensitivity() * 8e-4, 0.9);
     const Vec before = cam->position();
-    const bool onPivot = frame->zoomsOnPivotPoint();
-    cam->setPivotPoint(point);
-    frame->setZoomsOnPivotPoint(true);
-    QGLViewer::wheelEvent(event);
-    frame->setZoomsOnPivotPoint(onPivot);
-    cam->setPivotPoint(pivot);
     const double from = (point - before).norm();
-    if (cam->type() == Camera::ORTHOGRAPHIC && from > 0.0) {
+    // Not through the point, nor onto it.
+    if (from <= 0.0 || (delta > 0.0 && from < 0.02 * cam->sceneRadius())) {
+        event->accept();
+        return;
+    }
+    const Vec pivot = cam->pivotPoint();
+    Vec move = delta * (point - before);
+    frame->translate(move);
+    if (cam->type() == Camera::ORTHOGRAPHIC) {
         // The orthographic view's size follows the pivot's depth, not the
         // point's: the camera is moved along the view until the pivot's
         // depth has scaled as the point's distance did.
         const Vec ahead = cam->viewDirection();
         const double scale = (point - cam->position()).norm() / from;
-        const double move = (pivot - cam->position()) * ahead - scale * ((pivot - before) * ahead);
-        cam->setPosition(cam->position() + move * ahead);
+        Vec along = ((pivot - cam->position()) * ahead - scale * ((pivot - before) * ahead)) * ahead;
+        frame->translate(along);
     }
+    event->accept();
     update();
 }
 
@@ -233,16 +236,20 @@ void JViewer::setRiding(bool on)
         // see the curve come.
         ride.distance = std::max(0.15 * boxOf(points).halfDiagonal(), 0.01);
         ride.on = true;
+        Q_EMIT ridingChanged(true);
+        Q_EMIT DisplayQstring(QStringLiteral("Ride the Curve ON"));
+        // After the message: where the ride starts without a normal, that
+        // is said next.
         followCursor();
     } else {
         ride.on = false;
         ride.keptUp = false;
         cam->frame()->setConstraint(ride.constraintBefore);
         ride.before.applyTo(*cam);
+        Q_EMIT ridingChanged(false);
+        Q_EMIT DisplayQstring(QStringLiteral("Ride the Curve OFF"));
     }
     updateGL();
-    Q_EMIT ridingChanged(on);
-    Q_EMIT DisplayQstring(on ? QStringLiteral("Ride the Curve ON") : QStringLiteral("Ride the Curve OFF"));
 }
 
 void JViewer::followCursor()
