@@ -38,6 +38,7 @@
 #include <QStyle>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QSlider>
 #include <QScrollArea>
@@ -87,6 +88,64 @@ public:
     }
 };
 
+// Z and R, held with a click or a drag on the view, are the library's
+// (zoom on the point clicked, the whole scene; turn about the line of
+// sight); tapped alone they are Fit Curve and Ride the Curve. On the view
+// they reach the library while held, and trigger their entry when let go
+// with no mouse button pressed meanwhile.
+class TappedKeys : public QObject {
+public:
+    TappedKeys(QObject* parent, QHash<int, QAction*> actions)
+        : QObject(parent)
+        , actions(std::move(actions))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            if (ours(static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (ours(key) && !key->isAutoRepeat()) {
+                held = key->key();
+                withMouse = false;
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            withMouse = true;
+            break;
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && key->key() == held) {
+                held = 0;
+                if (!withMouse)
+                    actions.value(key->key())->trigger();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool ours(const QKeyEvent* key) const { return actions.contains(key->key()) && key->modifiers() == Qt::NoModifier; }
+
+    QHash<int, QAction*> actions;
+    int held = 0;
+    bool withMouse = false;
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -122,6 +181,7 @@ MainWindow::MainWindow(QWidget* parent)
     createActions();
     createMenus();
     bindKeys();
+    viewer()->installEventFilter(new TappedKeys(this, {{Qt::Key_Z, fitCurveAction}, {Qt::Key_R, rideAction}}));
     auto* letters = new LettersToShortcuts(this);
     for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>() + parameterDock->findChildren<QAbstractSpinBox*>())
         box->installEventFilter(letters);

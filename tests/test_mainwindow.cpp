@@ -117,6 +117,7 @@ private Q_SLOTS:
     void rideFollowsTheCursorAndGivesTheCameraBack();
     void rideKeepsTheLastUpWhereThereIsNoNormal();
     void rideEndsBeforeTheFlatView();
+    void heldZAndRStillServeTheMouse();
     void helpNamesScenesAndTheColourKey();
     void helixParametersGreyedOutOffTheHelix();
     void aboutNamesVersionLicenceAndLibraries();
@@ -748,6 +749,34 @@ void MainWindowTest::rideEndsBeforeTheFlatView()
     QTest::keyClick(viewer, Qt::Key_D);
     QVERIFY(!viewer->mode2D && window->rideAction->isEnabled());
     QVERIFY(Stance(camera) == before);
+}
+
+void MainWindowTest::heldZAndRStillServeTheMouse()
+{
+    // Held with the mouse, Z and R are the library's: Z and a right click
+    // shows the whole scene, R and a left drag turns the view about the
+    // line of sight; neither fits the curve nor starts the ride.
+    qglviewer::Camera* camera = viewer->camera();
+    (void)viewer->grabFramebuffer();
+    const double framed = testsupport::curveOnScreen(viewer).span();
+    viewer->setFocus();
+    QTest::keyPress(viewer, Qt::Key_Z);
+    QTest::mouseClick(viewer, Qt::RightButton, Qt::NoModifier, viewer->rect().center());
+    QTest::keyRelease(viewer, Qt::Key_Z);
+    // The library flies the camera out to the scene's sphere, and the curve
+    // is not framed again after it.
+    QTRY_VERIFY(testsupport::curveOnScreen(viewer).span() < 0.7 * framed);
+
+    const qglviewer::Vec ahead = camera->viewDirection();
+    const qglviewer::Vec up = camera->upVector();
+    QTest::keyPress(viewer, Qt::Key_R);
+    const QPoint centre = viewer->rect().center();
+    testsupport::drag(viewer, Qt::LeftButton, Qt::NoModifier, centre + QPoint(100, 0), centre + QPoint(0, 100));
+    QTest::keyRelease(viewer, Qt::Key_R);
+    camera->frame()->stopSpinning();
+    QVERIFY(!viewer->riding());
+    QCOMPARE_VEC(camera->viewDirection(), ahead, 1e-5);
+    QVERIFY2(camera->upVector() * up < 0.9, "turned about the line of sight");
 }
 
 void MainWindowTest::quitWhileRidingKeepsTheCameraOfBefore()
