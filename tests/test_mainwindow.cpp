@@ -993,6 +993,10 @@ void MainWindowTest::resetStartsFromTheProgramsOwnView()
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()
 {
+    // The curve framed fills the view: on a small screen the readout's
+    // card would lie over the part of it looked at here.
+    window->readoutAction->trigger();
+    QVERIFY(!viewer->readoutShown());
     const QSize size = viewer->size();
     const QImage picture = viewer->renderPicture(size, true);
     QCOMPARE(picture.size(), size);
