@@ -241,19 +241,13 @@ void LectureTest::wheelZoomsAtTheCursorInTheLectureView()
     QTest::keyClick(viewer, Qt::Key_L);
     QVERIFY(window->zoomAtCursorAction->isChecked() && viewer->zoomsAtCursor());
     (void)viewer->grabFramebuffer();
-    auto cursorPixel = [this] {
-        viewer->camera()->computeProjectionMatrix();
-        viewer->camera()->computeModelViewMatrix();
-        const Vec p = viewer->camera()->projectedCoordinatesOf(viewer->curvePoint(viewer->alpha));
-        return QPointF(p.x, p.y);
-    };
-    const QPointF before = cursorPixel();
+    const QPointF before = testsupport::cursorPixel(viewer);
     const double distance = (viewer->camera()->position() - viewer->curvePoint(viewer->alpha)).norm();
     for (int notch = 0; notch < 3; ++notch)
         testsupport::wheel(viewer, QPoint(10, 10), 120);
     viewer->camera()->frame()->stopSpinning();
     QVERIFY((viewer->camera()->position() - viewer->curvePoint(viewer->alpha)).norm() < 0.8 * distance);
-    QVERIFY2(QLineF(before, cursorPixel()).length() < 0.5, "the cursor stays where it is on screen");
+    QVERIFY2(QLineF(before, testsupport::cursorPixel(viewer)).length() < 0.5, "the cursor stays where it is on screen");
     // Back in the window, the user's own choice.
     QTest::keyClick(viewer, Qt::Key_L);
     QCOMPARE(window->zoomAtCursorAction->isChecked(), usersChoice);

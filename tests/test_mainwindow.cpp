@@ -503,14 +503,6 @@ struct Stance {
     }
 };
 
-QPointF cursorPixel(JViewer* viewer)
-{
-    viewer->camera()->computeProjectionMatrix();
-    viewer->camera()->computeModelViewMatrix();
-    const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(viewer->currentCurve()->pointAtCursor(viewer->alpha));
-    return QPointF(p.x, p.y);
-}
-
 } // namespace
 
 void MainWindowTest::fitCurveFramesTheWholeCurve_data()
@@ -590,14 +582,14 @@ void MainWindowTest::wheelZoomsAboutTheCursorWhenAsked()
     form->Slider1->setValue(33); // 0.165: the helix is 0.08 off the plane there
     QVERIFY(std::abs(viewer->curvePoint(viewer->alpha).z) > 0.05);
     (void)viewer->grabFramebuffer();
-    const QPointF start = cursorPixel(viewer);
+    const QPointF start = testsupport::cursorPixel(viewer);
     const double span = testsupport::curveOnScreen(viewer).span();
     // Turned over the view's corner, away from the cursor.
     double drift = 0.0;
     for (int delta : {120, 120, 120, -120, 240}) {
         testsupport::wheel(viewer, QPoint(20, 20), delta);
         viewer->camera()->frame()->stopSpinning();
-        drift = std::max(drift, QLineF(start, cursorPixel(viewer)).length());
+        drift = std::max(drift, QLineF(start, testsupport::cursorPixel(viewer)).length());
     }
     const double zoomed = testsupport::curveOnScreen(viewer).span();
     QVERIFY2(zoomed > 1.5 * span, qPrintable(QStringLiteral("%1 -> %2").arg(span).arg(zoomed)));
@@ -655,7 +647,7 @@ void MainWindowTest::rideFollowsTheCursorAndGivesTheCameraBack()
     QVERIFY2(offRide() < 1e-5, qPrintable(QString::number(offRide())));
     QCOMPARE(form->TextLabel1->text(), QStringLiteral("Ride the Curve ON"));
     // The cursor's point is in the middle of the picture.
-    QVERIFY(QLineF(cursorPixel(viewer), QPointF(viewer->width() / 2.0, viewer->height() / 2.0)).length() < 1.0);
+    QVERIFY(QLineF(testsupport::cursorPixel(viewer), QPointF(viewer->width() / 2.0, viewer->height() / 2.0)).length() < 1.0);
 
     // The keys, the slider and the animation move the camera with the cursor.
     QTest::keyClick(viewer, Qt::Key_Period);

@@ -2,6 +2,7 @@
 // riding along it.
 #include "viewer/jviewer.h"
 
+#include "geometry/vecmath.h"
 #include "viewer/planarconstraint.h"
 
 #include <QGLViewer/camera.h>
@@ -20,11 +21,6 @@ using qglviewer::Vec;
 
 namespace {
 
-bool finite(const Vec& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // The finite vertices of the curve's polyline, as the pass draws it.
 std::vector<Vec> polyline(const geometry::Curve& curve)
 {
@@ -32,7 +28,7 @@ std::vector<Vec> polyline(const geometry::Curve& curve)
     points.reserve(1001);
     for (int i = 0; i <= 1000; ++i) {
         const Vec p = curve.pointAtCursor(i / 1000.0);
-        if (finite(p))
+        if (geometry::isFinite(p))
             points.push_back(p);
     }
     return points;
@@ -178,7 +174,7 @@ void JViewer::wheelEvent(QWheelEvent* event)
         return;
     }
     const Vec point = currentCurve()->pointAtCursor(double(alpha));
-    if (!zoomAtCursor || !finite(point)) {
+    if (!zoomAtCursor || !geometry::isFinite(point)) {
         QGLViewer::wheelEvent(event);
         return;
     }
@@ -259,13 +255,13 @@ void JViewer::followCursor()
     const geometry::LocalGeometry& local = cursorGeometry();
     const geometry::FrenetBase& base = local.estimate;
     const Vec point = currentCurve()->pointAtCursor(double(alpha));
-    if (!finite(point))
+    if (!geometry::isFinite(point))
         return;
     Vec ahead = base.defined ? base.tangent : local.exact.tangent;
-    if (!finite(ahead) || ahead.norm() < 1e-9)
+    if (!geometry::isFinite(ahead) || ahead.norm() < 1e-9)
         ahead = ride.ahead;
     ahead.normalize();
-    const bool normal = base.defined && finite(base.normal) && base.normal.norm() > 0.5;
+    const bool normal = base.defined && geometry::isFinite(base.normal) && base.normal.norm() > 0.5;
     Vec up = normal ? base.normal : ride.up;
     up -= (up * ahead) * ahead;
     if (up.norm() < 1e-6)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointF>
 #include <QSlider>
 #include <QWheelEvent>
 #include <QStyle>
@@ -69,6 +70,16 @@ struct CurveOnScreen {
     int outside = 0;
     double span() const { return std::max(right - left, bottom - top); }
 };
+
+// The pixel at which the cursor's point is drawn, for the camera as it
+// stands now, not as the last frame drew.
+inline QPointF cursorPixel(JViewer* viewer)
+{
+    viewer->camera()->computeProjectionMatrix();
+    viewer->camera()->computeModelViewMatrix();
+    const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(viewer->currentCurve()->pointAtCursor(viewer->alpha));
+    return QPointF(p.x, p.y);
+}
 
 inline CurveOnScreen curveOnScreen(JViewer* viewer)
 {
