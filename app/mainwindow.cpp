@@ -526,6 +526,9 @@ scene::Scene MainWindow::currentScene() const
     s.trialRadius = panel->Slider2->value();
     s.cursor = panel->Slider1->value();
     s.force2D = panel->CheckBox2->isChecked();
+    // The user's own choice, not the lecture view's.
+    s.zoomAtCursorGiven = true;
+    s.zoomAtCursor = zoomHeldForLecture ? zoomBeforeLecture : zoomAtCursorAction->isChecked();
     const qglviewer::Camera* camera = view->camera();
     s.cameraPosition = camera->position();
     s.cameraOrientation = camera->orientation();
@@ -586,6 +589,12 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     panel->Slider4->setValue(s.ribbonWidth);
     panel->Slider2->setValue(s.trialRadius);
     panel->Slider1->setValue(s.cursor);
+    if (s.zoomAtCursorGiven) {
+        if (zoomHeldForLecture)
+            zoomBeforeLecture = s.zoomAtCursor;
+        else
+            zoomAtCursorAction->setChecked(s.zoomAtCursor);
+    }
     view->setRiding(false);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);

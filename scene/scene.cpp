@@ -250,6 +250,8 @@ QByteArray toJson(const Scene& s)
                      {"panel", panel},
                      {"force2D", s.force2D},
                      {"camera", camera}};
+    if (s.zoomAtCursorGiven)
+        root.insert(QStringLiteral("zoomAtCursor"), s.zoomAtCursor);
     if (s.force2D && s.camera3DGiven)
         root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
     if (s.curve == 5) {
@@ -335,6 +337,8 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(panel, "trialRadius", parameters::kTrialRadius, &s.trialRadius);
     read.maybe(panel, "cursor", parameters::kCursor, &s.cursor);
     read.maybe(root, "force2D", &s.force2D);
+    s.zoomAtCursorGiven = read.present(root, "zoomAtCursor");
+    read.maybe(root, "zoomAtCursor", &s.zoomAtCursor);
 
     // The camera, by the checks the state file's camera passes; without
     // one the view frames the curve.
