@@ -174,7 +174,8 @@ void JViewer::wheelEvent(QWheelEvent* event)
         return;
     }
     const Vec point = currentCurve()->pointAtCursor(double(alpha));
-    if (!zoomAtCursor || !geometry::isFinite(point)) {
+    // A cursor behind the camera is not on screen to be kept there.
+    if (!zoomAtCursor || !geometry::isFinite(point) || (point - camera()->position()) * camera()->viewDirection() <= 0.0) {
         QGLViewer::wheelEvent(event);
         return;
     }
