@@ -42,6 +42,7 @@
 #include <QStyle>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QSlider>
 #include <QScrollArea>
@@ -91,6 +92,64 @@ public:
     }
 };
 
+// Z and R, held with a click or a drag on the view, are the library's
+// (zoom on the point clicked, the whole scene; turn about the line of
+// sight); tapped alone they are Fit Curve and Ride the Curve. On the view
+// they reach the library while held, and trigger their entry when let go
+// with no mouse button pressed meanwhile.
+class TappedKeys : public QObject {
+public:
+    TappedKeys(QObject* parent, QHash<int, QAction*> actions)
+        : QObject(parent)
+        , actions(std::move(actions))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            if (ours(static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (ours(key) && !key->isAutoRepeat()) {
+                held = key->key();
+                withMouse = false;
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            withMouse = true;
+            break;
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && key->key() == held) {
+                held = 0;
+                if (!withMouse)
+                    actions.value(key->key())->trigger();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool ours(const QKeyEvent* key) const { return actions.contains(key->key()) && key->modifiers() == Qt::NoModifier; }
+
+    QHash<int, QAction*> actions;
+    int held = 0;
+    bool withMouse = false;
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -126,6 +185,7 @@ MainWindow::MainWindow(QWidget* parent)
     createActions();
     createMenus();
     bindKeys();
+    viewer()->installEventFilter(new TappedKeys(this, {{Qt::Key_Z, fitCurveAction}, {Qt::Key_R, rideAction}}));
     auto* letters = new LettersToShortcuts(this);
     for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>() + parameterDock->findChildren<QAbstractSpinBox*>())
         box->installEventFilter(letters);
@@ -163,11 +223,14 @@ void MainWindow::createActions()
     connect(savePictureAction, &QAction::triggered, this, &MainWindow::savePicture);
     quitAction = make("quitAction", tr("&Quit"));
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
-    // In no menu: Esc is the key that leaves full screen, in the lecture
-    // view too, and the window is left with it only where it is not.
+    // In no menu: Esc is the key that stops the ride, then leaves full
+    // screen, in the lecture view too, and the window is left with it only
+    // where neither is on.
     escapeAction = make("escapeAction", tr("Leave Full Screen or Quit"));
     connect(escapeAction, &QAction::triggered, this, [this] {
-        if (!isFullScreen())
+        if (viewer()->riding())
+            viewer()->setRiding(false);
+        else if (!isFullScreen())
             close();
         else if (viewer()->isFullScreen())
             viewer()->setFullScreen(false);
@@ -243,6 +306,21 @@ void MainWindow::createActions()
     gridAction = checkable(make("gridAction", tr("&Grid")));
     connect(gridAction, &QAction::triggered, viewer(), &QGLViewer::setGridIsDrawn);
     connect(viewer(), &QGLViewer::gridIsDrawnChanged, gridAction, &QAction::setChecked);
+
+    // The camera around the curve.
+    fitCurveAction = make("fitCurveAction", tr("F&it Curve"));
+    fitCurveAction->setToolTip(tr("Frames the whole curve, from where the camera points"));
+    connect(fitCurveAction, &QAction::triggered, viewer(), &JViewer::fitCurve);
+    zoomAtCursorAction = checkable(make("zoomAtCursorAction", tr("&Zoom at Cursor")));
+    zoomAtCursorAction->setToolTip(tr("The mouse wheel zooms about the cursor's point, which stays where it is on screen"));
+    connect(zoomAtCursorAction, &QAction::toggled, viewer(), &JViewer::setZoomAtCursor);
+    rideAction = checkable(make("rideAction", tr("Ride &the Curve")));
+    rideAction->setToolTip(tr("The camera rides behind the cursor, looking along the tangent with the normal up; "
+                              "where there is no normal, the last up direction is kept. Esc leaves the ride."));
+    connect(rideAction, &QAction::triggered, viewer(), &JViewer::setRiding);
+    connect(viewer(), &JViewer::ridingChanged, rideAction, &QAction::setChecked);
+    // There is no ride in the 2D mode's flat view.
+    connect(panel->CheckBox2, &QCheckBox::toggled, rideAction, [this](bool on) { rideAction->setEnabled(!on); });
 
     curveGroup = new QActionGroup(this);
     curveGroup->setExclusive(true);
@@ -341,6 +419,10 @@ void MainWindow::createMenus()
     view->addSeparator();
     view->addAction(axesAction);
     view->addAction(gridAction);
+    view->addSeparator();
+    view->addAction(fitCurveAction);
+    view->addAction(zoomAtCursorAction);
+    view->addAction(rideAction);
 
     QMenu* curve = menuBar()->addMenu(tr("&Curve"));
     curve->setObjectName(QStringLiteral("curveMenu"));
@@ -506,6 +588,9 @@ scene::Scene MainWindow::currentScene() const
     s.cursor = panel->Slider1->value();
     s.force2D = panel->CheckBox2->isChecked();
     s.arcLength = view->arcLengthChosen();
+    // The user's own choice, not the lecture view's.
+    s.zoomAtCursorGiven = true;
+    s.zoomAtCursor = zoomHeldForLecture ? zoomBeforeLecture : zoomAtCursorAction->isChecked();
     const qglviewer::Camera* camera = view->camera();
     s.cameraPosition = camera->position();
     s.cameraOrientation = camera->orientation();
@@ -569,6 +654,13 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     view->setArcLengthParameter(s.arcLength);
     syncParameterActions();
     panel->Slider1->setValue(s.cursor);
+    if (s.zoomAtCursorGiven) {
+        if (zoomHeldForLecture)
+            zoomBeforeLecture = s.zoomAtCursor;
+        else
+            zoomAtCursorAction->setChecked(s.zoomAtCursor);
+    }
+    view->setRiding(false);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);
     camera->setOrientation(s.cameraOrientation);
@@ -577,7 +669,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
         camera->setSceneCenter(s.sceneCenter);
         camera->setPosition(s.cameraPosition);
     } else {
-        frameCurve();
+        view->fitCurve();
     }
     // Entering the 2D mode above kept the camera that stood before the
     // scene; the scene's own perspective camera is the one to go back to.
@@ -585,31 +677,6 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
         view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
     view->update();
     return true;
-}
-
-void MainWindow::frameCurve()
-{
-    // The sphere around the box of the curve's finite points, no smaller
-    // than a tenth of the start scene's, looked at whole from where the
-    // camera points.
-    JViewer* view = viewer();
-    qglviewer::Vec low(0.0, 0.0, 0.0);
-    qglviewer::Vec high = low;
-    bool any = false;
-    for (int i = 0; i <= 1000; ++i) {
-        const qglviewer::Vec p = view->curvePoint(i / 1000.0);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            low[k] = any ? std::min(low[k], p[k]) : p[k];
-            high[k] = any ? std::max(high[k], p[k]) : p[k];
-        }
-        any = true;
-    }
-    qglviewer::Camera* camera = view->camera();
-    camera->setSceneCenter((low + high) / 2.0);
-    camera->setSceneRadius(std::max((high - low).norm() / 2.0, 0.1));
-    camera->showEntireScene();
 }
 
 bool MainWindow::openScene(const QString& path, QString* why)
@@ -734,6 +801,14 @@ void MainWindow::setLectureView(bool on)
     panel->ViewerInterfaceLayout->setContentsMargins(margin, margin, margin, margin);
     panel->Frame3Layout->setContentsMargins(margin, margin, margin, margin);
     viewer()->setPresentation(on ? JViewer::lecturePresentation() : JViewer::Presentation());
+    // The wheel zooms about the cursor in the lecture view; leaving it
+    // gives the user's own choice back.
+    if (on != zoomHeldForLecture) {
+        zoomHeldForLecture = on;
+        if (on)
+            zoomBeforeLecture = zoomAtCursorAction->isChecked();
+        zoomAtCursorAction->setChecked(on || zoomBeforeLecture);
+    }
     if (on)
         viewer()->setFocus();
 }

@@ -47,7 +47,8 @@ public:
     QAction* saveSceneAction;
     QAction* savePictureAction;
     QAction* quitAction;
-    // Esc: leaves full screen, and quits where the window is not.
+    // Esc: leaves the ride; otherwise leaves full screen, and quits where
+    // the window is not.
     QAction* escapeAction;
     QAction* fullScreenAction;
     QAction* force2DAction;
@@ -64,6 +65,9 @@ public:
     QAction* jumpBackAction;
     QAction* axesAction;
     QAction* gridAction;
+    QAction* fitCurveAction;     // frames the whole curve
+    QAction* zoomAtCursorAction; // the wheel zooms about the cursor's point
+    QAction* rideAction;         // the camera rides behind the cursor
     QAction* curveActions[4];
     QAction* ownCurveAction;       // the own curve shown, in step with the radio buttons
     QAction* ownCurveEditorAction; // Own Curve...
@@ -175,8 +179,6 @@ private:
     void syncParameterActions();
     // The form's four curve buttons, in the order of curveType (1 to 4).
     std::array<QRadioButton*, 4> curveButtons() const;
-    // Places the camera, as it points, so that the whole curve is in view.
-    void frameCurve();
     QRect availableArea() const;
 
     ViewerInterface* panel;
@@ -190,6 +192,8 @@ private:
     OwnCurveDialog* ownCurveDialog = nullptr;
     ParameterDock* parameterDock;
     bool lastSceneSaved = true;
+    bool zoomHeldForLecture = false; // Zoom at Cursor is on for the lecture view
+    bool zoomBeforeLecture = false;  // and the user's own choice before it
     QSize knownFrame; // what the frame adds to the window, as last seen
     QSize sizeBeforeFullScreen;
     QTimer* settling = nullptr; // back from full screen, until the window manager has done

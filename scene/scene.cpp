@@ -251,6 +251,8 @@ QByteArray toJson(const Scene& s)
                      {"force2D", s.force2D},
                      {"camera", camera}};
     root.insert(QStringLiteral("arcLength"), s.arcLength);
+    if (s.zoomAtCursorGiven)
+        root.insert(QStringLiteral("zoomAtCursor"), s.zoomAtCursor);
     if (s.force2D && s.camera3DGiven)
         root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
     if (s.curve == 5) {
@@ -337,6 +339,8 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(panel, "cursor", parameters::kCursor, &s.cursor);
     read.maybe(root, "force2D", &s.force2D);
     read.maybe(root, "arcLength", &s.arcLength);
+    s.zoomAtCursorGiven = read.present(root, "zoomAtCursor");
+    read.maybe(root, "zoomAtCursor", &s.zoomAtCursor);
 
     // The camera, by the checks the state file's camera passes; without
     // one the view frames the curve.

@@ -48,6 +48,10 @@ struct Scene {
     double fieldOfView = 0.785398;
     double sceneRadius = 1.0;
     qglviewer::Vec sceneCenter;
+    // Whether the wheel zooms about the cursor (View > Zoom at Cursor);
+    // where a scene leaves it out, the user's choice stands.
+    bool zoomAtCursorGiven = false;
+    bool zoomAtCursor = false;
     // In the 2D mode, the perspective camera that leaving it gives back.
     bool camera3DGiven = false;
     // Where a part is left out, the start camera's.

@@ -7,6 +7,9 @@
 
 #include "points/selectablething.h"
 
+#include <QGLViewer/manipulatedCameraFrame.h>
+#include <QLineF>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void keysDriveTheWidgetsWhileThePanelIsHidden_data();
     void keysDriveTheWidgetsWhileThePanelIsHidden();
     void savedAsItLooks();
+    void wheelZoomsAtTheCursorInTheLectureView_data();
+    void wheelZoomsAtTheCursorInTheLectureView();
 };
 
 void LectureTest::init()
@@ -218,6 +223,35 @@ void LectureTest::savedAsItLooks()
         }
     qInfo("%d of %dx%d pixels differ, %d of them off an edge", differ, picture.width(), picture.height(), differOffEdges);
     QCOMPARE(differOffEdges, 0);
+}
+
+void LectureTest::wheelZoomsAtTheCursorInTheLectureView_data()
+{
+    QTest::addColumn<bool>("usersChoice");
+    QTest::newRow("off in the window") << false;
+    QTest::newRow("on in the window") << true;
+}
+
+void LectureTest::wheelZoomsAtTheCursorInTheLectureView()
+{
+    QFETCH(bool, usersChoice);
+    if (usersChoice)
+        window->zoomAtCursorAction->trigger();
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_L);
+    QVERIFY(window->zoomAtCursorAction->isChecked() && viewer->zoomsAtCursor());
+    (void)viewer->grabFramebuffer();
+    const QPointF before = testsupport::cursorPixel(viewer);
+    const double distance = (viewer->camera()->position() - viewer->curvePoint(viewer->alpha)).norm();
+    for (int notch = 0; notch < 3; ++notch)
+        testsupport::wheel(viewer, QPoint(10, 10), 120);
+    viewer->camera()->frame()->stopSpinning();
+    QVERIFY((viewer->camera()->position() - viewer->curvePoint(viewer->alpha)).norm() < 0.8 * distance);
+    QVERIFY2(QLineF(before, testsupport::cursorPixel(viewer)).length() < 0.5, "the cursor stays where it is on screen");
+    // Back in the window, the user's own choice.
+    QTest::keyClick(viewer, Qt::Key_L);
+    QCOMPARE(window->zoomAtCursorAction->isChecked(), usersChoice);
+    QCOMPARE(viewer->zoomsAtCursor(), usersChoice);
 }
 
 QUILLMARK_GUI_TEST_MAIN(LectureTest)

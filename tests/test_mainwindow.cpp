@@ -3,6 +3,7 @@
 // window that tells the truth, the About box, and saved pictures.
 #include "support/input.h"
 #include "support/testmain.h"
+#include "support/veccompare.h"
 #include "support/windowfixture.h"
 #include "support/windowmanager.h"
 
@@ -31,6 +32,7 @@
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -113,6 +115,15 @@ private Q_SLOTS:
     void menuKeysFireOnceWhereverTheFocusIs();
     void helpListsTheKeysAsTheyAreBound();
     void wheelUpZoomsInAsTheHelpSays();
+    void fitCurveFramesTheWholeCurve_data();
+    void fitCurveFramesTheWholeCurve();
+    void wheelZoomsAboutTheCursorWhenAsked_data();
+    void wheelZoomsAboutTheCursorWhenAsked();
+    void rideFollowsTheCursorAndGivesTheCameraBack_data();
+    void rideFollowsTheCursorAndGivesTheCameraBack();
+    void rideKeepsTheLastUpWhereThereIsNoNormal();
+    void rideEndsBeforeTheFlatView();
+    void heldZAndRStillServeTheMouse();
     void helpNamesScenesAndTheColourKey();
     void helixParametersGreyedOutOffTheHelix();
     void aboutNamesVersionLicenceAndLibraries();
@@ -124,6 +135,7 @@ private Q_SLOTS:
     void quitInFullScreenComesBackFullAndFilled();
     void theSizeLeftComesBackOnScreen();
     void resetStartsFromTheProgramsOwnView();
+    void quitWhileRidingKeepsTheCameraOfBefore();
 
     void savedPictureOnWhiteKeepsItsColours();
     void savedPictureLinesScaleWithItsSize();
@@ -535,6 +547,330 @@ void MainWindowTest::wheelUpZoomsInAsTheHelpSays()
     QVERIFY(distance() > nearer);
 }
 
+namespace {
+
+// Shows curve: 1 to 4 a family, 5 an own curve that winds in all three
+// directions.
+bool showCurve(MainWindow* window, int curve)
+{
+    if (curve <= 4) {
+        window->curveActions[curve - 1]->trigger();
+        return window->viewer()->curveType == curve;
+    }
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.3*cos(t)"), QStringLiteral("0.3*sin(2*t)"),
+                                       QStringLiteral("0.1*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    return testsupport::applyOwnCurve(window->ownCurveEditor());
+}
+
+// Where the camera stands and how it is turned, to the last bit.
+struct Stance {
+    qglviewer::Vec position;
+    qglviewer::Quaternion orientation;
+    explicit Stance(const qglviewer::Camera* camera)
+        : position(camera->position())
+        , orientation(camera->orientation())
+    {
+    }
+    // Within tolerance: a constrained move of the mouse still multiplies
+    // the orientation by a null turn, which rounds in the last bit.
+    bool near(const Stance& o, double tolerance) const
+    {
+        double off = (position - o.position).norm();
+        for (int k = 0; k < 4; ++k)
+            off = std::max(off, std::abs(orientation[k] - o.orientation[k]));
+        return off <= tolerance;
+    }
+    bool operator==(const Stance& o) const
+    {
+        return position.x == o.position.x && position.y == o.position.y && position.z == o.position.z
+               && orientation[0] == o.orientation[0] && orientation[1] == o.orientation[1]
+               && orientation[2] == o.orientation[2] && orientation[3] == o.orientation[3];
+    }
+};
+
+} // namespace
+
+void MainWindowTest::fitCurveFramesTheWholeCurve_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<bool>("flat");
+    const char* names[] = {"sine wave", "loop", "spiral", "helix", "own curve"};
+    for (int curve = 1; curve <= 5; ++curve) {
+        QTest::addRow("%s", names[curve - 1]) << curve << false;
+        QTest::addRow("%s in 2D", names[curve - 1]) << curve << true;
+    }
+}
+
+void MainWindowTest::fitCurveFramesTheWholeCurve()
+{
+    QFETCH(int, curve);
+    QFETCH(bool, flat);
+    QVERIFY(showCurve(window, curve));
+    if (flat)
+        window->force2DAction->trigger();
+    QCOMPARE(viewer->mode2D, flat);
+    (void)viewer->grabFramebuffer();
+    // Off the curve: turned (where the view may turn), aside and far out,
+    // with the wheel.
+    qglviewer::Camera* camera = viewer->camera();
+    if (!flat)
+        camera->setOrientation(qglviewer::Quaternion(qglviewer::Vec(1.0, 0.4, 0.2), 0.8));
+    camera->setPosition(camera->sceneCenter() - 6.0 * camera->viewDirection() + 0.4 * camera->rightVector());
+    const int shorter = std::min(viewer->width(), viewer->height());
+    QVERIFY(testsupport::curveOnScreen(viewer).span() < 0.6 * shorter);
+    const qglviewer::Vec ahead = camera->viewDirection();
+    const qglviewer::Vec up = camera->upVector();
+
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_Z);
+    QCOMPARE_VEC(camera->viewDirection(), ahead, 1e-6);
+    QCOMPARE_VEC(camera->upVector(), up, 1e-6);
+    const testsupport::CurveOnScreen seen = testsupport::curveOnScreen(viewer);
+    QCOMPARE(seen.vertices, 1001);
+    QCOMPARE(seen.outside, 0);
+    QVERIFY2(seen.span() >= 0.6 * shorter, qPrintable(QStringLiteral("%1 px of %2").arg(seen.span()).arg(shorter)));
+    // Centred, with the margin on the side that limits it.
+    const double margin = JViewer::kFitMargin * (seen.right - seen.left > (seen.bottom - seen.top) * viewer->width() / viewer->height()
+                                                     ? viewer->width() : viewer->height());
+    QVERIFY2(std::min({seen.left, seen.top, viewer->width() - seen.right, viewer->height() - seen.bottom}) > 0.9 * margin - 1.0,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(seen.left).arg(seen.top).arg(seen.right).arg(seen.bottom)));
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+    // A second fit stays where the first put the camera.
+    const qglviewer::Vec placed = camera->position();
+    window->fitCurveAction->trigger();
+    QCOMPARE_VEC(camera->position(), placed, 1e-6);
+}
+
+void MainWindowTest::wheelZoomsAboutTheCursorWhenAsked_data()
+{
+    QTest::addColumn<bool>("flat");
+    QTest::addColumn<bool>("atCursor");
+    QTest::newRow("3D, about the cursor") << false << true;
+    QTest::newRow("3D, about the scene") << false << false;
+    QTest::newRow("2D, about the cursor") << true << true;
+    QTest::newRow("2D, about the scene") << true << false;
+}
+
+void MainWindowTest::wheelZoomsAboutTheCursorWhenAsked()
+{
+    QFETCH(bool, flat);
+    QFETCH(bool, atCursor);
+    // The helix: in the flat view too, its cursor lies off the plane of the
+    // pivot, whose depth sets the orthographic view's size.
+    window->curveActions[3]->trigger();
+    QVERIFY(!window->zoomAtCursorAction->isChecked());
+    if (atCursor)
+        window->zoomAtCursorAction->trigger();
+    QCOMPARE(viewer->zoomsAtCursor(), atCursor);
+    if (flat)
+        window->force2DAction->trigger();
+    form->Slider1->setValue(33); // 0.165: the helix is 0.08 off the plane there
+    QVERIFY(std::abs(viewer->curvePoint(viewer->alpha).z) > 0.05);
+    (void)viewer->grabFramebuffer();
+    const QPointF start = testsupport::cursorPixel(viewer);
+    const double span = testsupport::curveOnScreen(viewer).span();
+    // Turned over the view's corner, away from the cursor.
+    double drift = 0.0;
+    for (int delta : {120, 120, 120, -120, 240}) {
+        testsupport::wheel(viewer, QPoint(20, 20), delta);
+        viewer->camera()->frame()->stopSpinning();
+        drift = std::max(drift, QLineF(start, testsupport::cursorPixel(viewer)).length());
+    }
+    const double zoomed = testsupport::curveOnScreen(viewer).span();
+    QVERIFY2(zoomed > 1.5 * span, qPrintable(QStringLiteral("%1 -> %2").arg(span).arg(zoomed)));
+    if (atCursor)
+        QVERIFY2(drift < 0.5, qPrintable(QString::number(drift)));
+    else
+        QVERIFY2(drift > 20.0, qPrintable(QString::number(drift)));
+}
+
+void MainWindowTest::rideFollowsTheCursorAndGivesTheCameraBack_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("helix, Esc") << 4 << "Esc" << false;
+    QTest::newRow("loop, R again") << 2 << "R" << false;
+    QTest::newRow("spiral, the menu entry") << 3 << "menu" << false;
+    QTest::newRow("own curve in full screen, Esc") << 5 << "Esc" << true;
+}
+
+void MainWindowTest::rideFollowsTheCursorAndGivesTheCameraBack()
+{
+    QFETCH(int, curve);
+    QFETCH(QString, leave);
+    QFETCH(bool, fullScreen);
+    QVERIFY(showCurve(window, curve));
+    form->Slider1->setValue(40);
+    qglviewer::Camera* camera = viewer->camera();
+    camera->setOrientation(qglviewer::Quaternion(qglviewer::Vec(0.2, 1.0, 0.0), 0.5));
+    window->fitCurveAction->trigger();
+    if (fullScreen) {
+        QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(window->isFullScreen());
+    }
+    (void)viewer->grabFramebuffer();
+    const Stance before(camera);
+
+    // How far the camera is off the ride at the cursor: the angles, in
+    // radians, from behind the point along T with N up, and the distance.
+    auto offRide = [this, camera] {
+        const geometry::LocalGeometry& local = viewer->cursorGeometry();
+        const qglviewer::Vec point = viewer->currentCurve()->pointAtCursor(viewer->alpha);
+        const qglviewer::Vec tangent = local.estimate.tangent;
+        double off = std::abs((point - camera->position()).norm() - viewer->rideDistance());
+        off = std::max(off, 1.0 - ((point - camera->position()).unit() * tangent));
+        off = std::max(off, 1.0 - camera->viewDirection() * tangent);
+        if (local.estimate.defined)
+            off = std::max(off, 1.0 - camera->upVector() * local.estimate.normal);
+        return off;
+    };
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_R);
+    QVERIFY(viewer->riding() && window->rideAction->isChecked());
+    QVERIFY2(viewer->cursorGeometry().estimate.defined, "the cursor has a Frenet base");
+    QVERIFY2(offRide() < 1e-5, qPrintable(QString::number(offRide())));
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Ride the Curve ON"));
+    // The cursor's point is in the middle of the picture.
+    QVERIFY(QLineF(testsupport::cursorPixel(viewer), QPointF(viewer->width() / 2.0, viewer->height() / 2.0)).length() < 1.0);
+
+    // The keys, the slider and the animation move the camera with the cursor.
+    QTest::keyClick(viewer, Qt::Key_Period);
+    QVERIFY(offRide() < 1e-5);
+    form->Slider1->setValue(120);
+    QVERIFY(offRide() < 1e-5);
+    double worst = 0.0;
+    int steps = 0;
+    QMetaObject::Connection watch = connect(viewer, &JViewer::cursorChanged, this, [&] {
+        worst = std::max(worst, offRide());
+        ++steps;
+    });
+    QTest::keyClick(viewer, Qt::Key_Return);
+    QTRY_VERIFY(steps >= 8);
+    QTest::keyClick(viewer, Qt::Key_Return);
+    disconnect(watch);
+    QVERIFY(!viewer->animationIsStarted());
+    QVERIFY2(worst < 1e-5, qPrintable(QString::number(worst)));
+
+    // The mouse does not turn, move or zoom the camera off the ride.
+    const Stance riding(camera);
+    // Away from the curve, whose control points a drag would move.
+    const QPoint corner(30, viewer->height() - 30);
+    testsupport::drag(viewer, Qt::LeftButton, Qt::NoModifier, corner, corner + QPoint(80, -40));
+    testsupport::drag(viewer, Qt::RightButton, Qt::NoModifier, corner, corner + QPoint(60, -30));
+    testsupport::wheel(viewer, corner, 240);
+    camera->frame()->stopSpinning();
+    QVERIFY(Stance(camera).near(riding, 1e-12));
+
+    if (leave == QLatin1String("Esc"))
+        QTest::keyClick(viewer, Qt::Key_Escape);
+    else if (leave == QLatin1String("R"))
+        QTest::keyClick(viewer, Qt::Key_R);
+    else
+        window->rideAction->trigger();
+    QVERIFY(!viewer->riding() && !window->rideAction->isChecked());
+    QVERIFY2(Stance(camera) == before, "the camera is back as it was");
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Ride the Curve OFF"));
+    // Esc stopped the ride and nothing else.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->isFullScreen(), fullScreen);
+    QVERIFY(!QFile::exists(QStringLiteral("StateFile.xml")));
+    if (fullScreen) {
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isFullScreen());
+        QVERIFY(window->isVisible());
+    }
+}
+
+void MainWindowTest::rideKeepsTheLastUpWhereThereIsNoNormal()
+{
+    // A straight line has no normal anywhere: the up direction of the
+    // camera before the ride is kept, square to the line.
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.3*t"), QStringLiteral("0.1*t"), QStringLiteral("0"),
+                                       QStringLiteral("-1"), QStringLiteral("1")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    form->Slider1->setValue(100);
+    qglviewer::Camera* camera = viewer->camera();
+    const qglviewer::Vec up = camera->upVector();
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    QVERIFY(viewer->rideKeepsUp());
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("Ride the Curve: no normal here, the last up direction is kept"));
+    QVERIFY(window->rideAction->toolTip().contains(QStringLiteral("last up direction is kept")));
+    const qglviewer::Vec along = qglviewer::Vec(0.3, 0.1, 0.0).unit();
+    QCOMPARE_VEC(camera->viewDirection(), along, 1e-5);
+    QCOMPARE_VEC(camera->upVector(), (up - (up * along) * along).unit(), 1e-5);
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(viewer, Qt::Key_Period);
+    QCOMPARE_VEC(camera->upVector(), (up - (up * along) * along).unit(), 1e-5);
+    QCOMPARE_VEC(camera->position(), viewer->currentCurve()->pointAtCursor(viewer->alpha) - viewer->rideDistance() * along, 1e-5);
+}
+
+void MainWindowTest::rideEndsBeforeTheFlatView()
+{
+    qglviewer::Camera* camera = viewer->camera();
+    (void)viewer->grabFramebuffer();
+    const Stance before(camera);
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_R);
+    QVERIFY(viewer->riding());
+    QTest::keyClick(viewer, Qt::Key_D);
+    QVERIFY(viewer->mode2D && !viewer->riding());
+    QCOMPARE(form->TextLabel1->text(), QStringLiteral("2D mode ON"));
+    // No ride in the flat view: the entry is greyed out, R does nothing.
+    QVERIFY(!window->rideAction->isEnabled());
+    QTest::keyClick(viewer, Qt::Key_R);
+    QVERIFY(!viewer->riding());
+    QCOMPARE(camera->type(), qglviewer::Camera::ORTHOGRAPHIC);
+    // The 3D view given back is the one from before the ride.
+    QTest::keyClick(viewer, Qt::Key_D);
+    QVERIFY(!viewer->mode2D && window->rideAction->isEnabled());
+    QVERIFY(Stance(camera) == before);
+}
+
+void MainWindowTest::heldZAndRStillServeTheMouse()
+{
+    // Held with the mouse, Z and R are the library's: Z and a right click
+    // shows the whole scene, R and a left drag turns the view about the
+    // line of sight; neither fits the curve nor starts the ride.
+    qglviewer::Camera* camera = viewer->camera();
+    (void)viewer->grabFramebuffer();
+    const double framed = testsupport::curveOnScreen(viewer).span();
+    viewer->setFocus();
+    QTest::keyPress(viewer, Qt::Key_Z);
+    QTest::mouseClick(viewer, Qt::RightButton, Qt::NoModifier, viewer->rect().center());
+    QTest::keyRelease(viewer, Qt::Key_Z);
+    // The library flies the camera out to the scene's sphere, and the curve
+    // is not framed again after it.
+    QTRY_VERIFY(testsupport::curveOnScreen(viewer).span() < 0.7 * framed);
+
+    const qglviewer::Vec ahead = camera->viewDirection();
+    const qglviewer::Vec up = camera->upVector();
+    QTest::keyPress(viewer, Qt::Key_R);
+    const QPoint centre = viewer->rect().center();
+    testsupport::drag(viewer, Qt::LeftButton, Qt::NoModifier, centre + QPoint(100, 0), centre + QPoint(0, 100));
+    QTest::keyRelease(viewer, Qt::Key_R);
+    camera->frame()->stopSpinning();
+    QVERIFY(!viewer->riding());
+    QCOMPARE_VEC(camera->viewDirection(), ahead, 1e-5);
+    QVERIFY2(camera->upVector() * up < 0.9, "turned about the line of sight");
+}
+
+void MainWindowTest::quitWhileRidingKeepsTheCameraOfBefore()
+{
+    (void)viewer->grabFramebuffer();
+    const qglviewer::Vec before = viewer->camera()->position();
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    window->quitAction->trigger();
+    QTRY_VERIFY(!window->isVisible());
+    letTheQuitGoBy();
+    OPEN_WINDOW();
+    (void)viewer->grabFramebuffer();
+    QVERIFY(!viewer->riding());
+    QCOMPARE_VEC(viewer->camera()->position(), before, 1e-5);
+}
+
 void MainWindowTest::aboutNamesVersionLicenceAndLibraries()
 {
     window->aboutAction->trigger();
@@ -734,6 +1070,10 @@ void MainWindowTest::resetStartsFromTheProgramsOwnView()
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()
 {
+    // The curve framed fills the view: on a small screen the readout's
+    // card would lie over the part of it looked at here.
+    window->readoutAction->trigger();
+    QVERIFY(!viewer->readoutShown());
     const QSize size = viewer->size();
     const QImage picture = viewer->renderPicture(size, true);
     QCOMPARE(picture.size(), size);

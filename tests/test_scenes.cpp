@@ -48,6 +48,8 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void freeParametersKept();
+    void zoomAtCursorKeptWhereGiven_data();
+    void zoomAtCursorKeptWhereGiven();
     void refusals_data();
     void refusals();
     void leftOutFieldsTakeTheStartValues_data();
@@ -194,6 +196,44 @@ void ScenesTest::freeParametersKept()
         QVERIFY2(window->openScene(QStringLiteral("older.quillmark"), &why), qPrintable(why));
         QCOMPARE(viewer->ownCurve()->parameters()[1].value, read.parameters[1].value);
     }
+}
+
+void ScenesTest::zoomAtCursorKeptWhereGiven_data()
+{
+    QTest::addColumn<QByteArray>("field"); // after format, version and curve
+    QTest::addColumn<bool>("before");      // the user's choice when it is opened
+    QTest::addColumn<bool>("after");
+    QTest::newRow("on") << QByteArray(", \"zoomAtCursor\": true") << false << true;
+    QTest::newRow("off") << QByteArray(", \"zoomAtCursor\": false") << true << false;
+    QTest::newRow("left out, on") << QByteArray() << true << true;
+    QTest::newRow("left out, off") << QByteArray() << false << false;
+}
+
+void ScenesTest::zoomAtCursorKeptWhereGiven()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
+    {
+        QFile file(QStringLiteral("zoom.quillmark"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"quillmark scene\", \"version\": 1, \"curve\": \"loop\"" + field + "}");
+    }
+    window->zoomAtCursorAction->setChecked(before);
+    QString why;
+    QVERIFY2(window->openScene(QStringLiteral("zoom.quillmark"), &why), qPrintable(why));
+    QCOMPARE(window->zoomAtCursorAction->isChecked(), after);
+    QCOMPARE(viewer->zoomsAtCursor(), after);
+    // Saved again, it says so; saved from the lecture view, the user's own
+    // choice is what it keeps.
+    window->setLectureView(true);
+    QVERIFY(viewer->zoomsAtCursor());
+    QVERIFY2(window->saveScene(QStringLiteral("again.quillmark"), &why), qPrintable(why));
+    window->setLectureView(false);
+    QCOMPARE(viewer->zoomsAtCursor(), after);
+    window->zoomAtCursorAction->setChecked(!after);
+    QVERIFY2(window->openScene(QStringLiteral("again.quillmark"), &why), qPrintable(why));
+    QCOMPARE(viewer->zoomsAtCursor(), after);
 }
 
 void ScenesTest::refusals_data()

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void constraintsAreCreatedButNotInstalled();
     void declaresOneSignalAndFourteenSlots();
     void showsTheLightGreyBackgroundAndTheCurve();
+    void opensOnTheWholeCurve();
     void usableWhateverTheStateFileHolds_data();
     void usableWhateverTheStateFileHolds();
     void restoresTheStateOfAnEarlierRun();
@@ -141,10 +142,10 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
     const int signal = meta.indexOfSignal("DisplayQstring(QString)");
     QVERIFY(signal >= meta.methodOffset());
     // Beyond them: the changes of the curve, the cursor and the display,
-    // the animation's step, the own curve's free parameters, the readout
-    // switch and the animation hook.
+    // the animation's step, the own curve's free parameters, the ride, the
+    // readout switch and the animation hook.
     for (const char* added : {"curveChanged()", "cursorChanged()", "displayChanged()", "animationStep()",
-                              "parametersChanged()"})
+                              "parametersChanged()", "ridingChanged(bool)"})
         QVERIFY2(meta.indexOfSignal(added) >= meta.methodOffset(), added);
     for (const char* added : {"setReadoutShown(bool)", "animate()"})
         QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
@@ -161,6 +162,20 @@ void ViewerTest::showsTheLightGreyBackgroundAndTheCurve()
     QVERIFY(!frame.isNull());
     for (const QPoint& corner : {QPoint(2, 2), QPoint(frame.width() - 3, frame.height() - 3)})
         QCOMPARE(QColor(frame.pixel(corner)), QColor(210, 210, 210));
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+}
+
+void ViewerTest::opensOnTheWholeCurve()
+{
+    OPEN_WINDOW();
+    (void)viewer->grabFramebuffer();
+    // Framed from the start direction, down the z axis, with a margin: the
+    // program's first look used to show the curve a quarter of the view tall.
+    QCOMPARE_VEC(viewer->camera()->viewDirection(), Vec(0.0, 0.0, -1.0), 1e-6);
+    const testsupport::CurveOnScreen seen = testsupport::curveOnScreen(viewer);
+    QCOMPARE(seen.outside, 0);
+    QVERIFY2(seen.span() >= 0.6 * std::min(viewer->width(), viewer->height()),
+             qPrintable(QStringLiteral("%1 px in %2 x %3").arg(seen.span()).arg(viewer->width()).arg(viewer->height())));
     QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
 }
 
@@ -216,6 +231,8 @@ void ViewerTest::restoresTheStateOfAnEarlierRun()
     // The next run.
     OPEN_WINDOW();
     JViewer* v = viewer;
+    // The file's camera, not the framing a start without one gets.
+    (void)v->grabFramebuffer();
     QCOMPARE_VEC(v->camera()->position(), position, 1e-5);
     // The file's background is applied after the program's own.
     QCOMPARE(v->backgroundColor(), QColor(40, 50, 60));
@@ -350,6 +367,10 @@ void ViewerTest::axisArrowheadsAreNoDarkerThanTheCurve()
     QFETCH(bool, from2D);
     QFETCH(bool, picture);
     OPEN_WINDOW();
+    // The view opens close to the curve, with the z axis' head behind the
+    // camera: it is seen whole from where the whole scene is.
+    (void)viewer->grabFramebuffer();
+    viewer->showEntireScene();
     if (from2D)
         testsupport::clickButton(form->CheckBox2);
     // Both views look down the z axis. The curve is moved to pass under the

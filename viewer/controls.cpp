@@ -302,6 +302,11 @@ QString JViewer::helpString() const
                "torsion at the cursor, each estimated from the curve's samples beside its exact value); the "
                "Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the "
                "curve, faster or slower; the world axes and grid<br>");
+    text += tr("<b>View</b> (the camera) Fit Curve frames the whole curve from where the camera points; Zoom at "
+               "Cursor makes the wheel zoom about the cursor's point (on in the Lecture View); Ride the Curve puts "
+               "the camera behind the cursor, looking along T with N up, and follows it, the mouse leaving the "
+               "camera alone; where there is no normal the last up direction is kept. Esc or the same entry ends "
+               "the ride with the camera as it was<br>");
     text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
                "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
     text += tr("<b>Curve &gt; Parameter</b> Parameter t runs the cursor, the readout, the plot and the animation in "

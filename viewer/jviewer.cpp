@@ -43,6 +43,8 @@ JViewer::JViewer(QWidget* parent, const char* name)
     // repaint of those leaves the view's last frame on screen as it is.
     setAttribute(Qt::WA_NativeWindow);
     selectionFrame = new ManipulatedFrame();
+    // The ride follows a moved cursor at once, not only at the next frame.
+    connect(this, &JViewer::cursorChanged, this, &JViewer::followCursor);
 }
 
 JViewer::~JViewer()
@@ -170,6 +172,10 @@ void JViewer::init()
     helixRadius = 0.1;
     ribbonLength = 0.0;
     ribbonWidth = 0.0;
+
+    // The view opens on the whole curve, unless the state file placed it.
+    startFitPending = !cameraFromStateFile;
+    startPlacement = Placement::of(*camera());
 
     Q_EMIT DisplayQstring(QStringLiteral("Init"));
 }

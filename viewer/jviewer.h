@@ -14,12 +14,14 @@
 #include <memory>
 
 class QKeyEvent;
+class QWheelEvent;
 class QPainter;
 class QTabWidget;
 class SelectableThing;
 
 namespace qglviewer {
 class AxisPlaneConstraint;
+class Constraint;
 class ManipulatedFrame;
 } // namespace qglviewer
 
@@ -205,6 +207,31 @@ public:
     const Presentation& presentation() const { return style; }
     void setPresentation(const Presentation& presentation);
 
+    // --- the camera around the curve (viewer/camera.cpp) ---------------
+    // Places the camera, as it points, so that the whole curve (the
+    // vertices of its polyline) is in view with a margin of kFitMargin of
+    // the view on each side, centred: in perspective and in the 2D mode's
+    // orthographic view. Leaves the ride first. The view starts framed
+    // this way unless the state file or a scene places the camera.
+    void fitCurve();
+    static constexpr double kFitMargin = 0.1;
+    // The wheel zooms about the cursor's point, which so stays where it is
+    // on screen, in place of the scene's centre.
+    bool zoomsAtCursor() const { return zoomAtCursor; }
+    void setZoomAtCursor(bool on);
+    // The ride: the camera sits behind the cursor's point, looking along
+    // the tangent with the principal normal up (the cursor's estimated
+    // Frenet base), and follows the cursor and the curve. The mouse and
+    // the arrow keys do not move the camera meanwhile. Leaving gives the
+    // camera back as it was; there is no ride in the 2D mode.
+    bool riding() const { return ride.on; }
+    void setRiding(bool on);
+    // While riding where the cursor has no normal (a straight stretch, an
+    // inflection): the up direction kept is the last one there was.
+    bool rideKeepsUp() const { return ride.keptUp; }
+    // How far behind the point the camera rides, in world units.
+    double rideDistance() const { return ride.distance; }
+
     // How many repaints have been asked for since construction.
     int repaintRequestCount() const { return repaintRequests; }
 
@@ -246,6 +273,8 @@ Q_SIGNALS:
     // One period of the animation has passed: the cursor should move on by
     // one step of its slider.
     void animationStep();
+    // The ride began or ended.
+    void ridingChanged(bool on);
 
 public Q_SLOTS:
     void setReadoutShown(bool on);
@@ -307,6 +336,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The camera around the curve: the wheel about the cursor, the ride
+    // placed before each frame, the view framed at its first frame.
+    void wheelEvent(QWheelEvent* event) override;
+    void preDraw() override;
+    void paintGL() override;
 
 private:
     // Moves selectionFrame to the centroid of the selection and stores the
@@ -372,4 +406,22 @@ private:
     QSize restoredWindowSize;
     bool stateFileToKeep = false; // the file read at start was rejected or repaired
     QString stateFileDamage;      // where the file read at start broke off
+    // The camera around the curve.
+    bool cameraFromStateFile = false; // the state file read at start gave a camera
+    bool zoomAtCursor = false;
+    // The start framing, done at the first frame (at the view's size then)
+    // unless the camera has been placed since init().
+    bool startFitPending = false;
+    Placement startPlacement;
+    struct Ride {
+        bool on = false;
+        Placement before;                             // the camera given back on leaving
+        qglviewer::Constraint* constraintBefore = nullptr;
+        std::unique_ptr<qglviewer::AxisPlaneConstraint> still; // holds the camera against the mouse
+        qglviewer::Vec up;                            // the last up direction there was
+        qglviewer::Vec ahead;                         // and the last direction of travel
+        bool keptUp = false;
+        double distance = 0.0;
+    } ride;
+    void followCursor();
 };

@@ -119,6 +119,7 @@ void JViewer::initFromDOMElement(const QDomElement& element)
             restoredWindowSize = size;
     }
     QGLViewer::initFromDOMElement(repaired);
+    cameraFromStateFile = !repaired.firstChildElement(QStringLiteral("Camera")).isNull();
 }
 
 QDomElement JViewer::domElement(const QString& name, QDomDocument& document) const
@@ -133,6 +134,12 @@ QDomElement JViewer::domElement(const QString& name, QDomDocument& document) con
         perspective.setType(qglviewer::Camera::PERSPECTIVE);
         placement3D.applyTo(perspective);
         element.replaceChild(perspective.domElement(QStringLiteral("Camera"), document), flat);
+    }
+    // While riding, the camera kept is the one the ride gives back.
+    if (ride.on && !flat.isNull()) {
+        qglviewer::Camera still(*camera());
+        ride.before.applyTo(still);
+        element.replaceChild(still.domElement(QStringLiteral("Camera"), document), flat);
     }
     const QWidget* top = window();
     QDomElement geometry = element.firstChildElement(QStringLiteral("Geometry"));

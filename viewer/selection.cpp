@@ -70,6 +70,8 @@ void JViewer::Placement::applyTo(Camera& camera) const
 
 void JViewer::S_Make2D()
 {
+    // The ride gives its camera back first: that is the 3D view kept.
+    setRiding(false);
     mode2D = !mode2D;
     if (mode2D) {
         // The 3D view as it stands, to be given back on leaving: the plane

@@ -9,12 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointF>
 #include <QSlider>
 #include <QWheelEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 // Real mouse input for the tests, and what the viewer shows under it.
@@ -59,6 +61,51 @@ inline double visibleShareOfCurve(JViewer* viewer)
         seen += found ? 1 : 0;
     }
     return double(seen) / total;
+}
+
+// Where the vertices of the curve's polyline are drawn in the view: the
+// box of their pixels, and how many fall outside the view (or outside the
+// camera's depth range).
+struct CurveOnScreen {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    int vertices = 0;
+    int outside = 0;
+    double span() const { return std::max(right - left, bottom - top); }
+};
+
+// The pixel at which the cursor's point is drawn, for the camera as it
+// stands now, not as the last frame drew.
+inline QPointF cursorPixel(JViewer* viewer)
+{
+    viewer->camera()->computeProjectionMatrix();
+    viewer->camera()->computeModelViewMatrix();
+    const qglviewer::Vec p = viewer->camera()->projectedCoordinatesOf(viewer->currentCurve()->pointAtCursor(viewer->alpha));
+    return QPointF(p.x, p.y);
+}
+
+inline CurveOnScreen curveOnScreen(JViewer* viewer)
+{
+    CurveOnScreen seen;
+    // The camera's matrices as it stands now, not as the last frame drew.
+    viewer->camera()->computeProjectionMatrix();
+    viewer->camera()->computeModelViewMatrix();
+    for (int i = 0; i <= 1000; ++i) {
+        const qglviewer::Vec p = viewer->currentCurve()->pointAtCursor(i / 1000.0);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            continue;
+        const qglviewer::Vec s = viewer->camera()->projectedCoordinatesOf(p);
+        if (seen.vertices++ == 0) {
+            seen.left = seen.right = s.x;
+            seen.top = seen.bottom = s.y;
+        }
+        seen.left = std::min(seen.left, double(s.x));
+        seen.right = std::max(seen.right, double(s.x));
+        seen.top = std::min(seen.top, double(s.y));
+        seen.bottom = std::max(seen.bottom, double(s.y));
+        if (s.x < 0.0 || s.y < 0.0 || s.x > viewer->width() || s.y > viewer->height() || s.z <= 0.0 || s.z >= 1.0)
+            ++seen.outside;
+    }
+    return seen;
 }
 
 // A real click on a check box or radio button, on its indicator: the
