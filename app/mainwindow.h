@@ -53,6 +53,9 @@ public:
     QAction* force2DAction;
     QAction* readoutAction;
     QAction* copyValuesAction; // the readout at the cursor, as text, to the clipboard
+    // View > Readout Rows: one checkable entry per row the readout may add,
+    // in the order of geometry::kAllExtraRows.
+    std::array<QAction*, geometry::kExtraRows> readoutRowActions{};
     QAction* animateAction;
     QAction* fasterAction;
     QAction* slowerAction;
@@ -167,6 +170,10 @@ private:
     std::array<QRadioButton*, 4> curveButtons() const;
     // Places the camera, as it points, so that the whole curve is in view.
     void frameCurve();
+    // The readout's rows: their menu entries, and a choice shown in the
+    // view and the entries at once.
+    void createReadoutRowActions();
+    void showReadoutRows(geometry::ReadoutRows rows);
     QRect availableArea() const;
 
     ViewerInterface* panel;
