@@ -339,71 +339,37 @@ bool hasSphere(const OsculatingSphere& sphere)
     return sphere.shape == SphereShape::Sphere || sphere.shape == SphereShape::CircleSphere;
 }
 
-// The added rows where there is no osculating circle: each exact value
-// alone, a dash where it does not exist.
-void addExactRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QLocale& locale, bool plain)
-{
-    const ExactTrihedron& exact = tri.exact;
-    auto vector = [&](const QString& name, bool exists, const Vec& v) {
-        ReadoutRow row = none(name);
-        row.estimate.clear();
-        if (exists && isFinite(v)) {
-            row.exactParts = components(locale, v, 6);
-            row.exact = joined(row.exactParts, locale);
-        }
-        r.rows.push_back(row);
-    };
-    auto number = [&](const QString& name, bool exists, double v) {
-        ReadoutRow row = none(name);
-        row.estimate.clear();
-        if (exists && std::isfinite(v))
-            row.exact = significant(locale, v, 6, wantsExponent(v));
-        r.rows.push_back(row);
-    };
-    for (ExtraRow which : kAllExtraRows) {
-        if (!rows.has(which))
-            continue;
-        const QString name = extraRowName(which, plain);
-        switch (which) {
-        case ExtraRow::Point:
-            vector(name, true, exact.point);
-            break;
-        case ExtraRow::Tangent:
-            vector(name, exact.tangent.norm() > 0.0, exact.tangent);
-            break;
-        case ExtraRow::Normal:
-            vector(name, exact.defined, exact.normal);
-            break;
-        case ExtraRow::Binormal:
-            vector(name, exact.defined, exact.binormal);
-            break;
-        case ExtraRow::Speed:
-            number(name, true, exact.speed);
-            break;
-        case ExtraRow::ArcLength:
-            number(name, true, exact.arcLength);
-            break;
-        case ExtraRow::Sphere:
-            number(name, hasSphere(exact.sphere), exact.sphere.radius);
-            break;
-        case ExtraRow::Darboux:
-            number(name, exact.defined, exact.darboux.norm());
-            break;
-        }
-    }
-}
-
-// The added rows of a table, each estimate beside its exact value.
-void addTableRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QLocale& locale, bool plain,
-                  bool* unreliable)
+// The added rows: in a table each estimate beside its exact value, else
+// the exact value alone; dashes where the object does not exist.
+void addRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QLocale& locale, bool plain,
+             bool* unreliable)
 {
     const ExactTrihedron& exact = tri.exact;
     const EstimatedTrihedron& estimate = tri.estimate;
-    const bool estimated = estimate.defined;
+    const bool estimated = r.table && estimate.defined;
     bool ignored = false; // these rows' rounding is the samples', which the three above already tell
-    auto number = [&](const QString& name, const Figure& f) {
-        r.rows.push_back(row(name, f, locale, wantsExponent(f.estimate), wantsExponent(f.exact), plain, unreliable,
-                             &ignored));
+    auto absent = [&](const QString& name) {
+        ReadoutRow row = none(name);
+        if (!r.table)
+            row.estimate.clear();
+        r.rows.push_back(row);
+    };
+    auto vector = [&](const QString& name, bool exists, const Vec& e, const Vec& x) {
+        if (!exists || !isFinite(x))
+            return absent(name);
+        if (r.table)
+            return r.rows.push_back(vectorRow(name, {estimated, e, x, 6}, locale, plain, unreliable));
+        ReadoutRow row{name, QString(), QString(), QString(), {}, components(locale, x, 6)};
+        row.exact = joined(row.exactParts, locale);
+        r.rows.push_back(row);
+    };
+    auto number = [&](const QString& name, bool exists, const Figure& f) {
+        if (!exists || !std::isfinite(f.exact))
+            return absent(name);
+        if (r.table)
+            return r.rows.push_back(row(name, f, locale, wantsExponent(f.estimate), wantsExponent(f.exact), plain,
+                                        unreliable, &ignored));
+        r.rows.push_back({name, QString(), significant(locale, f.exact, 6, wantsExponent(f.exact)), QString(), {}, {}});
     };
     for (ExtraRow which : kAllExtraRows) {
         if (!rows.has(which))
@@ -411,46 +377,38 @@ void addTableRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QL
         const QString name = extraRowName(which, plain);
         switch (which) {
         case ExtraRow::Point:
-            r.rows.push_back(vectorRow(name, {estimated, estimate.point, exact.point, 6}, locale, plain, unreliable));
+            vector(name, true, estimate.point, exact.point);
             break;
         case ExtraRow::Tangent:
-            r.rows.push_back(vectorRow(name, {estimated, estimate.tangent, exact.tangent, 6}, locale, plain, unreliable));
+            vector(name, exact.tangent.norm() > 0.0, estimate.tangent, exact.tangent);
             break;
         case ExtraRow::Normal:
+            vector(name, exact.defined, estimate.normal, exact.normal);
+            break;
         case ExtraRow::Binormal:
-            if (!exact.defined)
-                r.rows.push_back(none(name));
-            else if (which == ExtraRow::Normal)
-                r.rows.push_back(vectorRow(name, {estimated, estimate.normal, exact.normal, 6}, locale, plain, unreliable));
-            else
-                r.rows.push_back(vectorRow(name, {estimated, estimate.binormal, exact.binormal, 6}, locale, plain, unreliable));
+            vector(name, exact.defined, estimate.binormal, exact.binormal);
             break;
         case ExtraRow::Speed:
-            number(name, {estimated, estimate.speed, exact.speed, exact.speed, 6});
+            number(name, true, {estimated, estimate.speed, exact.speed, exact.speed, 6});
             break;
         case ExtraRow::ArcLength: {
             Figure f{estimated, estimate.arcLength, exact.arcLength, tri.length, 6};
             f.zeroIsZero = true;
-            number(name, f);
+            number(name, true, f);
             break;
         }
         case ExtraRow::Sphere:
-            if (!hasSphere(exact.sphere)) {
-                r.rows.push_back(none(name));
-                break;
-            }
             // Four samples in one plane, to rounding, are no estimate of
             // a sphere that is there: its radius is unbounded.
-            number(name, {estimated && estimate.sphere.shape != SphereShape::None,
-                          hasSphere(estimate.sphere) ? estimate.sphere.radius : HUGE_VAL, exact.sphere.radius,
-                          exact.sphere.radius, 6});
+            number(name, hasSphere(exact.sphere),
+                   {estimated && estimate.sphere.shape != SphereShape::None,
+                    hasSphere(estimate.sphere) ? estimate.sphere.radius : HUGE_VAL, exact.sphere.radius,
+                    exact.sphere.radius, 6});
             break;
         case ExtraRow::Darboux:
-            if (!exact.defined)
-                r.rows.push_back(none(name));
-            else
-                number(name, {estimated && estimate.torsionDefined, estimate.darboux.norm(), exact.darboux.norm(),
-                              exact.curvature, 6});
+            number(name, exact.defined,
+                   {estimated && estimate.torsionDefined, estimate.darboux.norm(), exact.darboux.norm(),
+                    exact.curvature, 6});
             break;
         }
     }
@@ -520,7 +478,8 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
                                                   "itself."),
                                 plain);
         if (trihedron != nullptr) {
-            addExactRows(r, *trihedron, rows, locale, plain);
+            bool unreliable = false; // no estimate is shown
+            addRows(r, *trihedron, rows, locale, plain, &unreliable);
             addSphereSentence(r, *trihedron, rows, plain);
         }
         return r;
@@ -551,7 +510,7 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
         r.rows.push_back(row(names[i], figures[i], locale, estimateExponent, exactExponent, plain, &unreliable, &rounding));
     }
     if (trihedron != nullptr)
-        addTableRows(r, *trihedron, rows, locale, plain, &unreliable);
+        addRows(r, *trihedron, rows, locale, plain, &unreliable);
     // Why: samples far apart for the curvature turn the tangent by a good
     // part of a radian a step; samples close together next to the size of
     // their coordinates are mostly rounding; else the curve is not as

@@ -575,6 +575,25 @@ std::shared_ptr<const geometry::Curve> curveOf(const QString& family, const Form
     return curve;
 }
 
+// The unit of a number's last digit as written: 0.00001 for "1.41421",
+// 1e-7 for "2.50000e-03".
+double lastDigitUnit(const QString& number)
+{
+    const QString mantissa = number.section(QLatin1Char('e'), 0, 0);
+    const int point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
+    const int exponent = number.contains(QLatin1Char('e')) ? number.section(QLatin1Char('e'), 1).toInt() : 0;
+    return std::pow(10.0, exponent - decimals);
+}
+
+// A cell's numbers: one, or a vector's three in "(x, y, z)".
+QStringList numbersIn(QString cell)
+{
+    if (cell.startsWith(QLatin1Char('(')) && cell.endsWith(QLatin1Char(')')))
+        cell = cell.mid(1, cell.size() - 2);
+    return cell.split(QStringLiteral(", "));
+}
+
 } // namespace
 
 void FormulasTest::readoutAtTheHardPoints_data()
@@ -696,11 +715,7 @@ void FormulasTest::readoutAtTheHardPoints()
         if (!ok)
             continue; // unreliable, ~0 (rounding), or none
         const double exact = i == 0 ? local.exact.curvature : i == 1 ? 1.0 / local.exact.curvature : local.exact.torsion;
-        const QString mantissa = row.estimate.section(QLatin1Char('e'), 0, 0);
-        const int point = mantissa.indexOf(QLatin1Char('.'));
-        const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
-        const int exponent = row.estimate.contains(QLatin1Char('e')) ? row.estimate.section(QLatin1Char('e'), 1).toInt() : 0;
-        QVERIFY2(std::abs(estimate - exact) <= 1.0001 * std::pow(10.0, exponent - decimals),
+        QVERIFY2(std::abs(estimate - exact) <= 1.0001 * lastDigitUnit(row.estimate),
                  qPrintable(QStringLiteral("%1: %2 against %3").arg(row.name, row.estimate).arg(exact, 0, 'g', 17)));
     }
 }
@@ -738,28 +753,6 @@ void FormulasTest::valuesToCopy()
     QVERIFY(flat[2].startsWith(QStringLiteral("No osculating circle here: an inflection point")));
 }
 
-namespace {
-
-// The unit of a number's last digit as written: 0.00001 for "1.41421",
-// 1e-7 for "2.50000e-03".
-double lastDigitUnit(const QString& number)
-{
-    const QString mantissa = number.section(QLatin1Char('e'), 0, 0);
-    const int point = mantissa.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
-    const int exponent = number.contains(QLatin1Char('e')) ? number.section(QLatin1Char('e'), 1).toInt() : 0;
-    return std::pow(10.0, exponent - decimals);
-}
-
-// A cell's numbers: one, or a vector's three in "(x, y, z)".
-QStringList numbersIn(QString cell)
-{
-    if (cell.startsWith(QLatin1Char('(')) && cell.endsWith(QLatin1Char(')')))
-        cell = cell.mid(1, cell.size() - 2);
-    return cell.split(QStringLiteral(", "));
-}
-
-} // namespace
 
 void FormulasTest::addedRows_data()
 {

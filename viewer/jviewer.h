@@ -351,6 +351,8 @@ private:
     QStringList cardLines;
     geometry::ReadoutRows readoutRowChoice;
     QRect cardRect;
+    // What the added rows read at the cursor; nothing while none is shown.
+    geometry::TrihedronAt readoutTrihedron();
     QVector<double> cardKey; // the rows, the curve, the cursor, the pixel ratio, the font scale, the size
     QSize cardSize;
     unsigned readoutTexture = 0;

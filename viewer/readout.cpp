@@ -31,23 +31,22 @@ void JViewer::setReadoutRows(geometry::ReadoutRows rows)
     update();
 }
 
+geometry::TrihedronAt JViewer::readoutTrihedron()
+{
+    // Worked out only where a row asks for it.
+    if (readoutRowChoice.mask == 0)
+        return {};
+    return geometry::trihedronAt(*currentCurve(), cursorGeometry(), double(geometry::kStep));
+}
+
 QStringList JViewer::readoutText()
 {
-    const geometry::LocalGeometry& local = cursorGeometry();
-    // The trihedron only where a row asks for it.
-    if (readoutRowChoice.mask == 0)
-        return geometry::readoutLines(local);
-    return geometry::readoutLines(local, geometry::trihedronAt(*currentCurve(), local, double(geometry::kStep)),
-                                  readoutRowChoice);
+    return geometry::readoutLines(cursorGeometry(), readoutTrihedron(), readoutRowChoice);
 }
 
 QString JViewer::readoutValuesText()
 {
-    const geometry::LocalGeometry& local = cursorGeometry();
-    if (readoutRowChoice.mask == 0)
-        return geometry::readoutValues(local);
-    return geometry::readoutValues(local, geometry::trihedronAt(*currentCurve(), local, double(geometry::kStep)),
-                                   readoutRowChoice);
+    return geometry::readoutValues(cursorGeometry(), readoutTrihedron(), readoutRowChoice);
 }
 
 void JViewer::animate()
