@@ -390,6 +390,7 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether_data()
     QTest::newRow("every readout row, the lecture view") << false << true << false << true;
     QTest::newRow("every readout row, the plot open") << true << false << false << true;
     QTest::newRow("every readout row, sliders for a and b") << false << false << true << true;
+    QTest::newRow("every readout row, sliders for a and b, the lecture view") << false << true << true << true;
 }
 
 void ScreensTest::viewSliderAndReadoutAreSeenTogether()
