@@ -1,6 +1,7 @@
 #include "geometry/localgeometry.h"
 
 #include "geometry/rounding.h"
+#include "geometry/samples.h"
 #include "geometry/vecmath.h"
 
 #include <algorithm>
@@ -410,20 +411,6 @@ TorsionEstimate richardson(const TorsionEstimate& fine, const TorsionEstimate& c
     estimate.torsion = (4.0 * fine.torsion - coarse.torsion) / 3.0;
     estimate.defined = std::isfinite(estimate.torsion);
     return estimate;
-}
-
-// The samples the estimates take, at u + k h for k = -4 ... 4.
-struct Samples {
-    Vec at[9];
-    const Vec& operator[](int k) const { return at[k + 4]; }
-};
-
-Samples samplesAround(const Curve& curve, double u, double h)
-{
-    Samples s;
-    for (int k = -4; k <= 4; ++k)
-        s.at[k + 4] = curve.pointAtCursor(u + k * h);
-    return s;
 }
 
 TorsionEstimate torsionEstimate(const Samples& p)

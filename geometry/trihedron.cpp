@@ -2,6 +2,7 @@
 
 #include "geometry/frenet.h"
 #include "geometry/rounding.h"
+#include "geometry/samples.h"
 #include "geometry/vecmath.h"
 
 #include <algorithm>
@@ -113,20 +114,6 @@ OsculatingSphere sphereOf(const Vec& curvatureCentre, const Vec& binormal, doubl
         return OsculatingSphere();
     sphere.shape = SphereShape::Sphere;
     return sphere;
-}
-
-// The samples the estimates take, at u + k h for k = -2 ... 2.
-struct Samples {
-    Vec at[5];
-    const Vec& operator[](int k) const { return at[k + 2]; }
-};
-
-Samples samplesAround(const Curve& curve, double u, double h)
-{
-    Samples s;
-    for (int k = -2; k <= 2; ++k)
-        s.at[k + 2] = curve.pointAtCursor(u + k * h);
-    return s;
 }
 
 // The centre of the sphere through four points, or none where they lie in
@@ -260,9 +247,11 @@ ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local)
     tri.curvatureRate = stationary ? 0.0 : b.curvatureRate;
     tri.radiusRate = stationary ? 0.0 : -b.curvatureRate / (tri.curvature * tri.curvature);
     tri.curvatureCentre = tri.point + tri.normal / tri.curvature;
+    // Where the torsion has no value, neither has the axis the base turns about.
+    if (!exact.torsionKnown)
+        return tri;
     tri.darboux = tri.torsion * tri.tangent + tri.curvature * tri.binormal;
-    if (exact.torsionKnown)
-        tri.sphere = sphereOf(tri.curvatureCentre, tri.binormal, tri.curvature, tri.torsion, tri.radiusRate);
+    tri.sphere = sphereOf(tri.curvatureCentre, tri.binormal, tri.curvature, tri.torsion, tri.radiusRate);
     return tri;
 }
 

@@ -70,7 +70,8 @@ struct ExactTrihedron {
     double curvatureRate = 0.0;
     double radiusRate = 0.0;
     Vec curvatureCentre; // r + N / kappa
-    Vec darboux;         // tau T + kappa B: the axis the trihedron turns about; null where not defined
+    Vec darboux;         // tau T + kappa B: the axis the trihedron turns about; null where not
+                         // defined or where the torsion has no value
     OsculatingSphere sphere;
 };
 ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local);
@@ -111,8 +112,8 @@ struct EstimatedTrihedron {
     OsculatingSphere sphere; // Plane where the four samples lie in a plane to rounding
 };
 EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& local, double h);
-// The estimated osculating sphere alone, from the five samples at
-// u - 2h ... u + 2h (the base, for a Plane's centre, and the four): what a
+// The estimated osculating sphere alone, from the samples around u (the
+// base at u - 2h ... u + 2h, for a Plane's centre, and the four): what a
 // repaint needs, without the estimate's arc length, whose polyline costs
 // a sample per step of h from the start.
 OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h);

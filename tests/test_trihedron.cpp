@@ -29,9 +29,9 @@ using CurvePtr = std::shared_ptr<const geometry::Curve>;
 CurvePtr own(const char* x, const char* y, const char* z, const char* from, const char* to)
 {
     geometry::FormulaFault fault;
-    const geometry::FormulaSpec spec{QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z),
-                                     QString::fromLatin1(from), QString::fromLatin1(to)};
-    CurvePtr curve = geometry::FormulaCurve::compile(spec, kA, kB, &fault);
+    const geometry::FormulaSpec formulas{QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z),
+                                         QString::fromLatin1(from), QString::fromLatin1(to)};
+    CurvePtr curve = geometry::FormulaCurve::compile(formulas, kA, kB, &fault);
     if (!curve)
         qWarning("%s refused: %s", x, qPrintable(fault.text()));
     return curve;
@@ -317,12 +317,18 @@ void TrihedronTest::sphereShapes()
     }
 }
 
-void TrihedronTest::centresOfCurvatureOfAHelix_data()
+// The helices of the tables: radius r, n turns.
+void helixRows()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<double>("n");
     QTest::newRow("start helix") << 0.1 << 10.0;
     QTest::newRow("wide helix of one turn") << 0.2 << 1.0;
+}
+
+void TrihedronTest::centresOfCurvatureOfAHelix_data()
+{
+    helixRows();
 }
 
 void TrihedronTest::centresOfCurvatureOfAHelix()
@@ -409,10 +415,7 @@ void TrihedronTest::centresCurvesBreak()
 
 void TrihedronTest::darbouxOfAHelixIsConstant_data()
 {
-    QTest::addColumn<double>("r");
-    QTest::addColumn<double>("n");
-    QTest::newRow("start helix") << 0.1 << 10.0;
-    QTest::newRow("wide helix of one turn") << 0.2 << 1.0;
+    helixRows();
 }
 
 void TrihedronTest::darbouxOfAHelixIsConstant()
