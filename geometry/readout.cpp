@@ -406,7 +406,8 @@ void addRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QLocale
                     exact.sphere.radius, 6});
             break;
         case ExtraRow::Darboux:
-            number(name, exact.defined,
+            // Null where the torsion has no value: then neither has the axis.
+            number(name, exact.defined && exact.darboux.norm() > 0.0,
                    {estimated && estimate.torsionDefined, estimate.darboux.norm(), exact.darboux.norm(),
                     exact.curvature, 6});
             break;
@@ -427,9 +428,16 @@ void addSphereSentence(Readout& r, const TrihedronAt& tri, ReadoutRows rows, boo
                             plain);
         break;
     case SphereShape::None:
-        r.sentences << text(QT_TRANSLATE_NOOP("geometry",
-                                              "No osculating sphere here: there is no osculating circle at this t."),
-                            plain);
+        // With a circle, what is missing is the torsion.
+        if (r.table && tri.exact.defined)
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry",
+                                                  "No osculating sphere here: the torsion has no value at this t."),
+                                plain);
+        else
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry",
+                                                  "No osculating sphere here: there is no osculating circle at this "
+                                                  "t."),
+                                plain);
         break;
     case SphereShape::Sphere:
     case SphereShape::CircleSphere:

@@ -803,6 +803,14 @@ void FormulasTest::addedRows_data()
                                    << QVector<double>{1.0} << QString();
     QTest::newRow("circle: s at its start") << "own" << circle << 0.0 << int(R::ArcLength) << "s" << "0"
                                             << QVector<double>{0.0} << QString();
+    // A circle but no torsion: the two sides' torsions, 3 and -3, meet at
+    // t = 0; neither the sphere nor the axis the base turns about exists.
+    const FormulaSpec twoTorsions = spec("t", "t^2", "abs(t)^3", "-1", "1");
+    QTest::newRow("two torsions meet: sphere") << "own" << twoTorsions << 0.5 << int(R::Sphere)
+                                               << "osculating sphere radius" << "\u2014" << QVector<double>{}
+                                               << "No osculating sphere here: the torsion has no value at this t.";
+    QTest::newRow("two torsions meet: omega") << "own" << twoTorsions << 0.5 << int(R::Darboux) << "|\u03c9|"
+                                              << "\u2014" << QVector<double>{} << QString();
     // No osculating circle: the exact values alone, a dash where there is
     // nothing.
     QTest::newRow("sine wave's inflection: sphere")
