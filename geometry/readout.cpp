@@ -420,29 +420,25 @@ void addSphereSentence(Readout& r, const TrihedronAt& tri, ReadoutRows rows, boo
 {
     if (!rows.has(ExtraRow::Sphere))
         return;
+    const char* why = nullptr;
     switch (tri.exact.sphere.shape) {
     case SphereShape::Plane:
-        r.sentences << text(QT_TRANSLATE_NOOP("geometry",
-                                              "No osculating sphere here: the torsion vanishes, the curve is "
-                                              "plane here, and the osculating sphere is a plane."),
-                            plain);
+        why = QT_TRANSLATE_NOOP("geometry", "No osculating sphere here: the torsion vanishes, the curve is plane "
+                                            "here, and the osculating sphere is a plane.");
         break;
     case SphereShape::None:
         // With a circle, what is missing is the torsion.
-        if (r.table && tri.exact.defined)
-            r.sentences << text(QT_TRANSLATE_NOOP("geometry",
-                                                  "No osculating sphere here: the torsion has no value at this t."),
-                                plain);
-        else
-            r.sentences << text(QT_TRANSLATE_NOOP("geometry",
-                                                  "No osculating sphere here: there is no osculating circle at this "
-                                                  "t."),
-                                plain);
+        why = r.table && tri.exact.defined
+                  ? QT_TRANSLATE_NOOP("geometry", "No osculating sphere here: the torsion has no value at this t.")
+                  : QT_TRANSLATE_NOOP("geometry",
+                                      "No osculating sphere here: there is no osculating circle at this t.");
         break;
     case SphereShape::Sphere:
     case SphereShape::CircleSphere:
         break;
     }
+    if (why != nullptr)
+        r.sentences << text(why, plain);
 }
 
 Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutRows rows, const QLocale& given,
@@ -592,8 +588,9 @@ QStringList readoutLines(const LocalGeometry& local, const TrihedronAt& trihedro
     if (!r.table) {
         lines << r.parameter;
         for (const ReadoutRow& row : r.rows)
-            lines << (row.name == kappaName ? QCoreApplication::translate("geometry", "\u03ba exact %1").arg(row.exact)
-                                            : QCoreApplication::translate("geometry", "%1 exact %2").arg(row.name, row.exact));
+            lines << (row.name == kappaName
+                          ? QCoreApplication::translate("geometry", "\u03ba exact %1").arg(row.exact)
+                          : QCoreApplication::translate("geometry", "%1 exact %2").arg(row.name, row.exact));
         for (const QString& sentence : r.sentences)
             twoLines(lines, sentence);
         return lines;

@@ -882,10 +882,10 @@ void FormulasTest::addedRows()
     const QStringList parts = numbersIn(exact);
     if (table && parts.size() == 3) {
         QVERIFY2(card[k].contains(QStringLiteral(" (") + parts[0] + QLatin1Char(',')), qPrintable(card[k]));
-        QVERIFY2(card[k + 1].startsWith(QLatin1Char(' ')) && card[k + 1].contains(QLatin1Char(' ') + parts[1] + QLatin1Char(',')),
-                 qPrintable(card[k + 1]));
-        QVERIFY2(card[k + 2].startsWith(QLatin1Char(' ')) && card[k + 2].contains(QLatin1Char(' ') + parts[2] + QLatin1Char(')')),
-                 qPrintable(card[k + 2]));
+        for (int i = 1; i < 3; ++i) {
+            const QString component = QLatin1Char(' ') + parts[i] + QLatin1Char(i == 1 ? ',' : ')');
+            QVERIFY2(card[k + i].startsWith(QLatin1Char(' ')) && card[k + i].contains(component), qPrintable(card[k + i]));
+        }
     } else if (table && card[k] == name) {
         // A long name stands on its own line, its values below.
         QVERIFY2(card[k + 1].startsWith(QLatin1Char(' ')) && card[k + 1].contains(exact), qPrintable(card[k + 1]));
@@ -913,8 +913,8 @@ void FormulasTest::everyRowKeepsTheCardNarrow()
             QVERIFY2(line.size() <= widest + 4, qPrintable(QStringLiteral("%1 against %2").arg(line).arg(widest)));
         const geometry::Readout german = geometry::readout(local, trihedron, geometry::ReadoutRows::all(),
                                                             QLocale(QLocale::German));
-        QVERIFY2(german.rows[3].exact.count(QStringLiteral("; ")) == 2 && german.rows[3].exact.contains(QLatin1Char(',')),
-                 qPrintable(german.rows[3].exact));
+        const QString point = german.rows[3].exact;
+        QVERIFY2(point.count(QStringLiteral("; ")) == 2 && point.contains(QLatin1Char(',')), qPrintable(point));
     }
 }
 

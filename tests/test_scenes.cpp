@@ -136,7 +136,8 @@ void ScenesTest::roundTrip()
     QCOMPARE(testsupport::panelState(form, viewer), state);
     QCOMPARE(viewer->readoutRows().mask, rows);
     for (int i = 0; i < geometry::kExtraRows; ++i)
-        QCOMPARE(window->readoutRowActions[std::size_t(i)]->isChecked(), geometry::ReadoutRows{rows}.has(geometry::kAllExtraRows[i]));
+        QCOMPARE(window->readoutRowActions[std::size_t(i)]->isChecked(),
+                 geometry::ReadoutRows{rows}.has(geometry::kAllExtraRows[i]));
     QCOMPARE(form->TextLabel1->text().isEmpty(), false);
     QVERIFY((viewer->controlPoints[1]->worldPosition() - (moved ? Vec(-0.15, 0.35, force2D ? 0.0 : -0.1) : Vec(0, 0.3, 0))).norm() < 1e-12);
     QCOMPARE(viewer->grabFramebuffer(), picture);
