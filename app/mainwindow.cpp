@@ -252,8 +252,9 @@ void MainWindow::createActions()
     connect(readoutAction, &QAction::triggered, viewer(), &JViewer::setReadoutShown);
     copyValuesAction = make("copyValuesAction", tr("Copy &Values"));
     connect(copyValuesAction, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(geometry::readoutValues(viewer()->cursorGeometry()));
+        QGuiApplication::clipboard()->setText(viewer()->readoutValuesText());
     });
+    createReadoutRowActions();
 
     // The cursor in motion, through the library's animation: each period
     // moves the cursor slider on by one step.
@@ -406,6 +407,10 @@ void MainWindow::createMenus()
     view->addAction(force2DAction);
     view->addSeparator();
     view->addAction(readoutAction);
+    QMenu* rows = view->addMenu(tr("Readout &Rows"));
+    rows->setObjectName(QStringLiteral("readoutRowsMenu"));
+    for (QAction* action : readoutRowActions)
+        rows->addAction(action);
     view->addAction(copyValuesAction);
     view->addAction(plotAction);
     view->addSeparator();
@@ -604,7 +609,40 @@ scene::Scene MainWindow::currentScene() const
         s.camera3DOrientation = before.orientation;
         s.camera3DFieldOfView = before.fieldOfView;
     }
+    s.readoutRows = view->readoutRows();
     return s;
+}
+
+void MainWindow::createReadoutRowActions()
+{
+    // One checkable entry per row the readout may add, in the card's order.
+    const QString texts[geometry::kExtraRows] = {
+        tr("&r(t) = (x, y, z)"),         tr("&T, the unit tangent"),
+        tr("&N, the principal normal"),   tr("&B, the binormal"),
+        tr("&Speed |r'|"),                tr("&Arc length s"),
+        tr("&Osculating sphere radius"), tr("|\u03c9|, the &Darboux vector's length"),
+    };
+    for (int i = 0; i < geometry::kExtraRows; ++i) {
+        const geometry::ExtraRow row = geometry::kAllExtraRows[i];
+        QString name = QString::fromLatin1(geometry::extraRowKey(row));
+        name[0] = name[0].toUpper();
+        auto* action = checkable(new QAction(texts[i], this));
+        action->setObjectName(QStringLiteral("readoutRow%1Action").arg(name));
+        action->setChecked(viewer()->readoutRows().has(row));
+        connect(action, &QAction::triggered, this, [this, row](bool on) {
+            geometry::ReadoutRows rows = viewer()->readoutRows();
+            rows.set(row, on);
+            viewer()->setReadoutRows(rows);
+        });
+        readoutRowActions[std::size_t(i)] = action;
+    }
+}
+
+void MainWindow::showReadoutRows(geometry::ReadoutRows rows)
+{
+    viewer()->setReadoutRows(rows);
+    for (int i = 0; i < geometry::kExtraRows; ++i)
+        readoutRowActions[std::size_t(i)]->setChecked(rows.has(geometry::kAllExtraRows[i]));
 }
 
 bool MainWindow::applyScene(const scene::Scene& s, QString* why)
@@ -675,6 +713,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     // scene; the scene's own perspective camera is the one to go back to.
     if (s.force2D && s.camera3DGiven)
         view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
+    showReadoutRows(s.readoutRows);
     view->update();
     return true;
 }

@@ -54,6 +54,9 @@ public:
     QAction* force2DAction;
     QAction* readoutAction;
     QAction* copyValuesAction; // the readout at the cursor, as text, to the clipboard
+    // View > Readout Rows: one checkable entry per row the readout may add,
+    // in the order of geometry::kAllExtraRows.
+    std::array<QAction*, geometry::kExtraRows> readoutRowActions{};
     QAction* animateAction;
     QAction* fasterAction;
     QAction* slowerAction;
@@ -179,6 +182,10 @@ private:
     void syncParameterActions();
     // The form's four curve buttons, in the order of curveType (1 to 4).
     std::array<QRadioButton*, 4> curveButtons() const;
+    // The readout's rows: their menu entries, and a choice shown in the
+    // view and the entries at once.
+    void createReadoutRowActions();
+    void showReadoutRows(geometry::ReadoutRows rows);
     QRect availableArea() const;
 
     ViewerInterface* panel;

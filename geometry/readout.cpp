@@ -1,8 +1,11 @@
 #include "geometry/readout.h"
 
+#include "geometry/vecmath.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace geometry {
@@ -115,6 +118,9 @@ struct Figure {
     double exact = 0.0;
     double reference = 0.0; // what a zero exact value is measured against
     int exactDigits = 6;    // what the exact value is true to
+    // An estimate of exactly zero against a zero that is exact by
+    // construction (the arc length at the start) reads 0, not rounding.
+    bool zeroIsZero = false;
 };
 
 ReadoutRow row(const QString& name, const Figure& f, const QLocale& locale, bool estimateExponent,
@@ -125,6 +131,10 @@ ReadoutRow row(const QString& name, const Figure& f, const QLocale& locale, bool
     r.exact = significant(locale, f.exact, f.exactDigits, exactExponent);
     if (!f.estimated) {
         r.estimate = QStringLiteral("\u2014");
+        return r;
+    }
+    if (f.exact == 0.0 && f.zeroIsZero && f.estimate == 0.0) {
+        r.estimate = r.difference = QStringLiteral("0");
         return r;
     }
     if (f.exact == 0.0) {
@@ -161,6 +171,21 @@ ReadoutRow row(const QString& name, const Figure& f, const QLocale& locale, bool
     return r;
 }
 
+// The significant digits of an estimate of size estimateSize that is off
+// by off, relative off by relative: shownDigits' rule, for a number or a
+// vector.
+int digitsFor(double off, double estimateSize, double relative)
+{
+    if (!(off > 0.0))
+        return 6;
+    if (!std::isfinite(off) || !(estimateSize > 0.0) || !std::isfinite(estimateSize) || !(relative <= kUnreliable))
+        return 0;
+    const int magnitude = int(std::floor(std::log10(estimateSize)));
+    // The last digit's unit, 10^(magnitude - digits + 1), at least 2 off.
+    const int digits = int(std::floor(magnitude + 1 - std::log10(2.0 * off)));
+    return std::clamp(digits, 0, 6);
+}
+
 // A sentence "Head: rest" as the card shows it, in two lines.
 void twoLines(QStringList& lines, const QString& sentence)
 {
@@ -182,15 +207,7 @@ double relativeDifference(double estimate, double exact)
 
 int shownDigits(double estimate, double exact)
 {
-    const double off = std::abs(estimate - exact);
-    if (!(off > 0.0))
-        return 6;
-    if (!std::isfinite(off) || !(std::abs(estimate) > 0.0) || !(relativeDifference(estimate, exact) <= kUnreliable))
-        return 0;
-    const int magnitude = int(std::floor(std::log10(std::abs(estimate))));
-    // The last digit's unit, 10^(magnitude - digits + 1), at least 2 off.
-    const int digits = int(std::floor(magnitude + 1 - std::log10(2.0 * off)));
-    return std::clamp(digits, 0, 6);
+    return digitsFor(std::abs(estimate - exact), std::abs(estimate), relativeDifference(estimate, exact));
 }
 
 bool roundingOfZero(double estimate, double reference)
@@ -205,7 +222,227 @@ bool estimateReliable(const LocalGeometry& local)
     return shownDigits(local.estimate.curvature, local.exact.curvature) >= 1;
 }
 
-Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
+namespace {
+
+const char* const kRowNames[kExtraRows] = {
+    QT_TRANSLATE_NOOP("geometry", "r"),
+    QT_TRANSLATE_NOOP("geometry", "T"),
+    QT_TRANSLATE_NOOP("geometry", "N"),
+    QT_TRANSLATE_NOOP("geometry", "B"),
+    QT_TRANSLATE_NOOP("geometry", "|r'|"),
+    QT_TRANSLATE_NOOP("geometry", "s"),
+    QT_TRANSLATE_NOOP("geometry", "osculating sphere radius"),
+    QT_TRANSLATE_NOOP("geometry", "|\u03c9|"),
+};
+
+// Between a vector's components: a comma, unless the locale writes its
+// decimals after one.
+QString separator(const QLocale& locale)
+{
+    return locale.decimalPoint() == QLatin1Char(',') ? QStringLiteral(";") : QStringLiteral(",");
+}
+
+// A vector's size as its digits are counted: its largest component.
+double largestComponent(const Vec& v)
+{
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+// The components of v, each with its last digit at the same place: the
+// unit of the digits-th significant digit of its largest component, so that a
+// component as small as that unit reads 0 and none shows a digit the
+// vector as a whole is not true to.
+QStringList components(const QLocale& locale, const Vec& v, int digits)
+{
+    const double size = largestComponent(v);
+    QStringList parts;
+    if (!(size > 0.0) || !std::isfinite(size)) {
+        for (int i = 0; i < 3; ++i)
+            parts << (v[i] == 0.0 ? QStringLiteral("0") : locale.toString(v[i], 'g', digits));
+        return parts;
+    }
+    const int magnitude = int(std::floor(std::log10(size)));
+    int unit = magnitude - digits + 1;
+    // Rounding may carry into a new leading digit (0.9999999 to 1.000000):
+    // one place fewer keeps the count.
+    if (std::round(size / std::pow(10.0, unit)) * std::pow(10.0, unit) >= std::pow(10.0, magnitude + 1))
+        ++unit;
+    const bool exponent = wantsExponent(size);
+    for (int i = 0; i < 3; ++i) {
+        const double scale = std::pow(10.0, -unit);
+        double c = std::round(v[i] * scale) / scale;
+        if (c == 0.0) {
+            // No digit of the component reaches the unit.
+            parts << (exponent ? QStringLiteral("0") : locale.toString(0.0, 'f', std::max(0, -unit)));
+            continue;
+        }
+        if (exponent)
+            parts << locale.toString(c, 'e', std::max(0, int(std::floor(std::log10(std::abs(c)))) - unit));
+        else
+            parts << locale.toString(c, 'f', std::max(0, -unit));
+    }
+    return parts;
+}
+
+QString joined(const QStringList& parts, const QLocale& locale)
+{
+    return QLatin1Char('(') + parts.join(separator(locale) + QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+// A vector estimated beside its exact value.
+struct VectorFigure {
+    bool estimated = false;
+    Vec estimate;
+    Vec exact;
+    int exactDigits = 6;
+};
+
+ReadoutRow vectorRow(const QString& name, const VectorFigure& f, const QLocale& locale, bool plain, bool* unreliable)
+{
+    ReadoutRow r;
+    r.name = name;
+    r.exactParts = components(locale, f.exact, f.exactDigits);
+    r.exact = joined(r.exactParts, locale);
+    if (!f.estimated) {
+        r.estimate = QStringLiteral("\u2014");
+        return r;
+    }
+    const double off = (f.estimate - f.exact).norm();
+    const double size = f.exact.norm();
+    const double difference = size > 0.0 ? off / size : off;
+    const int digits = digitsFor(off, largestComponent(f.estimate), difference);
+    if (digits < 1) {
+        r.estimate = text(QT_TRANSLATE_NOOP("geometry", "unreliable"), plain);
+        *unreliable = true;
+    } else {
+        r.estimateParts = components(locale, f.estimate, digits);
+        r.estimate = joined(r.estimateParts, locale);
+    }
+    if (!(difference > 0.0))
+        r.difference = QStringLiteral("0");
+    else if (!std::isfinite(difference))
+        r.difference = text(QT_TRANSLATE_NOOP("geometry", "unreliable"), plain);
+    else if (size > 0.0)
+        r.difference = locale.toString(difference, 'e', 0);
+    else
+        r.difference = text(QT_TRANSLATE_NOOP("geometry", "%1 abs."), plain).arg(locale.toString(off, 'e', 0));
+    return r;
+}
+
+ReadoutRow none(const QString& name)
+{
+    return {name, QStringLiteral("\u2014"), QStringLiteral("\u2014"), QString(), {}, {}};
+}
+
+bool hasSphere(const OsculatingSphere& sphere)
+{
+    return sphere.shape == SphereShape::Sphere || sphere.shape == SphereShape::CircleSphere;
+}
+
+// The added rows: in a table each estimate beside its exact value, else
+// the exact value alone; dashes where the object does not exist.
+void addRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QLocale& locale, bool plain,
+             bool* unreliable)
+{
+    const ExactTrihedron& exact = tri.exact;
+    const EstimatedTrihedron& estimate = tri.estimate;
+    const bool estimated = r.table && estimate.defined;
+    bool ignored = false; // these rows' rounding is the samples', which the three above already tell
+    auto absent = [&](const QString& name) {
+        ReadoutRow row = none(name);
+        if (!r.table)
+            row.estimate.clear();
+        r.rows.push_back(row);
+    };
+    auto vector = [&](const QString& name, bool exists, const Vec& e, const Vec& x) {
+        if (!exists || !isFinite(x))
+            return absent(name);
+        if (r.table)
+            return r.rows.push_back(vectorRow(name, {estimated, e, x, 6}, locale, plain, unreliable));
+        ReadoutRow row{name, QString(), QString(), QString(), {}, components(locale, x, 6)};
+        row.exact = joined(row.exactParts, locale);
+        r.rows.push_back(row);
+    };
+    auto number = [&](const QString& name, bool exists, const Figure& f) {
+        if (!exists || !std::isfinite(f.exact))
+            return absent(name);
+        if (r.table)
+            return r.rows.push_back(row(name, f, locale, wantsExponent(f.estimate), wantsExponent(f.exact), plain,
+                                        unreliable, &ignored));
+        r.rows.push_back({name, QString(), significant(locale, f.exact, 6, wantsExponent(f.exact)), QString(), {}, {}});
+    };
+    for (ExtraRow which : kAllExtraRows) {
+        if (!rows.has(which))
+            continue;
+        const QString name = extraRowName(which, plain);
+        switch (which) {
+        case ExtraRow::Point:
+            vector(name, true, estimate.point, exact.point);
+            break;
+        case ExtraRow::Tangent:
+            vector(name, exact.tangent.norm() > 0.0, estimate.tangent, exact.tangent);
+            break;
+        case ExtraRow::Normal:
+            vector(name, exact.defined, estimate.normal, exact.normal);
+            break;
+        case ExtraRow::Binormal:
+            vector(name, exact.defined, estimate.binormal, exact.binormal);
+            break;
+        case ExtraRow::Speed:
+            number(name, true, {estimated, estimate.speed, exact.speed, exact.speed, 6});
+            break;
+        case ExtraRow::ArcLength: {
+            Figure f{estimated, estimate.arcLength, exact.arcLength, tri.length, 6};
+            f.zeroIsZero = true;
+            number(name, true, f);
+            break;
+        }
+        case ExtraRow::Sphere:
+            // Four samples in one plane, to rounding, are no estimate of
+            // a sphere that is there: its radius is unbounded.
+            number(name, hasSphere(exact.sphere),
+                   {estimated && estimate.sphere.shape != SphereShape::None,
+                    hasSphere(estimate.sphere) ? estimate.sphere.radius : HUGE_VAL, exact.sphere.radius,
+                    exact.sphere.radius, 6});
+            break;
+        case ExtraRow::Darboux:
+            // Null where the torsion has no value: then neither has the axis.
+            number(name, exact.defined && exact.darboux.norm() > 0.0,
+                   {estimated && estimate.torsionDefined, estimate.darboux.norm(), exact.darboux.norm(),
+                    exact.curvature, 6});
+            break;
+        }
+    }
+}
+
+// Why there is no osculating sphere, where its row shows and there is none.
+void addSphereSentence(Readout& r, const TrihedronAt& tri, ReadoutRows rows, bool plain)
+{
+    if (!rows.has(ExtraRow::Sphere))
+        return;
+    const char* why = nullptr;
+    switch (tri.exact.sphere.shape) {
+    case SphereShape::Plane:
+        why = QT_TRANSLATE_NOOP("geometry", "No osculating sphere here: the torsion vanishes, the curve is plane "
+                                            "here, and the osculating sphere is a plane.");
+        break;
+    case SphereShape::None:
+        // With a circle, what is missing is the torsion.
+        why = r.table && tri.exact.defined
+                  ? QT_TRANSLATE_NOOP("geometry", "No osculating sphere here: the torsion has no value at this t.")
+                  : QT_TRANSLATE_NOOP("geometry",
+                                      "No osculating sphere here: there is no osculating circle at this t.");
+        break;
+    case SphereShape::Sphere:
+    case SphereShape::CircleSphere:
+        break;
+    }
+    if (why != nullptr)
+        r.sentences << text(why, plain);
+}
+
+Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutRows rows, const QLocale& given,
+              bool plain)
 {
     const QLocale locale = withoutGroups(given);
     Readout r;
@@ -225,7 +462,7 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
         if (exact.curvatureKnown)
             r.rows.push_back({kappaName, QString(), significant(locale, exact.curvature, exact.curvatureDigits,
                                                                 wantsExponent(exact.curvature)),
-                              QString()});
+                              QString(), {}, {}});
         if (exact.shape == Shape::Stop && exact.tangent.norm() > 0.0)
             // Only the parametrisation stops: the curve it traces goes on.
             r.sentences << text(QT_TRANSLATE_NOOP("geometry",
@@ -251,6 +488,11 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
                                                   "Exact values as limits: a derivative is not defined at this t "
                                                   "itself."),
                                 plain);
+        if (trihedron != nullptr) {
+            bool unreliable = false; // no estimate is shown
+            addRows(r, *trihedron, rows, locale, plain, &unreliable);
+            addSphereSentence(r, *trihedron, rows, plain);
+        }
         return r;
     }
     r.table = true;
@@ -273,11 +515,13 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
     bool unreliable = false, rounding = false;
     for (int i = 0; i < 3; ++i) {
         if (i == 2 && !exact.torsionKnown) {
-            r.rows.push_back({names[i], QStringLiteral("\u2014"), QStringLiteral("\u2014"), QString()});
+            r.rows.push_back(none(names[i]));
             continue;
         }
         r.rows.push_back(row(names[i], figures[i], locale, estimateExponent, exactExponent, plain, &unreliable, &rounding));
     }
+    if (trihedron != nullptr)
+        addRows(r, *trihedron, rows, locale, plain, &unreliable);
     // Why: samples far apart for the curvature turn the tangent by a good
     // part of a radian a step; samples close together next to the size of
     // their coordinates are mostly rounding; else the curve is not as
@@ -303,17 +547,57 @@ Readout readout(const LocalGeometry& local, const QLocale& given, bool plain)
                                               "Exact values as limits: a derivative is not defined at this t "
                                               "itself."),
                             plain);
+    if (trihedron != nullptr)
+        addSphereSentence(r, *trihedron, rows, plain);
     return r;
 }
 
-QStringList readoutLines(const LocalGeometry& local)
+} // namespace
+
+Readout readout(const LocalGeometry& local, const QLocale& locale, bool plain)
 {
-    const Readout r = readout(local, QLocale());
+    return build(local, nullptr, ReadoutRows(), locale, plain);
+}
+
+Readout readout(const LocalGeometry& local, const TrihedronAt& trihedron, ReadoutRows rows, const QLocale& locale,
+                bool plain)
+{
+    return build(local, &trihedron, rows, locale, plain);
+}
+
+QString extraRowName(ExtraRow row, bool plain)
+{
+    return text(kRowNames[int(row)], plain);
+}
+
+const char* extraRowKey(ExtraRow row)
+{
+    static const char* const keys[kExtraRows] = {"point",     "tangent",   "normal",       "binormal",
+                                                 "speed",     "arcLength", "sphereRadius", "darboux"};
+    return keys[int(row)];
+}
+
+TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h)
+{
+    TrihedronAt at;
+    at.exact = exactTrihedron(curve, local);
+    at.estimate = estimatedTrihedron(curve, local, h);
+    at.length = curve.arcLength().total();
+    return at;
+}
+
+QStringList readoutLines(const LocalGeometry& local, const TrihedronAt& trihedron, ReadoutRows rows)
+{
+    const QLocale locale;
+    const Readout r = readout(local, trihedron, rows, locale);
+    const QString kappaName = QCoreApplication::translate("geometry", "\u03ba");
     QStringList lines;
     if (!r.table) {
         lines << r.parameter;
         for (const ReadoutRow& row : r.rows)
-            lines << QCoreApplication::translate("geometry", "\u03ba exact %1").arg(row.exact);
+            lines << (row.name == kappaName
+                          ? QCoreApplication::translate("geometry", "\u03ba exact %1").arg(row.exact)
+                          : QCoreApplication::translate("geometry", "%1 exact %2").arg(row.name, row.exact));
         for (const QString& sentence : r.sentences)
             twoLines(lines, sentence);
         return lines;
@@ -321,28 +605,56 @@ QStringList readoutLines(const LocalGeometry& local)
     const QString heads[4] = {r.parameter, QCoreApplication::translate("geometry", "estimate"),
                               QCoreApplication::translate("geometry", "exact"),
                               QCoreApplication::translate("geometry", "rel. diff")};
-    // Each column as wide as its widest cell, and a blank between.
-    int widths[3] = {heads[0].size(), heads[1].size(), heads[2].size()};
-    for (const ReadoutRow& row : r.rows) {
-        widths[0] = std::max(widths[0], int(row.name.size()));
-        widths[1] = std::max(widths[1], int(row.estimate.size()));
-        widths[2] = std::max(widths[2], int(row.exact.size()));
-    }
-    auto line = [&](const QString& a, const QString& b, const QString& c, const QString& d) {
-        return (a.leftJustified(widths[0] + 1) + b.leftJustified(widths[1] + 1) + c.leftJustified(widths[2] + 1) + d)
-            .trimmed();
+    // The table's lines as cells: a vector down three lines, a component
+    // each; a long name on a line of its own (no cells after it).
+    QVector<std::array<QString, 4>> cells;
+    QVector<bool> nameOnly;
+    cells.push_back({heads[0], heads[1], heads[2], heads[3]});
+    nameOnly.push_back(false);
+    const QString comma = separator(locale);
+    auto part = [&](const QStringList& parts, const QString& whole, int i) {
+        if (parts.size() != 3)
+            return i == 0 ? whole : QString();
+        return (i == 0 ? QStringLiteral("(") : QStringLiteral(" ")) + parts[i] + (i == 2 ? QStringLiteral(")") : comma);
     };
-    lines << line(heads[0], heads[1], heads[2], heads[3]);
-    for (const ReadoutRow& row : r.rows)
-        lines << line(row.name, row.estimate, row.exact, row.difference);
+    for (const ReadoutRow& row : r.rows) {
+        QString name = row.name;
+        if (name.size() > r.parameter.size()) {
+            cells.push_back({name, QString(), QString(), QString()});
+            nameOnly.push_back(true);
+            name.clear();
+        }
+        const bool vector = row.estimateParts.size() == 3 || row.exactParts.size() == 3;
+        for (int i = 0; i < (vector ? 3 : 1); ++i) {
+            cells.push_back({i == 0 ? name : QString(), part(row.estimateParts, row.estimate, i),
+                             part(row.exactParts, row.exact, i), i == 0 ? row.difference : QString()});
+            nameOnly.push_back(false);
+        }
+    }
+    // Each column as wide as its widest cell, and a blank between.
+    int widths[3] = {0, 0, 0};
+    for (int k = 0; k < cells.size(); ++k)
+        for (int c = 0; c < 3 && !nameOnly[k]; ++c)
+            widths[c] = std::max(widths[c], int(cells[k][std::size_t(c)].size()));
+    for (int k = 0; k < cells.size(); ++k) {
+        const std::array<QString, 4>& c = cells[k];
+        QString line = nameOnly[k] ? c[0]
+                                   : c[0].leftJustified(widths[0] + 1) + c[1].leftJustified(widths[1] + 1)
+                                         + c[2].leftJustified(widths[2] + 1) + c[3];
+        // The blanks that line a vector's components up stay; those at
+        // the end go.
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        lines << line;
+    }
     for (const QString& sentence : r.sentences)
         twoLines(lines, sentence);
     return lines;
 }
 
-QString readoutValues(const LocalGeometry& local)
+QString readoutValues(const LocalGeometry& local, const TrihedronAt& trihedron, ReadoutRows rows)
 {
-    const Readout r = readout(local, QLocale::c(), true);
+    const Readout r = readout(local, trihedron, rows, QLocale::c(), true);
     QStringList lines;
     lines << r.parameterName + QLatin1Char('\t') + r.parameterValue;
     for (const ReadoutRow& row : r.rows) {

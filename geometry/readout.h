@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/localgeometry.h"
+#include "geometry/trihedron.h"
 
 #include <QLocale>
 #include <QString>
@@ -51,6 +52,11 @@ struct ReadoutRow {
     QString estimate;
     QString exact;
     QString difference;
+    // A vector's components, each as its cell shows it, where the cell
+    // holds a vector; the cell itself then reads "(x, y, z)" (separated by
+    // semicolons in a locale whose decimal point is a comma).
+    QStringList estimateParts;
+    QStringList exactParts;
 };
 struct Readout {
     QString parameter;        // "t = 0.500"
@@ -62,18 +68,72 @@ struct Readout {
 };
 Readout readout(const LocalGeometry& local, const QLocale& locale, bool plain = false);
 
+// --- the rows a user may add -------------------------------------------
+// Below the curvature, the radius and the torsion, which always show, in
+// this order: the point r, the unit vectors T, N and B, the speed |r'|,
+// the arc length s from the start of the range, the osculating sphere's
+// radius and the length of the Darboux vector |omega|.
+enum class ExtraRow { Point, Tangent, Normal, Binormal, Speed, ArcLength, Sphere, Darboux };
+constexpr int kExtraRows = 8;
+constexpr ExtraRow kAllExtraRows[kExtraRows] = {ExtraRow::Point,  ExtraRow::Tangent,   ExtraRow::Normal,
+                                                ExtraRow::Binormal, ExtraRow::Speed, ExtraRow::ArcLength,
+                                                ExtraRow::Sphere, ExtraRow::Darboux};
+
+// Which of them show; none unless asked for.
+struct ReadoutRows {
+    unsigned mask = 0;
+    bool has(ExtraRow row) const { return (mask & (1u << unsigned(row))) != 0; }
+    void set(ExtraRow row, bool on) { mask = on ? mask | (1u << unsigned(row)) : mask & ~(1u << unsigned(row)); }
+    static ReadoutRows all() { return {(1u << kExtraRows) - 1}; }
+    bool operator==(const ReadoutRows& o) const { return mask == o.mask; }
+    bool operator!=(const ReadoutRows& o) const { return mask != o.mask; }
+};
+
+// A row's name in the readout ("s", "osculating sphere radius"), as
+// Copy Values writes it (plain) or translated; and its key in a scene
+// file, which never changes with the language.
+QString extraRowName(ExtraRow row, bool plain = false);
+const char* extraRowKey(ExtraRow row);
+
+// What the added rows read: the trihedron at the cursor exactly and
+// estimated with the sampling step h, and the curve's length, against
+// which an arc length of zero is measured.
+struct TrihedronAt {
+    ExactTrihedron exact;
+    EstimatedTrihedron estimate;
+    double length = 0.0;
+};
+TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h);
+
+// The readout with the chosen rows added, each by the rules of the
+// curvature's: estimate, exact value and difference in a table, the exact
+// value alone where there is no osculating circle. A vector row's
+// difference is |estimate - exact| / |exact| of the vectors, and its
+// components all show to the decimal that difference allows (see
+// shownDigits). Where an object does not exist the row reads a dash, and
+// a sentence says why: the osculating sphere where the curve is plane or
+// has no osculating circle.
+Readout readout(const LocalGeometry& local, const TrihedronAt& trihedron, ReadoutRows rows, const QLocale& locale,
+                bool plain = false);
+
 // The readout's lines, for a fixed-width font: the parameter with the
 // columns' heads (estimate, exact, "rel. diff"), then the rows, each
 // column as wide as its widest cell; or the parameter, the exact
 // curvature and why there is no circle. Sentences take two lines each,
 // split after their colon, so that the card stays narrow. The
 // application's locale.
-QStringList readoutLines(const LocalGeometry& local);
+//
+// With rows added, a vector row takes three lines, a component each, so
+// that the card stays no wider than a number's row makes it; a name
+// longer than the parameter's takes a line of its own, the values on the
+// line below.
+QStringList readoutLines(const LocalGeometry& local, const TrihedronAt& trihedron = {}, ReadoutRows rows = {});
 
 // The readout as a student copies it into notes: one quantity per line,
 // name, estimate, exact value and difference separated by tabs (the
 // parameter first with its value), in the C locale and untranslated, the
-// readout's sentences last, one per line.
-QString readoutValues(const LocalGeometry& local);
+// readout's sentences last, one per line. A vector reads "(x, y, z)" in
+// its cell.
+QString readoutValues(const LocalGeometry& local, const TrihedronAt& trihedron = {}, ReadoutRows rows = {});
 
 } // namespace geometry

@@ -255,6 +255,11 @@ QByteArray toJson(const Scene& s)
         root.insert(QStringLiteral("zoomAtCursor"), s.zoomAtCursor);
     if (s.force2D && s.camera3DGiven)
         root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
+    QJsonArray rows;
+    for (geometry::ExtraRow row : geometry::kAllExtraRows)
+        if (s.readoutRows.has(row))
+            rows.append(QLatin1String(geometry::extraRowKey(row)));
+    root.insert(QStringLiteral("readoutRows"), rows);
     if (s.curve == 5) {
         QJsonObject parameters;
         for (int i = 0; i < geometry::kFreeParameters; ++i) {
@@ -358,6 +363,18 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(camera3D, "position", 1e6, &s.camera3DPosition);
     read.maybe(camera3D, "orientation", &s.camera3DOrientation);
     read.maybe(camera3D, "fieldOfView", 0.001, 3.0, &s.camera3DFieldOfView);
+    // The readout's rows, by name; a name this program does not know (a
+    // later one's row) is passed over.
+    if (read.present(root, "readoutRows")) {
+        const QJsonValue rows = read.field(root, "readoutRows");
+        bool names = rows.isArray();
+        for (const QJsonValue& name : rows.toArray())
+            names = names && name.isString();
+        if (!names)
+            read.fail(tr("\"readoutRows\" must be a list of row names"));
+        for (geometry::ExtraRow row : geometry::kAllExtraRows)
+            s.readoutRows.set(row, rows.toArray().contains(QLatin1String(geometry::extraRowKey(row))));
+    }
     if (!read.failed() && s.cameraGiven) {
         // The control points must be in front of the camera and in view.
         qglviewer::Camera probe;

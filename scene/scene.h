@@ -2,6 +2,7 @@
 
 #include "geometry/curves.h"
 #include "geometry/formulacurve.h"
+#include "geometry/readout.h"
 #include "viewer/parameters.h"
 
 #include <QByteArray>
@@ -58,6 +59,10 @@ struct Scene {
     qglviewer::Vec camera3DPosition{0.0, 0.0, 2.61313};
     qglviewer::Quaternion camera3DOrientation;
     double camera3DFieldOfView = 0.785398;
+    // The rows the readout adds (r, T, N, B, speed, s, sphere, omega), by
+    // their keys (geometry::extraRowKey) in "readoutRows"; none where the
+    // field is left out, as in scenes saved before it.
+    geometry::ReadoutRows readoutRows;
 };
 
 QByteArray toJson(const Scene& scene);

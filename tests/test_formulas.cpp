@@ -93,6 +93,9 @@ private Q_SLOTS:
     void readoutAtTheHardPoints();
     void torsionTakesARichardsonStep();
     void valuesToCopy();
+    void addedRows_data();
+    void addedRows();
+    void everyRowKeepsTheCardNarrow();
 };
 
 void FormulasTest::exactValuesOfKnownCurves_data()
@@ -572,6 +575,25 @@ std::shared_ptr<const geometry::Curve> curveOf(const QString& family, const Form
     return curve;
 }
 
+// The unit of a number's last digit as written: 0.00001 for "1.41421",
+// 1e-7 for "2.50000e-03".
+double lastDigitUnit(const QString& number)
+{
+    const QString mantissa = number.section(QLatin1Char('e'), 0, 0);
+    const int point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
+    const int exponent = number.contains(QLatin1Char('e')) ? number.section(QLatin1Char('e'), 1).toInt() : 0;
+    return std::pow(10.0, exponent - decimals);
+}
+
+// A cell's numbers: one, or a vector's three in "(x, y, z)".
+QStringList numbersIn(QString cell)
+{
+    if (cell.startsWith(QLatin1Char('(')) && cell.endsWith(QLatin1Char(')')))
+        cell = cell.mid(1, cell.size() - 2);
+    return cell.split(QStringLiteral(", "));
+}
+
 } // namespace
 
 void FormulasTest::readoutAtTheHardPoints_data()
@@ -693,11 +715,7 @@ void FormulasTest::readoutAtTheHardPoints()
         if (!ok)
             continue; // unreliable, ~0 (rounding), or none
         const double exact = i == 0 ? local.exact.curvature : i == 1 ? 1.0 / local.exact.curvature : local.exact.torsion;
-        const QString mantissa = row.estimate.section(QLatin1Char('e'), 0, 0);
-        const int point = mantissa.indexOf(QLatin1Char('.'));
-        const int decimals = point < 0 ? 0 : int(mantissa.size()) - point - 1;
-        const int exponent = row.estimate.contains(QLatin1Char('e')) ? row.estimate.section(QLatin1Char('e'), 1).toInt() : 0;
-        QVERIFY2(std::abs(estimate - exact) <= 1.0001 * std::pow(10.0, exponent - decimals),
+        QVERIFY2(std::abs(estimate - exact) <= 1.0001 * lastDigitUnit(row.estimate),
                  qPrintable(QStringLiteral("%1: %2 against %3").arg(row.name, row.estimate).arg(exact, 0, 'g', 17)));
     }
 }
@@ -733,6 +751,171 @@ void FormulasTest::valuesToCopy()
     QCOMPARE(flat.size(), 3);
     QCOMPARE(flat[1], QStringLiteral("\u03ba\t\t0"));
     QVERIFY(flat[2].startsWith(QStringLiteral("No osculating circle here: an inflection point")));
+}
+
+
+void FormulasTest::addedRows_data()
+{
+    QTest::addColumn<QString>("family"); // or "own"
+    QTest::addColumn<FormulaSpec>("own");
+    QTest::addColumn<double>("u");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exact");           // the exact cell, as Copy Values writes it
+    QTest::addColumn<QVector<double>>("closed");  // the closed form the estimate's digits are held to
+    QTest::addColumn<QString>("sentence");        // said where the object does not exist
+    using R = geometry::ExtraRow;
+    // The circular helix (cos t, sin t, t) at t = 0: kappa = tau = 1/2, so
+    // the osculating sphere is the osculating circle's, of radius 2, and
+    // omega = (T + B) / 2 has length 1/sqrt 2; from t = -1 the arc is
+    // sqrt 2 long.
+    const FormulaSpec helix = spec("cos(t)", "sin(t)", "t", "-1", "1");
+    const double h = std::sqrt(0.5);
+    QTest::newRow("helix: r") << "own" << helix << 0.5 << int(R::Point) << "r" << "(1.00000, 0.00000, 0.00000)"
+                              << QVector<double>{1, 0, 0} << QString();
+    QTest::newRow("helix: T") << "own" << helix << 0.5 << int(R::Tangent) << "T" << "(0.000000, 0.707107, 0.707107)"
+                              << QVector<double>{0, h, h} << QString();
+    QTest::newRow("helix: N") << "own" << helix << 0.5 << int(R::Normal) << "N" << "(-1.00000, 0.00000, 0.00000)"
+                              << QVector<double>{-1, 0, 0} << QString();
+    QTest::newRow("helix: B") << "own" << helix << 0.5 << int(R::Binormal) << "B"
+                              << "(0.000000, -0.707107, 0.707107)" << QVector<double>{0, -h, h} << QString();
+    QTest::newRow("helix: speed") << "own" << helix << 0.5 << int(R::Speed) << "|r'|" << "1.41421"
+                                  << QVector<double>{std::sqrt(2.0)} << QString();
+    QTest::newRow("helix: s") << "own" << helix << 0.5 << int(R::ArcLength) << "s" << "1.41421"
+                              << QVector<double>{std::sqrt(2.0)} << QString();
+    QTest::newRow("helix: sphere") << "own" << helix << 0.5 << int(R::Sphere) << "osculating sphere radius"
+                                   << "2.00000" << QVector<double>{2.0} << QString();
+    QTest::newRow("helix: omega") << "own" << helix << 0.5 << int(R::Darboux) << "|\u03c9|" << "0.707107"
+                                  << QVector<double>{h} << QString();
+    // The twisted cubic at t = 0: its curvature stationary there, the
+    // sphere is the circle's, of radius 1/2.
+    QTest::newRow("twisted cubic: sphere") << "own" << spec("t", "t^2", "t^3", "-1", "1") << 0.5 << int(R::Sphere)
+                                           << "osculating sphere radius" << "0.500000" << QVector<double>{0.5}
+                                           << QString();
+    // A plane curve: the unit circle at t = 0, and at its start.
+    const FormulaSpec circle = spec("cos(t)", "sin(t)", "0", "-1", "1");
+    QTest::newRow("circle: sphere") << "own" << circle << 0.5 << int(R::Sphere) << "osculating sphere radius"
+                                    << "\u2014" << QVector<double>{}
+                                    << "No osculating sphere here: the torsion vanishes, the curve is plane here";
+    QTest::newRow("circle: B") << "own" << circle << 0.5 << int(R::Binormal) << "B" << "(0.00000, 0.00000, 1.00000)"
+                               << QVector<double>{0, 0, 1} << QString();
+    QTest::newRow("circle: omega") << "own" << circle << 0.5 << int(R::Darboux) << "|\u03c9|" << "1.00000"
+                                   << QVector<double>{1.0} << QString();
+    QTest::newRow("circle: s at its start") << "own" << circle << 0.0 << int(R::ArcLength) << "s" << "0"
+                                            << QVector<double>{0.0} << QString();
+    // A circle but no torsion: the two sides' torsions, 3 and -3, meet at
+    // t = 0; neither the sphere nor the axis the base turns about exists.
+    const FormulaSpec twoTorsions = spec("t", "t^2", "abs(t)^3", "-1", "1");
+    QTest::newRow("two torsions meet: sphere") << "own" << twoTorsions << 0.5 << int(R::Sphere)
+                                               << "osculating sphere radius" << "\u2014" << QVector<double>{}
+                                               << "No osculating sphere here: the torsion has no value at this t.";
+    QTest::newRow("two torsions meet: omega") << "own" << twoTorsions << 0.5 << int(R::Darboux) << "|\u03c9|"
+                                              << "\u2014" << QVector<double>{} << QString();
+    // No osculating circle: the exact values alone, a dash where there is
+    // nothing.
+    QTest::newRow("sine wave's inflection: sphere")
+        << "sine" << FormulaSpec() << 0.25 << int(R::Sphere) << "osculating sphere radius" << "\u2014"
+        << QVector<double>{} << "No osculating sphere here: there is no osculating circle at this t.";
+    const FormulaSpec line = spec("t", "2*t", "0", "-1", "1");
+    QTest::newRow("straight line: T") << "own" << line << 0.5 << int(R::Tangent) << "T"
+                                      << "(0.447214, 0.894427, 0.000000)" << QVector<double>{} << QString();
+    QTest::newRow("straight line: N") << "own" << line << 0.5 << int(R::Normal) << "N" << "\u2014"
+                                      << QVector<double>{} << QString();
+}
+
+void FormulasTest::addedRows()
+{
+    QFETCH(QString, family);
+    QFETCH(FormulaSpec, own);
+    QFETCH(double, u);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, exact);
+    QFETCH(QVector<double>, closed);
+    QFETCH(QString, sentence);
+    const auto curve = curveOf(family, own, kA, kB);
+    QVERIFY(curve != nullptr);
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, u, 0.001);
+    const geometry::TrihedronAt trihedron = geometry::trihedronAt(*curve, local, 0.001);
+    geometry::ReadoutRows rows;
+    rows.set(geometry::ExtraRow(row), true);
+
+    // Copy Values: the row below the three, under its name, estimate, exact
+    // value and difference as for the curvature; the sentence last.
+    const QStringList without = geometry::readoutValues(local).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList with =
+        geometry::readoutValues(local, trihedron, rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const bool table = local.exact.shape == geometry::Shape::Curved;
+    const int at = table ? 4 : 2;
+    QCOMPARE(with.size(), without.size() + 1 + (sentence.isEmpty() ? 0 : 1));
+    QCOMPARE(with.mid(0, at), without.mid(0, at));
+    const QStringList cells = with[at].split(QLatin1Char('\t'));
+    QCOMPARE(cells.size(), table ? 4 : 3);
+    QCOMPARE(cells[0], name);
+    QCOMPARE(cells[2], exact);
+    if (!sentence.isEmpty())
+        QVERIFY2(with.last().startsWith(sentence), qPrintable(with.last()));
+    if (table && !closed.isEmpty()) {
+        // Every digit the estimate shows is true to the closed form.
+        const QStringList estimates = numbersIn(cells[1]);
+        QCOMPARE(estimates.size(), closed.size());
+        for (int i = 0; i < closed.size(); ++i) {
+            bool ok = false;
+            const double e = estimates[i].toDouble(&ok);
+            QVERIFY2(ok, qPrintable(cells[1]));
+            QVERIFY2(std::abs(e - closed[i]) <= 1.0001 * lastDigitUnit(estimates[i]),
+                     qPrintable(QStringLiteral("%1 against %2").arg(cells[1]).arg(closed[i], 0, 'g', 17)));
+        }
+        // The difference is small, and relative.
+        bool ok = false;
+        const double difference = cells[3].toDouble(&ok);
+        QVERIFY2(ok && difference >= 0.0 && difference < 1e-3, qPrintable(cells[3]));
+    }
+
+    // The card: the row under its name, a vector's components down three
+    // lines, the exact value's in its column.
+    const QStringList card = geometry::readoutLines(local, trihedron, rows);
+    int k = 0;
+    while (k < card.size() && !card[k].startsWith(name + QLatin1Char(' ')) && card[k] != name)
+        ++k;
+    QVERIFY2(k < card.size(), qPrintable(card.join(QLatin1Char('\n'))));
+    const QStringList parts = numbersIn(exact);
+    if (table && parts.size() == 3) {
+        QVERIFY2(card[k].contains(QStringLiteral(" (") + parts[0] + QLatin1Char(',')), qPrintable(card[k]));
+        for (int i = 1; i < 3; ++i) {
+            const QString component = QLatin1Char(' ') + parts[i] + QLatin1Char(i == 1 ? ',' : ')');
+            QVERIFY2(card[k + i].startsWith(QLatin1Char(' ')) && card[k + i].contains(component), qPrintable(card[k + i]));
+        }
+    } else if (table && card[k] == name) {
+        // A long name stands on its own line, its values below.
+        QVERIFY2(card[k + 1].startsWith(QLatin1Char(' ')) && card[k + 1].contains(exact), qPrintable(card[k + 1]));
+    } else {
+        QVERIFY2(card[k].contains(exact), qPrintable(card[k]));
+    }
+}
+
+void FormulasTest::everyRowKeepsTheCardNarrow()
+{
+    // Every row on: the table's lines no wider than the three rows' make
+    // it, but for a vector's parenthesis and separator in the two columns
+    // of values; and in a locale
+    // whose decimal point is a comma, the components apart by semicolons.
+    const geometry::Helix helix(kA, kB, 0.1, 10.0);
+    for (double u : {0.0, 0.3, 0.77}) {
+        const geometry::LocalGeometry local = geometry::localGeometry(helix, u, 0.001);
+        const geometry::TrihedronAt trihedron = geometry::trihedronAt(helix, local, 0.001);
+        int widest = 0;
+        for (const QString& line : geometry::readoutLines(local))
+            widest = std::max(widest, int(line.size()));
+        const QStringList card = geometry::readoutLines(local, trihedron, geometry::ReadoutRows::all());
+        QCOMPARE(card.size(), 4 + 4 * 3 + 2 + 2 + 1);
+        for (const QString& line : card)
+            QVERIFY2(line.size() <= widest + 4, qPrintable(QStringLiteral("%1 against %2").arg(line).arg(widest)));
+        const geometry::Readout german = geometry::readout(local, trihedron, geometry::ReadoutRows::all(),
+                                                            QLocale(QLocale::German));
+        const QString point = german.rows[3].exact;
+        QVERIFY2(point.count(QStringLiteral("; ")) == 2 && point.contains(QLatin1Char(',')), qPrintable(point));
+    }
 }
 
 QTEST_APPLESS_MAIN(FormulasTest)

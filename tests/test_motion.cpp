@@ -66,6 +66,7 @@ private Q_SLOTS:
     void plotRunsOverTheOwnParameterAndShowsAZeroTorsionFlat();
     void inArcLengthTheAnimationAndThePlotRunInS();
     void copyValuesPutsTheReadoutOnTheClipboard();
+    void copyValuesHasTheRowsShown();
     void marksShowOnWhite();
     void anUnreliableCircleIsDashed();
     void plotAxesFitTheDock_data();
@@ -334,6 +335,51 @@ void MotionTest::copyValuesPutsTheReadoutOnTheClipboard()
     QCOMPARE(lines[0], QStringLiteral("t\t0.000"));
     QCOMPARE(lines[3].section(QLatin1Char('\t'), 0, 0), QStringLiteral("\u03c4"));
     QCOMPARE(lines[3].section(QLatin1Char('\t'), 2, 2), QStringLiteral("-0.946300"));
+}
+
+void MotionTest::copyValuesHasTheRowsShown()
+{
+    // The helix, three rows picked in the menu: the card grows by their
+    // lines, and Ctrl+Shift+C copies them, each under the readout's name,
+    // estimate, exact value and difference, in the card's order.
+    form->RadioButton3_2->click();
+    (void)viewer->grabFramebuffer();
+    const QRect before = viewer->readoutRect();
+    geometry::ReadoutRows rows;
+    rows.set(geometry::ExtraRow::Binormal, true);
+    rows.set(geometry::ExtraRow::ArcLength, true);
+    rows.set(geometry::ExtraRow::Sphere, true);
+    QVERIFY(testsupport::chooseReadoutRows(window, rows));
+    (void)viewer->grabFramebuffer();
+    QVERIFY2(viewer->readoutRect().height() > before.height() + 5 * QFontMetrics(viewer->font()).height() / 2,
+             qPrintable(QStringLiteral("%1 to %2").arg(before.height()).arg(viewer->readoutRect().height())));
+    QVERIFY(viewer->readoutText().join(QLatin1Char('\n')).contains(QStringLiteral("\nosculating sphere radius\n")));
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[3].section(QLatin1Char('\t'), 2, 2), QStringLiteral("-0.946300"));
+    const QStringList names{QStringLiteral("B"), QStringLiteral("s"), QStringLiteral("osculating sphere radius")};
+    for (int i = 0; i < 3; ++i) {
+        const QStringList cells = lines[4 + i].split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells[0], names[i]);
+    }
+    // C locale: a point for the decimals, commas between components.
+    const QString binormal = lines[4].section(QLatin1Char('\t'), 2, 2);
+    QVERIFY2(binormal.startsWith(QLatin1Char('(')) && binormal.count(QStringLiteral(", ")) == 2
+                 && binormal.count(QLatin1Char('.')) == 3,
+             qPrintable(binormal));
+    QVERIFY2(lines[6].section(QLatin1Char('\t'), 2, 2).contains(QLatin1Char('.')), qPrintable(lines[6]));
+    // At the helix's start the arc length is zero, and reads 0.
+    QCOMPARE(lines[5].section(QLatin1Char('\t'), 1, 3), QStringLiteral("0\t0\t0"));
+
+    // Off again in the menu: the readout as it was.
+    QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows()));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 4);
 }
 
 namespace {

@@ -91,13 +91,15 @@ void ScenesTest::roundTrip_data()
     QTest::addColumn<bool>("moved");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<bool>("arcLength");
+    QTest::addColumn<unsigned>("rows"); // the readout's added rows
     for (int curve = 1; curve <= 5; ++curve)
-        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100 << false;
-    QTest::newRow("2D, points moved") << 1 << true << true << 0 << false;
-    QTest::newRow("helix, points moved, cursor at 1") << 4 << false << true << 200 << false;
-    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0 << false;
-    QTest::newRow("spiral in arc length") << 3 << false << true << 130 << true;
-    QTest::newRow("own curve in arc length, in 2D") << 5 << true << false << 60 << true;
+        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100 << false << 0u;
+    QTest::newRow("2D, points moved, r and s in the readout") << 1 << true << true << 0 << false << 0x21u;
+    QTest::newRow("helix, points moved, cursor at 1, every readout row")
+        << 4 << false << true << 200 << false << geometry::ReadoutRows::all().mask;
+    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0 << false << 0u;
+    QTest::newRow("spiral in arc length, T in the readout") << 3 << false << true << 130 << true << 0x02u;
+    QTest::newRow("own curve in arc length, in 2D") << 5 << true << false << 60 << true << 0u;
 }
 
 void ScenesTest::roundTrip()
@@ -107,7 +109,8 @@ void ScenesTest::roundTrip()
     QFETCH(bool, moved);
     QFETCH(int, cursor);
     QFETCH(bool, arcLength);
-    // A scene set up by hand, through the widgets.
+    QFETCH(unsigned, rows);
+    // A scene set up by hand, through the widgets and the menus.
     if (moved) {
         viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.1, -0.25, 0.05));
         viewer->controlPoints[1]->pointFrame.setPosition(Vec(-0.15, 0.35, -0.1));
@@ -126,6 +129,7 @@ void ScenesTest::roundTrip()
     if (arcLength)
         window->arcLengthAction->trigger();
     form->Slider1->setValue(cursor);
+    QVERIFY(testsupport::chooseReadoutRows(window, {rows}));
     if (!force2D)
         viewer->camera()->setPosition(Vec(0.2, 0.1, 2.4));
     const Vec cursorPoint = viewer->curvePoint(double(viewer->alpha));
@@ -143,6 +147,10 @@ void ScenesTest::roundTrip()
     QCOMPARE(viewer->inArcLength(), arcLength);
     QCOMPARE(window->arcLengthAction->isChecked(), arcLength);
     QVERIFY((viewer->curvePoint(double(viewer->alpha)) - cursorPoint).norm() < 1e-12);
+    QCOMPARE(viewer->readoutRows().mask, rows);
+    for (int i = 0; i < geometry::kExtraRows; ++i)
+        QCOMPARE(window->readoutRowActions[std::size_t(i)]->isChecked(),
+                 geometry::ReadoutRows{rows}.has(geometry::kAllExtraRows[i]));
     QCOMPARE(form->TextLabel1->text().isEmpty(), false);
     QVERIFY((viewer->controlPoints[1]->worldPosition() - (moved ? Vec(-0.15, 0.35, force2D ? 0.0 : -0.1) : Vec(0, 0.3, 0))).norm() < 1e-12);
     QCOMPARE(viewer->grabFramebuffer(), picture);
@@ -293,6 +301,10 @@ void ScenesTest::refusals_data()
                                                 << "\"helixTurns\" must be a number from 0 to 99";
     QTest::newRow("short scene, not true or false") << minimal + ", \"force2D\": 1}" << "\"force2D\" must be true or false";
     QTest::newRow("short scene, one point") << minimal + ", \"controlPoints\": [[0, 0, 0]]}" << "must be two points";
+    QTest::newRow("readout rows, not a list") << spoilt("\"readoutRows\": [", "\"readoutRows\": 3, \"x\": [")
+                                               << "\"readoutRows\" must be a list of row names";
+    QTest::newRow("readout rows, a number among them") << minimal + ", \"readoutRows\": [\"s\", 2]}"
+                                                        << "\"readoutRows\" must be a list of row names";
     QTest::newRow("short scene, camera far away") << minimal + ", \"camera\": {\"position\": [0, 0, 90000]}}" << "too far";
 }
 
@@ -336,6 +348,7 @@ void ScenesTest::leftOutFieldsTakeTheStartValues()
     form->CheckBox2_2->click();
     form->Slider1->setValue(150);
     window->arcLengthAction->trigger();
+    QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows::all()));
     viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.3, 0.2, 0.1));
     viewer->camera()->setPosition(Vec(1.0, 2.0, 5.0));
     viewer->camera()->lookAt(Vec(0.3, 0.2, 0.1));
@@ -355,6 +368,10 @@ void ScenesTest::leftOutFieldsTakeTheStartValues()
     QCOMPARE(viewer->currentCurve()->parameter().name, QStringLiteral("t"));
     if (curveType <= 4)
         QCOMPARE(testsupport::panelState(form, viewer), start);
+    // A scene from before the readout had rows to add shows none.
+    QCOMPARE(viewer->readoutRows().mask, 0u);
+    for (QAction* entry : window->readoutRowActions)
+        QVERIFY(!entry->isChecked());
     if (!fields.contains("controlPoints"))
         for (int i = 0; i < 2; ++i)
             QVERIFY((viewer->controlPoints[i]->worldPosition() - geometry::startPosition(i)).norm() < 1e-6);
@@ -516,6 +533,10 @@ void ScenesTest::lastSceneComesBackAtTheNextStart()
     setPanelOffItsStart();
     window->arcLengthAction->trigger();
     form->Slider1->setValue(130);
+    geometry::ReadoutRows rows;
+    rows.set(geometry::ExtraRow::Tangent, true);
+    rows.set(geometry::ExtraRow::Darboux, true);
+    QVERIFY(testsupport::chooseReadoutRows(window, rows));
     const QString set = testsupport::panelState(form, viewer);
     if (exit == QLatin1String("Quit")) {
         window->quitAction->trigger();
@@ -534,10 +555,15 @@ void ScenesTest::lastSceneComesBackAtTheNextStart()
     // restored, then those set before.
     OPEN_WINDOW();
     QVERIFY(testsupport::panelState(form, viewer) != set);
+    QCOMPARE(viewer->readoutRows().mask, 0u);
     QVERIFY(window->restoreLastScene());
     QCOMPARE(testsupport::panelState(form, viewer), set);
     QCOMPARE(viewer->curveType, 4);
     QVERIFY(viewer->inArcLength());
+    // The readout's rows too, in the view and in the menu.
+    QVERIFY(viewer->readoutRows() == rows);
+    QVERIFY(window->readoutRowActions[1]->isChecked() && window->readoutRowActions[7]->isChecked());
+    QVERIFY(!window->readoutRowActions[0]->isChecked());
     // A last scene that cannot be used is left alone: the window keeps the
     // scene it has.
     {

@@ -380,11 +380,17 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether_data()
     QTest::addColumn<bool>("plot");
     QTest::addColumn<bool>("lecture");
     QTest::addColumn<bool>("parameters");
-    QTest::newRow("as the window opens") << false << false << false;
-    QTest::newRow("the plot open") << true << false << false;
-    QTest::newRow("the lecture view") << false << true << false;
-    QTest::newRow("sliders for a and b") << false << false << true;
-    QTest::newRow("sliders for a and b, the plot open") << true << false << true;
+    QTest::addColumn<bool>("rows"); // every row the readout may add
+    QTest::newRow("as the window opens") << false << false << false << false;
+    QTest::newRow("the plot open") << true << false << false << false;
+    QTest::newRow("the lecture view") << false << true << false << false;
+    QTest::newRow("sliders for a and b") << false << false << true << false;
+    QTest::newRow("sliders for a and b, the plot open") << true << false << true << false;
+    QTest::newRow("every readout row") << false << false << false << true;
+    QTest::newRow("every readout row, the lecture view") << false << true << false << true;
+    QTest::newRow("every readout row, the plot open") << true << false << false << true;
+    QTest::newRow("every readout row, sliders for a and b") << false << false << true << true;
+    QTest::newRow("every readout row, sliders for a and b, the lecture view") << false << true << true << true;
 }
 
 void ScreensTest::viewSliderAndReadoutAreSeenTogether()
@@ -392,6 +398,14 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     QFETCH(bool, plot);
     QFETCH(bool, lecture);
     QFETCH(bool, parameters);
+    QFETCH(bool, rows);
+    // The helix at its middle: every row in the table, each vector on
+    // three lines.
+    if (rows) {
+        form->RadioButton3_2->click();
+        form->Slider1->setValue(100);
+        QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows::all()));
+    }
     if (parameters) {
         // A curve of two free parameters: their sliders dock under the view.
         OwnCurveDialog* editor = window->ownCurveEditor();
@@ -432,6 +446,16 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     // A view to work in, not a strip.
     QVERIFY2(viewer->width() >= 300 && viewer->height() >= 250, qPrintable(describe(viewer)));
     QVERIFY(viewer->readoutShown() && viewer->textIsEnabled());
+    // The card whole inside the view, however many rows it shows.
+    QVERIFY(!viewer->grabFramebuffer().isNull());
+    QVERIFY2(!viewer->readoutRect().isEmpty() && viewer->rect().contains(viewer->readoutRect()),
+             qPrintable(QStringLiteral("card %1 x %2 at %3, %4 in a view of %5 x %6")
+                            .arg(viewer->readoutRect().width())
+                            .arg(viewer->readoutRect().height())
+                            .arg(viewer->readoutRect().x())
+                            .arg(viewer->readoutRect().y())
+                            .arg(viewer->width())
+                            .arg(viewer->height())));
     if (!lecture) {
         QSlider* cursor = form->Slider1;
         const QRect slider(cursor->mapTo(scroll->viewport(), QPoint(0, 0)), cursor->size());

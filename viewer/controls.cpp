@@ -323,6 +323,12 @@ QString JViewer::helpString() const
                "where it is more than a tenth off; the osculating circle is then drawn dashed. A value that is zero "
                "but for rounding reads 0, and t is the curve's own parameter. View > Copy Values copies the "
                "readout as text.<br><br>");
+    text += tr("<b>View &gt; Readout Rows</b> adds rows below the torsion, each by the same rules: the point "
+               "r(t) = (x, y, z); the unit vectors T, N and B, a component a line, their rel. diff that of the "
+               "vectors; the speed |r'|; the arc length s from the start of the range; the osculating sphere's "
+               "radius, or why there is none (a plane curve's is a plane); and |\u03c9|, the length of the "
+               "Darboux vector the trihedron turns about. Copy Values copies the rows shown; scenes keep the "
+               "choice.<br><br>");
     if (!keyHelp.isEmpty()) {
         text += tr("<h2>Key elements</h2>");
         for (const auto& row : keyHelp)

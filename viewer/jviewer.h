@@ -3,6 +3,7 @@
 #include "geometry/curve.h"
 #include "geometry/formulacurve.h"
 #include "geometry/localgeometry.h"
+#include "geometry/readout.h"
 
 #include <QGLViewer/qglviewer.h>
 #include <QImage>
@@ -119,6 +120,19 @@ public:
     // Everything painted over the pass: the readout, and the labels and
     // key of the presentation in use.
     void paintOverlay(QPainter& painter, const QRect& area, double scale);
+
+    // --- the readout's added rows ----------------------------------------
+    // Which rows the readout shows below the curvature, the radius and the
+    // torsion (geometry/readout.h): none at first.
+    geometry::ReadoutRows readoutRows() const { return readoutRowChoice; }
+    void setReadoutRows(geometry::ReadoutRows rows);
+    // The readout at the cursor with those rows: the card's lines, and
+    // the text Copy Values puts on the clipboard.
+    QStringList readoutText();
+    QString readoutValuesText();
+    // Where the card was last drawn on screen, in logical pixels; empty
+    // before it has been.
+    QRect readoutRect() const { return cardRect; }
 
     // The colour of the curve at t, and of the cursor cube at alpha.
     void setRampColor(float t);
@@ -386,10 +400,16 @@ private:
     int cursorEstimates = 0;
     Presentation style;
     // The readout's card, as last painted, and what it was painted for.
-    QImage readoutCard(const QStringList& lines, double scale, double ratio, int widest) const;
+    // The card no wider than widest and no taller than tallest: a card
+    // that would be taller takes a smaller font.
+    QImage readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const;
     void drawReadoutCard();
     QStringList cardLines;
-    QVector<double> cardKey; // the curve, the cursor, the pixel ratio, the font scale, the width
+    geometry::ReadoutRows readoutRowChoice;
+    QRect cardRect;
+    // What the added rows read at the cursor; nothing while none is shown.
+    geometry::TrihedronAt readoutTrihedron();
+    QVector<double> cardKey; // the rows, the curve, the cursor, the pixel ratio, the font scale, the size
     QSize cardSize;
     unsigned readoutTexture = 0;
     // The lighting under which the library's axes are drawn (the caller

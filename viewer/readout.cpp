@@ -2,6 +2,7 @@
 // torsion at the cursor, estimate beside exact value.
 #include "viewer/jviewer.h"
 
+#include "geometry/constants.h"
 #include "geometry/readout.h"
 
 #include <QApplication>
@@ -19,6 +20,33 @@ void JViewer::setReadoutShown(bool on)
     readoutOn = on;
     displaySet(true);
     update();
+}
+
+void JViewer::setReadoutRows(geometry::ReadoutRows rows)
+{
+    if (rows == readoutRowChoice)
+        return;
+    readoutRowChoice = rows;
+    displaySet(true);
+    update();
+}
+
+geometry::TrihedronAt JViewer::readoutTrihedron()
+{
+    // Worked out only where a row asks for it.
+    if (readoutRowChoice.mask == 0)
+        return {};
+    return geometry::trihedronAt(*currentCurve(), cursorGeometry(), double(geometry::kStep));
+}
+
+QStringList JViewer::readoutText()
+{
+    return geometry::readoutLines(cursorGeometry(), readoutTrihedron(), readoutRowChoice);
+}
+
+QString JViewer::readoutValuesText()
+{
+    return geometry::readoutValues(cursorGeometry(), readoutTrihedron(), readoutRowChoice);
 }
 
 void JViewer::animate()
@@ -101,12 +129,21 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
     }
 }
 
-QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest) const
+QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(font.pointSizeF() * scale * style.textScale);
-    const QFontMetricsF metrics(font);
     const double margin = 4.0 * scale;
+    // Every row on, in the lecture view on a small screen: the font
+    // shrinks until the card fits the view's height, short of
+    // illegibility.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const double needed = lines.size() * QFontMetricsF(font).lineSpacing() + 4.0 * margin;
+        if (needed <= tallest || font.pointSizeF() <= 5.0)
+            break;
+        font.setPointSizeF(std::max(5.0, font.pointSizeF() * std::max(0.5, tallest / needed)));
+    }
+    const QFontMetricsF metrics(font);
     double width = 0.0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
@@ -140,8 +177,8 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
 
 void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
 {
-    const QStringList lines = geometry::readoutLines(cursorGeometry());
-    const QImage card = readoutCard(lines, scale, 1.0, area.width());
+    const QStringList lines = readoutText();
+    const QImage card = readoutCard(lines, scale, 1.0, area.width(), area.height());
     if (!card.isNull())
         painter.drawImage(QPointF(area.left() + 5.0 * scale, area.top() + 5.0 * scale), card);
 }
@@ -160,16 +197,17 @@ void JViewer::drawReadoutCard()
     // the card's texture as one quad: the readout costs the pass next to
     // nothing.
     const double ratio = devicePixelRatioF();
-    const geometry::LocalGeometry& local = cursorGeometry();
-    const QVector<double> key{double(curveVersion), double(alpha), ratio, style.textScale, double(width())};
+    const QVector<double> key{double(readoutRowChoice.mask), double(curveVersion), double(alpha), ratio,
+                              style.textScale, double(width()), double(height())};
     if (key != cardKey || readoutTexture == 0) {
-        const bool resized = cardKey.mid(cardKey.size() - 3) != key.mid(key.size() - 3);
+        const bool resized = cardKey.mid(cardKey.size() - 4) != key.mid(key.size() - 4);
         cardKey = key;
-        const QStringList lines = geometry::readoutLines(local);
+        const QStringList lines = readoutText();
         if (lines != cardLines || resized || readoutTexture == 0) {
             cardLines = lines;
+            const int tallest = height() - readoutCorner().y() - 5;
             const QImage card =
-                readoutCard(lines, 1.0, ratio, width()).mirrored().convertToFormat(QImage::Format_RGBA8888);
+                readoutCard(lines, 1.0, ratio, width(), tallest).mirrored().convertToFormat(QImage::Format_RGBA8888);
             cardSize = card.size();
             if (readoutTexture == 0)
                 glGenTextures(1, &readoutTexture);
@@ -189,6 +227,7 @@ void JViewer::drawReadoutCard()
     const double top = framebufferHeight - std::round(corner.y() * ratio);
     const double bottom = top - cardSize.height();
     const double right = margin + cardSize.width();
+    cardRect = QRect(corner, (QSizeF(cardSize) / ratio).toSize());
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);

@@ -6,6 +6,7 @@
 #include "viewer/jviewer.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QObject>
 #include <QOpenGLContext>
 #include <QPushButton>
@@ -55,6 +56,28 @@ Widget* named(QWidget* window, const QString& name)
             return w;
     }
     return nullptr;
+}
+
+// Picks the readout's rows as a user does: a click on each entry of View >
+// Readout Rows whose check differs from rows, the menu opened for each.
+// Whether the viewer shows those rows after it.
+inline bool chooseReadoutRows(MainWindow* window, geometry::ReadoutRows rows)
+{
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("readoutRowsMenu"));
+    if (menu == nullptr)
+        return false;
+    for (QAction* action : menu->actions()) {
+        const geometry::ExtraRow row = geometry::kAllExtraRows[menu->actions().indexOf(action)];
+        if (action->isChecked() == rows.has(row))
+            continue;
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        if (!QTest::qWaitForWindowExposed(menu))
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000))
+            return false;
+    }
+    return window->form()->JViewer2->readoutRows() == rows;
 }
 
 } // namespace testsupport
