@@ -250,6 +250,10 @@ QByteArray toJson(const Scene& s)
                      {"panel", panel},
                      {"force2D", s.force2D},
                      {"camera", camera}};
+    QJsonObject trihedron;
+    for (int i = 0; i < kTrihedronParts; ++i)
+        trihedron.insert(QLatin1String(kTrihedronFields[i]), s.trihedron[std::size_t(i)]);
+    root.insert(QStringLiteral("trihedron"), trihedron);
     if (s.force2D && s.camera3DGiven)
         root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
     if (s.curve == 5) {
@@ -335,6 +339,9 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(panel, "trialRadius", parameters::kTrialRadius, &s.trialRadius);
     read.maybe(panel, "cursor", parameters::kCursor, &s.cursor);
     read.maybe(root, "force2D", &s.force2D);
+    const QJsonObject trihedron = read.maybeObject(root, "trihedron");
+    for (int i = 0; i < kTrihedronParts; ++i)
+        read.maybe(trihedron, kTrihedronFields[i], &s.trihedron[std::size_t(i)]);
 
     // The camera, by the checks the state file's camera passes; without
     // one the view frames the curve.

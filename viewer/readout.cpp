@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 using qglviewer::Vec;
 
 void JViewer::setReadoutShown(bool on)
@@ -50,7 +52,10 @@ void JViewer::setPresentation(const Presentation& presentation)
 
 void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
 {
-    if (!style.labels)
+    // The trihedron's objects are named in the key in either presentation:
+    // the arrows drawn to scale say their scale there.
+    const QVector<QPair<QColor, QString>> trihedronRows = trihedronKeyRows();
+    if (!style.labels && trihedronRows.isEmpty())
         return;
     QFont font = this->font();
     font.setBold(true);
@@ -69,7 +74,7 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
         painter.drawPath(path);
     };
     painter.setRenderHint(QPainter::Antialiasing);
-    if (drawVectors) {
+    if (style.labels && drawVectors) {
         const geometry::FrenetBase& base = cursorGeometry().estimate;
         if (base.defined) {
             const double toPicture = double(area.height()) / height();
@@ -87,16 +92,33 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
             }
         }
     }
+    if (style.labels && trihedronPartShown(TrihedronPart::Darboux)) {
+        const geometry::EstimatedTrihedron& at = cursorTrihedron();
+        if (at.defined && at.torsionDefined) {
+            const double toPicture = double(area.height()) / height();
+            const Vec tip = camera()->projectedCoordinatesOf(
+                at.point + at.darboux * trihedronAlongCurve().darbouxFactor * 1.15);
+            const QPointF place(area.center().x() + (tip.x - width() / 2.0) * toPicture, tip.y * toPicture);
+            const QString text = QStringLiteral("ω");
+            outlined(place - QPointF(metrics.horizontalAdvance(text) / 2.0, -metrics.ascent() / 2.0), text,
+                     QColor::fromRgbF(kDarbouxColour[0], kDarbouxColour[1], kDarbouxColour[2]));
+        }
+    }
     // The key in the bottom left corner.
-    const QString entries[] = {tr("T tangent"), tr("N normal"), tr("B binormal"), tr("osculating circle")};
-    const QColor colours[] = {tangent, normal, binormal, QColor::fromRgbF(0.8, 0.2, 0.2)};
-    double y = area.bottom() - 8.0 * scale - (4 - 1) * metrics.lineSpacing();
-    for (int i = 0; i < 4; ++i) {
+    QVector<QPair<QColor, QString>> rows;
+    if (style.labels)
+        rows = {{tangent, tr("T tangent")},
+                {normal, tr("N normal")},
+                {binormal, tr("B binormal")},
+                {QColor::fromRgbF(0.8, 0.2, 0.2), tr("osculating circle")}};
+    rows += trihedronRows;
+    double y = area.bottom() - 8.0 * scale - (rows.size() - 1) * metrics.lineSpacing();
+    for (const auto& row : rows) {
         const double x = area.left() + 10.0 * scale;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colours[i]);
+        painter.setBrush(row.first);
         painter.drawRect(QRectF(x, y - metrics.ascent() * 0.8, metrics.ascent() * 0.8, metrics.ascent() * 0.8));
-        outlined(QPointF(x + metrics.ascent(), y), entries[i], colours[i]);
+        outlined(QPointF(x + metrics.ascent(), y), row.second, row.first);
         y += metrics.lineSpacing();
     }
 }
@@ -261,7 +283,8 @@ void JViewer::postDraw()
         glPopAttrib();
     if (readoutOn && textIsEnabled())
         drawReadoutCard();
-    if (!style.labels)
+    if (!style.labels
+        && std::none_of(trihedronShown.begin(), trihedronShown.end(), [](bool on) { return on; }))
         return;
     // The painter changes OpenGL state the next pass relies on (blending,
     // shading, matrices): it is all put back afterwards.
