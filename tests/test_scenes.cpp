@@ -65,8 +65,10 @@ private Q_SLOTS:
     void severalOnTheCommandLine();
 
 private:
-    // Every helix, display and ribbon setting away from its start value.
+    // Every helix, display and ribbon setting away from its start value,
+    // and half the Trihedron menu's switches on.
     void setPanelOffItsStart();
+    void triggerAction(const char* name);
     // Opening path fails with message, and leaves the scene on screen as it was.
     void verifyRefused(const QString& path, const QString& message);
 };
@@ -80,6 +82,15 @@ void ScenesTest::setPanelOffItsStart()
     form->Slider4_2->setValue(5);
     form->Slider4->setValue(9);
     form->Slider2->setValue(321);
+    for (const char* name : {"sphereAction", "sphereCentresAction", "motionAction"})
+        triggerAction(name);
+}
+
+void ScenesTest::triggerAction(const char* name)
+{
+    QAction* action = window->findChild<QAction*>(QLatin1String(name));
+    QVERIFY2(action != nullptr, name);
+    action->trigger();
 }
 
 void ScenesTest::roundTrip_data()
@@ -88,11 +99,13 @@ void ScenesTest::roundTrip_data()
     QTest::addColumn<bool>("force2D");
     QTest::addColumn<bool>("moved");
     QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("wholeTrihedron"); // every Trihedron switch on, not half of them
     for (int curve = 1; curve <= 5; ++curve)
-        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100;
-    QTest::newRow("2D, points moved") << 1 << true << true << 0;
-    QTest::newRow("helix, points moved, cursor at 1") << 4 << false << true << 200;
-    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0;
+        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100 << false;
+    QTest::newRow("2D, points moved") << 1 << true << true << 0 << false;
+    QTest::newRow("helix, points moved, cursor at 1") << 4 << false << true << 200 << false;
+    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0 << false;
+    QTest::newRow("helix, every trihedron object") << 4 << false << false << 120 << true;
 }
 
 void ScenesTest::roundTrip()
@@ -101,6 +114,7 @@ void ScenesTest::roundTrip()
     QFETCH(bool, force2D);
     QFETCH(bool, moved);
     QFETCH(int, cursor);
+    QFETCH(bool, wholeTrihedron);
     // A scene set up by hand, through the widgets.
     if (moved) {
         viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.1, -0.25, 0.05));
@@ -117,6 +131,9 @@ void ScenesTest::roundTrip()
     if (force2D)
         form->CheckBox2->click();
     setPanelOffItsStart();
+    if (wholeTrihedron)
+        for (const char* name : {"planesAction", "curvatureCentresAction", "darbouxAction"})
+            triggerAction(name);
     form->Slider1->setValue(cursor);
     if (!force2D)
         viewer->camera()->setPosition(Vec(0.2, 0.1, 2.4));
@@ -130,6 +147,10 @@ void ScenesTest::roundTrip()
     init();
     QVERIFY2(window->openScene(QStringLiteral("round.quillmark"), &why), qPrintable(why));
     QCOMPARE(testsupport::panelState(form, viewer), state);
+    // The Trihedron menu shows what the viewer draws.
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        QCOMPARE(window->trihedronActions[std::size_t(i)]->isChecked(),
+                 viewer->trihedronPartShown(JViewer::TrihedronPart(i)));
     QCOMPARE(form->TextLabel1->text().isEmpty(), false);
     QVERIFY((viewer->controlPoints[1]->worldPosition() - (moved ? Vec(-0.15, 0.35, force2D ? 0.0 : -0.1) : Vec(0, 0.3, 0))).norm() < 1e-12);
     QCOMPARE(viewer->grabFramebuffer(), picture);

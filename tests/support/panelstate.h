@@ -28,6 +28,9 @@ inline QString panelState(ViewerInterface* form, JViewer* viewer)
     values << QString::number(viewer->curveType) << QString::number(viewer->alpha) << QString::number(viewer->helixRadius)
            << QString::number(viewer->drawCircle) << QString::number(viewer->calculateRadius)
            << QString::number(viewer->drawVectors) << QString::number(viewer->mode2D);
+    // The Trihedron menu's switches.
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        values << QString::number(viewer->trihedronPartShown(JViewer::TrihedronPart(i)));
     return values.join(QLatin1Char(' '));
 }
 
