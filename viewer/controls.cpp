@@ -302,6 +302,12 @@ QString JViewer::helpString() const
                "torsion at the cursor, each estimated from the curve's samples beside its exact value); the "
                "Curvature and Torsion Plot along the whole curve; Animate Cursor, which moves the cursor along the "
                "curve, faster or slower; the world axes and grid<br>");
+    text += tr("<b>Trihedron</b> the moving trihedron's objects, each a switch: the osculating, normal and "
+               "rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span "
+               "them); the osculating sphere, where the curve has one (not where it is plane here); the curves of "
+               "centres of curvature and of osculating spheres, the cursor's centre marked on each; the Darboux "
+               "vector, the axis the trihedron turns about; velocity r' and acceleration r''. The arrows drawn to "
+               "scale say their scale in the key in the view's bottom left corner<br>");
     text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
                "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
     text += tr("<b>Help</b> this window, its Keyboard and Mouse pages, and About Quillmark<br><br>");
