@@ -25,6 +25,18 @@
 
 using qglviewer::AxisPlaneConstraint;
 using Part = JViewer::TrihedronPart;
+
+namespace {
+
+// Whether d, from a wire cube's centre, is one of its corners: the
+// cursor's cube and the marks on the curves of centres, 0.01 across.
+bool cubeCorner(const Vec& d)
+{
+    return std::abs(std::abs(d.x) - 0.005) < 1e-5 && std::abs(std::abs(d.y) - 0.005) < 1e-5
+           && std::abs(std::abs(d.z) - 0.005) < 1e-5;
+}
+
+} // namespace
 using qglviewer::Vec;
 
 // On the form alone, each test opening it when its state file is ready.
@@ -314,8 +326,7 @@ void ViewerTest::cursorCubeSitsOnTheCurveInItsColour()
         segments += int(strips[s].size()) - 1;
         for (const glprobe::Vertex& corner : strips[s]) {
             const Vec d = corner.position - cursor;
-            QVERIFY(std::abs(std::abs(d.x) - 0.005) < 1e-5 && std::abs(std::abs(d.y) - 0.005) < 1e-5
-                    && std::abs(std::abs(d.z) - 0.005) < 1e-5);
+            QVERIFY(cubeCorner(d));
             corners.insert(QStringLiteral("%1%2%3").arg(d.x > 0).arg(d.y > 0).arg(d.z > 0));
             QCOMPARE(corner.colour[0], white ? 1.0f : alpha);
             QCOMPARE(corner.colour[2], white ? 1.0f : 0.5f);
@@ -694,11 +705,8 @@ void ViewerTest::curvesOfCentresAreTheMathsPolylines()
     const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
     const Vec centre = at.point + at.normal / at.curvature;
     const auto& mark = curvature.back();
-    for (const glprobe::Vertex& corner : mark) {
-        const Vec d = corner.position - centre;
-        QVERIFY(std::abs(std::abs(d.x) - 0.005) < 1e-5 && std::abs(std::abs(d.y) - 0.005) < 1e-5
-                && std::abs(std::abs(d.z) - 0.005) < 1e-5);
-    }
+    for (const glprobe::Vertex& corner : mark)
+        QVERIFY(cubeCorner(corner.position - centre));
 }
 
 void ViewerTest::alongTheCurveBuiltOncePerCurve()

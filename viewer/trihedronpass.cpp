@@ -5,7 +5,6 @@
 #include "viewer/jviewer.h"
 
 #include "geometry/constants.h"
-#include "geometry/frenet.h"
 #include "geometry/vecmath.h"
 #include "points/glutshapes.h"
 
@@ -51,19 +50,6 @@ double powerOfTenFor(double longest, double target)
     if (!(longest > 0.0) || !std::isfinite(longest) || !(target > 0.0))
         return 1.0;
     return std::pow(10.0, std::floor(std::log10(target / longest)));
-}
-
-// The circle around centre in the plane perpendicular to axis, whose length
-// is the radius.
-void circle(const Vec& centre, const Vec& axis, int segments)
-{
-    const std::vector<Vec> strip = geometry::circleStrip(centre, axis, segments);
-    if (strip.empty())
-        return;
-    glBegin(GL_LINE_STRIP);
-    for (const Vec& vertex : strip)
-        glVertex3dv(vertex);
-    glEnd();
 }
 
 } // namespace
@@ -233,18 +219,18 @@ void JViewer::drawOsculatingSphere()
     // great one among them, and meridians through the binormal's axis.
     for (const double latitude : {-60.0, -30.0, 0.0, 30.0, 60.0}) {
         const double phi = latitude * 3.14159265358979 / 180.0;
-        circle(sphere.centre + b * (r * std::sin(phi)), b * (r * std::cos(phi)), 48);
+        drawCircleStrip(sphere.centre + b * (r * std::sin(phi)), b * (r * std::cos(phi)), 48);
     }
     for (int k = 0; k < 6; ++k) {
         const double theta = k * 3.14159265358979 / 6.0;
-        circle(sphere.centre, (n * std::cos(theta) + t * std::sin(theta)) * r, 48);
+        drawCircleStrip(sphere.centre, (n * std::cos(theta) + t * std::sin(theta)) * r, 48);
     }
     // The circle the sphere cuts from the osculating plane: the osculating
     // circle, drawn stronger.
     const double height = (at.point - sphere.centre) * b;
     const double across = std::sqrt(std::max(0.0, r * r - height * height));
     colour(kSphereColour, 0.9f);
-    circle(sphere.centre + b * height, b * across, 96);
+    drawCircleStrip(sphere.centre + b * height, b * across, 96);
 }
 
 void JViewer::drawTrihedronPlanes()
