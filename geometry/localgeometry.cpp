@@ -1,5 +1,7 @@
 #include "geometry/localgeometry.h"
 
+#include "geometry/rounding.h"
+#include "geometry/samples.h"
 #include "geometry/vecmath.h"
 
 #include <algorithm>
@@ -13,39 +15,12 @@ namespace {
 // A stop: the speed, per unit of u, below this share of the curve's whole
 // length (the speed the curve has on the average).
 constexpr double kStill = 1e-9;
-// The relative error of a derivative's components as they are evaluated,
-// and so of the products below: some 450 units in the last place.
-constexpr double kRounding = 1e-13;
-// The cursor's own precision: a zero this close to u is a zero at u.
-constexpr double kNear = 1e-7;
 // Two sides' tangents further apart than this, at distances from u that
 // do not close the gap, make a corner; nearly opposite, a cusp.
 constexpr double kJump = 1e-6;
 constexpr double kTurnBack = 1e-3;
 // Two sides' values closer than this (relative) are one value.
 constexpr double kSameValue = 1e-3;
-
-// a x b, with the size of the rounding in each of its components: each is
-// a difference of two products, off by their sizes times the rounding.
-struct Cross {
-    Vec value;
-    Vec error;
-};
-
-Cross crossOf(const Vec& a, const Vec& b)
-{
-    return {a ^ b, kRounding * Vec(std::abs(a.y * b.z) + std::abs(a.z * b.y), std::abs(a.z * b.x) + std::abs(a.x * b.z),
-                                   std::abs(a.x * b.y) + std::abs(a.y * b.x))};
-}
-
-// (a x b) . c, and the size of its rounding.
-double tripleOf(const Vec& a, const Vec& b, const Vec& c, double* error)
-{
-    const Cross cross = crossOf(a, b);
-    *error = cross.error.x * std::abs(c.x) + cross.error.y * std::abs(c.y) + cross.error.z * std::abs(c.z)
-             + kRounding * (std::abs(cross.value.x * c.x) + std::abs(cross.value.y * c.y) + std::abs(cross.value.z * c.z));
-    return cross.value * c;
-}
 
 bool finiteJet(const Jet& j)
 {
@@ -436,20 +411,6 @@ TorsionEstimate richardson(const TorsionEstimate& fine, const TorsionEstimate& c
     estimate.torsion = (4.0 * fine.torsion - coarse.torsion) / 3.0;
     estimate.defined = std::isfinite(estimate.torsion);
     return estimate;
-}
-
-// The samples the estimates take, at u + k h for k = -4 ... 4.
-struct Samples {
-    Vec at[9];
-    const Vec& operator[](int k) const { return at[k + 4]; }
-};
-
-Samples samplesAround(const Curve& curve, double u, double h)
-{
-    Samples s;
-    for (int k = -4; k <= 4; ++k)
-        s.at[k + 4] = curve.pointAtCursor(u + k * h);
-    return s;
 }
 
 TorsionEstimate torsionEstimate(const Samples& p)

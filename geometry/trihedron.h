@@ -25,7 +25,8 @@ enum class SphereShape {
                   // osculating circle, centred at the centre of curvature
     Plane,        // the torsion vanishes: the curve is plane here, and the
                   // sphere opens into its osculating plane
-    None,         // no osculating circle (no curvature, a stop, no point): no sphere
+    None,         // no osculating circle (no curvature, a stop, no point), or a
+                  // torsion with no value (the two sides of a limit disagree): no sphere
 };
 
 struct OsculatingSphere {
@@ -36,27 +37,40 @@ struct OsculatingSphere {
 
 // The trihedron and its objects at one point, exactly from the curve's
 // jets, in the curve's own parameter t.
+//
+// The shape of the point, its curvature and its torsion are the local
+// geometry's (LocalGeometry::exact): a torsion that is zero to rounding
+// there is 0, and the sphere a Plane. d kappa / ds is zero to rounding by
+// the same rule: where it is no larger than the rounding its two terms
+// carry (their dot and cross products, each component off by kRounding of
+// its products' sizes, see rounding.h), or where it changes sign within
+// the cursor's precision of u (kNear); the sphere is then CircleSphere.
+// A very small torsion that is not rounding gives a very large, real
+// sphere. Where the jet at t itself is not finite (a formula's 0/0, where
+// the local geometry takes limits), the jet 1e-9 beside u in the cursor
+// (towards the inside of the range) stands in for r', r'' and the base.
 struct ExactTrihedron {
     bool defined = false; // a curved point: T, N and B exist
     double u = 0.0;       // the cursor
     double t = 0.0;       // the curve's own parameter there
     Vec point;            // r(t)
-    Vec velocity;         // r'(t), in the curve's own parameter
+    Vec velocity;         // r'(t), in the curve's own parameter; not finite where it is not
     Vec acceleration;     // r''(t)
     double speed = 0.0;   // |r'(t)|
     double arcLength = 0.0; // s from the start of the range
-    // Unit vectors; only where defined (tangent also at a straight point).
+    // Unit vectors; only where defined (tangent also at a straight point,
+    // and at a stop the traced curve's, as the local geometry has it).
     Vec tangent;
     Vec normal;
     Vec binormal;
-    double curvature = 0.0;
+    double curvature = 0.0; // the local geometry's, also where not defined (0 at an inflection)
     double torsion = 0.0;
     // d kappa / ds, from r', r'' and r''' (no fourth derivative is needed),
     // and rho' = d(1 / kappa) / ds = -(d kappa / ds) / kappa^2.
     double curvatureRate = 0.0;
     double radiusRate = 0.0;
     Vec curvatureCentre; // r + N / kappa
-    Vec darboux;         // tau T + kappa B: the axis the trihedron turns about
+    Vec darboux;         // tau T + kappa B: the axis the trihedron turns about; null where not defined
     OsculatingSphere sphere;
 };
 ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local);
@@ -69,8 +83,19 @@ ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local);
 // of h from the start to u, and the osculating sphere as the sphere through
 // the four samples at u - 2h, u - h, u + h, u + 2h (the limit of such
 // spheres is the osculating sphere). Undefined where the base estimate is.
+//
+// The four samples lie alike on both sides of u, so the error of the
+// sphere's centre is even in h: in h^2, some 1.5e-5 of the radius on the
+// start helix and 7e-5 on the conical helix (t cos t, t sin t, t) at t = 1,
+// the worst of the test points (a Richardson step with the samples at
+// u +/- 2h, 4h would leave 1e-7, but is not needed for 1e-4). Four samples
+// in a plane to rounding (their coordinates taken as off by kRounding of
+// their size) make the sphere a Plane, centred at the estimated centre of
+// curvature; the estimate is never CircleSphere.
 struct EstimatedTrihedron {
-    bool defined = false;
+    bool defined = false; // the base estimate exists; point, velocity,
+                          // acceleration, speed and arc length are given
+                          // wherever the samples are finite
     Vec point;
     Vec velocity;
     Vec acceleration;
@@ -82,15 +107,25 @@ struct EstimatedTrihedron {
     double curvature = 0.0;
     double torsion = 0.0;
     bool torsionDefined = false;
-    Vec darboux;
+    Vec darboux; // null where the torsion estimate is undefined
     OsculatingSphere sphere; // Plane where the four samples lie in a plane to rounding
 };
 EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& local, double h);
+// The estimated osculating sphere alone, from the samples around u (the
+// base at u - 2h ... u + 2h, for a Plane's centre, and the four): what a
+// repaint needs, without the estimate's arc length, whose polyline costs
+// a sample per step of h from the start.
+OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h);
 
 // The three planes at a point, as squares centred on it: each the corner
 // points of a quad (counter-clockwise about its normal), with half side
 // halfSide, spanned by two of the base's vectors: osculating (T, N),
-// normal (N, B), rectifying (T, B). Empty where the base is not given.
+// normal (N, B), rectifying (T, B). Each square's normal is the third
+// vector (B, T and N), and seen from its tip the corners run
+// point - a - b, point + a - b, point + a + b, point - a + b, with a and b
+// halfSide times (T, N), (N, B) and (B, T) respectively. Empty where the
+// base is not given: a null or non-finite vector or point, or a half side
+// that is not positive.
 struct TrihedronPlanes {
     std::vector<Vec> osculating;
     std::vector<Vec> normal;
@@ -105,7 +140,12 @@ TrihedronPlanes trihedronPlanes(const Vec& point, const Vec& tangent, const Vec&
 // broken where its centre does not exist (no curvature; for the spheres
 // also no torsion, where the centre goes off to infinity) or lies further
 // than farAway from the curve's point (near an inflection the centre of
-// curvature runs off to infinity, and a line drawn to it would be false).
+// curvature runs off to infinity, and a line drawn to it would be false),
+// and where the curve itself breaks its polyline (breaksBetween).
+// Curvature, torsion and d kappa / ds are zero to rounding by the same
+// rules as at the cursor (without the local geometry's look at the
+// neighbourhood, which would cost two dozen jets a point): n + 1 jets in
+// all. A piece of fewer than two points is left out.
 struct CentresCurves {
     std::vector<std::vector<Vec>> curvatureCentres;
     std::vector<std::vector<Vec>> sphereCentres;
@@ -114,7 +154,7 @@ CentresCurves centresCurves(const Curve& curve, int n, double farAway);
 
 // A size for the objects drawn at the cursor: the diagonal of the box
 // around the curve's points at u = 0, 1/n, ..., 1 (the finite ones); 1 for
-// a curve with no finite point.
+// a curve with no finite point or a single one.
 double curveScale(const Curve& curve, int n = 256);
 
 } // namespace geometry
