@@ -24,6 +24,7 @@
 #include <cmath>
 
 using qglviewer::AxisPlaneConstraint;
+using qglviewer::Vec;
 using Part = JViewer::TrihedronPart;
 
 namespace {
@@ -37,7 +38,6 @@ bool cubeCorner(const Vec& d)
 }
 
 } // namespace
-using qglviewer::Vec;
 
 // On the form alone, each test opening it when its state file is ready.
 class ViewerTest : public testsupport::WindowFixture {
