@@ -73,6 +73,27 @@ int darkPixelsNear(const QImage& frame, const QPoint& centre, int radius)
     return dark;
 }
 
+// How many pixels of the saved picture differ from the screen's off the
+// edges of what is painted over the view (the texts' outlines, the key's
+// swatches), which the picture smooths and the screen does not.
+int differOffEdges(const QImage& grabbed, const QImage& picture)
+{
+    const QImage screen = grabbed.convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != picture.size())
+        return -1;
+    int differ = 0;
+    int offEdges = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == screen.pixel(x, y))
+                continue;
+            ++differ;
+            offEdges += onAnEdge(screen, x, y) ? 0 : 1;
+        }
+    qInfo("%d of %dx%d pixels differ, %d of them off an edge", differ, picture.width(), picture.height(), offEdges);
+    return offEdges;
+}
+
 // The topmost row of the key's dark outlines, in the bottom left corner.
 int keyTop(const QImage& frame, double ratio)
 {
@@ -219,19 +240,7 @@ void LectureTest::savedAsItLooks()
     // which the picture smooths and the screen does not. The texts keep
     // their size in pixels whatever the window's: no share of the area
     // is allowed, every pixel off those edges must be the same.
-    const QImage screen = viewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(screen.size(), picture.size());
-    int differ = 0;
-    int differOffEdges = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) == screen.pixel(x, y))
-                continue;
-            ++differ;
-            differOffEdges += onAnEdge(screen, x, y) ? 0 : 1;
-        }
-    qInfo("%d of %dx%d pixels differ, %d of them off an edge", differ, picture.width(), picture.height(), differOffEdges);
-    QCOMPARE(differOffEdges, 0);
+    QCOMPARE(differOffEdges(viewer->grabFramebuffer(), picture), 0);
 }
 
 void LectureTest::trihedronObjectsOutliveTheLectureView()
@@ -274,6 +283,8 @@ void LectureTest::trihedronObjectsOutliveTheLectureView()
     for (int i = 0; i < JViewer::kTrihedronParts; ++i)
         QVERIFY(viewer->trihedronPartShown(JViewer::TrihedronPart(i)) && menu->actions()[i]->isChecked());
     QVERIFY(keyTop(viewer->grabFramebuffer(), ratio) < viewer->height() * ratio);
+    // Saved as it looks: the translucent planes and sphere, and the key.
+    QCOMPARE(differOffEdges(viewer->grabFramebuffer(), viewer->renderPicture(viewer->size() * ratio, false)), 0);
 }
 
 QUILLMARK_GUI_TEST_MAIN(LectureTest)

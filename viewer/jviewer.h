@@ -410,6 +410,11 @@ private:
     int trihedronBuilds = 0;
     // Key rows for the trihedron's objects shown: (colour, text).
     QVector<QPair<QColor, QString>> trihedronKeyRows();
+    // Those rows in the bottom left corner, as a texture made when they change.
+    void drawTrihedronKey();
+    unsigned trihedronKeyTexture = 0;
+    QSize trihedronKeySize;
+    QStringList trihedronKeyFor; // what the texture shows
     void drawTrihedronArrows();
     void drawCentresCurves();
     void drawOsculatingSphere();

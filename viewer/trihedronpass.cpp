@@ -52,6 +52,17 @@ double powerOfTenFor(double longest, double target)
     return std::pow(10.0, std::floor(std::log10(target / longest)));
 }
 
+// Blended over what is drawn, writing no depth, so that what lies behind
+// shows through; and leaving the framebuffer's alpha alone, so that a
+// picture read from it is as opaque as the screen.
+void translucent()
+{
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+}
+
 } // namespace
 
 void JViewer::setTrihedronPartShown(TrihedronPart part, bool on)
@@ -210,9 +221,7 @@ void JViewer::drawOsculatingSphere()
     const Vec& b = at.binormal;
     const Vec& n = at.normal;
     const Vec& t = at.tangent;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+    translucent();
     glLineWidth(1.0f * pixelScale());
     colour(kSphereColour, kSphereOpacity);
     // The wire: circles of latitude parallel to the osculating plane, the
@@ -242,10 +251,8 @@ void JViewer::drawTrihedronPlanes()
         return;
     const geometry::TrihedronPlanes planes = geometry::trihedronPlanes(
         at.point, at.tangent, at.normal, at.binormal, trihedronAlongCurve().scale / 10.0);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // The curve shows through, and each plane through the others.
-    glDepthMask(GL_FALSE);
+    translucent();
     const struct {
         const std::vector<Vec>* corners;
         const float* rgb;
