@@ -79,6 +79,8 @@ private Q_SLOTS:
     void curvesOfCentresAreTheMathsPolylines_data();
     void curvesOfCentresAreTheMathsPolylines();
     void alongTheCurveBuiltOncePerCurve();
+    void arrowsDrawnToTheirScale_data();
+    void arrowsDrawnToTheirScale();
 };
 
 void ViewerTest::cleanup()
@@ -642,7 +644,7 @@ void ViewerTest::sphereDrawnOnlyWhereItExists()
     double nearest = 1e9;
     for (const glprobe::Vertex& vertex : *strongest)
         nearest = std::min(nearest, (vertex.position - at.point).norm());
-    QVERIFY2(nearest < 2.0 * 3.14159 * r / 96.0, qPrintable(QString::number(nearest)));
+    QVERIFY2(nearest < 2.0 * 3.14159 * r / 64.0, qPrintable(QString::number(nearest)));
     // Its plane is the osculating plane.
     for (const glprobe::Vertex& vertex : *strongest)
         QVERIFY(std::abs((vertex.position - at.point) * at.binormal) < 1e-4 * r + 1e-6);
@@ -736,6 +738,41 @@ void ViewerTest::alongTheCurveBuiltOncePerCurve()
     const double drawn = longest * along.velocityFactor;
     QVERIFY2(drawn <= 0.25 * along.scale && drawn > 0.025 * along.scale, qPrintable(QString::number(drawn)));
     QCOMPARE(std::log10(along.velocityFactor), std::round(std::log10(along.velocityFactor)));
+}
+
+void ViewerTest::arrowsDrawnToTheirScale_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("curveType");
+    QTest::newRow("Darboux vector, helix") << int(Part::Darboux) << 4;
+    QTest::newRow("velocity and acceleration, helix") << int(Part::Motion) << 4;
+    QTest::newRow("velocity and acceleration, spiral") << int(Part::Motion) << 3;
+}
+
+void ViewerTest::arrowsDrawnToTheirScale()
+{
+    QFETCH(int, part);
+    QFETCH(int, curveType);
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    v->curveType = curveType;
+    v->alpha = 0.3f;
+    v->setTrihedronPartShown(Part(part), true);
+    const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
+    const JViewer::TrihedronAlongCurve& along = v->trihedronAlongCurve();
+    // The arrows are what the pass fills but the control points' spheres.
+    double reach = 0.0;
+    for (const glprobe::Vertex& vertex : glprobe::capture(v, [v] { v->draw(); }).polygonVertices()) {
+        if ((vertex.position - v->controlPoints[0]->worldPosition()).norm() > 0.02
+            && (vertex.position - v->controlPoints[1]->worldPosition()).norm() > 0.02)
+            reach = std::max(reach, (vertex.position - at.point).norm());
+    }
+    const double expected = Part(part) == Part::Darboux
+                                ? at.darboux.norm() * along.darbouxFactor
+                                : std::max(at.velocity.norm() * along.velocityFactor,
+                                           at.acceleration.norm() * along.accelerationFactor);
+    QVERIFY2(std::abs(reach - expected) < 0.02 * expected,
+             qPrintable(QStringLiteral("reach %1, expected %2").arg(reach).arg(expected)));
 }
 
 QUILLMARK_GUI_TEST_MAIN(ViewerTest)

@@ -408,13 +408,16 @@ private:
     TrihedronAlongCurve alongCurve;
     int alongCurveVersion = -1;
     int trihedronBuilds = 0;
-    // Key rows for the trihedron's objects shown: (colour, text).
-    QVector<QPair<QColor, QString>> trihedronKeyRows();
-    // Those rows in the bottom left corner, as a texture made when they change.
+    // Key rows, (colour, text), for the trihedron's objects shown: every
+    // one, or only the arrows drawn to scale, with their scales.
+    QVector<QPair<QColor, QString>> trihedronKeyRows(bool everyObject);
+    // Outside the lecture view: the arrows' rows in the bottom left
+    // corner, as a texture made when they change.
+    bool trihedronKeyShown() const;
     void drawTrihedronKey();
     unsigned trihedronKeyTexture = 0;
     QSize trihedronKeySize;
-    QStringList trihedronKeyFor; // what the texture shows
+    QVector<double> trihedronKeyFor; // what the texture shows
     void drawTrihedronArrows();
     void drawCentresCurves();
     void drawOsculatingSphere();

@@ -91,9 +91,9 @@ void paintKey(QPainter& painter, const QFont& font, const QVector<QPair<QColor, 
 
 void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
 {
-    // The trihedron's objects are named in the key in either presentation:
-    // the arrows drawn to scale say their scale there.
-    const QVector<QPair<QColor, QString>> trihedronRows = trihedronKeyRows();
+    // The key names the trihedron's objects in the lecture view; outside
+    // it, the arrows drawn to scale say their scale there.
+    const QVector<QPair<QColor, QString>> trihedronRows = trihedronKeyRows(style.labels);
     if (!style.labels && trihedronRows.isEmpty())
         return;
     const QFont font = labelFont(this->font(), style.textScale, scale);
@@ -302,7 +302,7 @@ void JViewer::postDraw()
     if (readoutOn && textIsEnabled())
         drawReadoutCard();
     if (!style.labels) {
-        if (std::any_of(trihedronShown.begin(), trihedronShown.end(), [](bool on) { return on; }))
+        if (trihedronKeyShown())
             drawTrihedronKey();
         return;
     }
@@ -332,7 +332,7 @@ namespace {
 void drawCard(unsigned texture, const QSize& size, double left, double bottom, double framebufferWidth,
               double framebufferHeight, bool blended)
 {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     if (blended) {
@@ -387,17 +387,23 @@ void loadCard(unsigned* texture, const QImage& image)
 
 } // namespace
 
+bool JViewer::trihedronKeyShown() const
+{
+    return trihedronPartShown(TrihedronPart::Darboux) || trihedronPartShown(TrihedronPart::Motion);
+}
+
 void JViewer::drawTrihedronKey()
 {
-    // Outside the lecture view the key names only the trihedron's objects:
-    // painted into a texture when its rows change, a quad in each frame.
-    const QVector<QPair<QColor, QString>> rows = trihedronKeyRows();
+    // Painted into a texture when what it says changes, a quad in each frame.
     const double ratio = devicePixelRatioF();
-    QStringList key{QString::number(ratio), QString::number(style.textScale)};
-    for (const auto& row : rows)
-        key << row.first.name() << row.second;
+    const TrihedronAlongCurve& along = trihedronAlongCurve();
+    const bool darboux = trihedronPartShown(TrihedronPart::Darboux);
+    const bool motion = trihedronPartShown(TrihedronPart::Motion);
+    const QVector<double> key{ratio, style.textScale, darboux ? along.darbouxFactor : 0.0,
+                              motion ? along.velocityFactor : 0.0, motion ? along.accelerationFactor : 0.0};
     if (key != trihedronKeyFor || trihedronKeyTexture == 0) {
         trihedronKeyFor = key;
+        const QVector<QPair<QColor, QString>> rows = trihedronKeyRows(false);
         const QFont font = labelFont(this->font(), style.textScale, 1.0);
         const QFontMetricsF metrics(font);
         double widest = 0.0;

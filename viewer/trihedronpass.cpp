@@ -153,7 +153,7 @@ void JViewer::drawTrihedronArrows()
         if (!geometry::isFinite(at.point) || !geometry::isFinite(tip) || (tip - at.point).norm() <= 0.0)
             return;
         colour(rgb);
-        drawArrow(at.point, tip, radius, 20);
+        drawArrow(at.point, tip, radius, 12);
     };
     if (darboux && at.defined && at.torsionDefined)
         arrow(at.darboux, along.darbouxFactor, kDarbouxColour);
@@ -226,20 +226,20 @@ void JViewer::drawOsculatingSphere()
     colour(kSphereColour, kSphereOpacity);
     // The wire: circles of latitude parallel to the osculating plane, the
     // great one among them, and meridians through the binormal's axis.
-    for (const double latitude : {-60.0, -30.0, 0.0, 30.0, 60.0}) {
+    for (const double latitude : {-50.0, 0.0, 50.0}) {
         const double phi = latitude * 3.14159265358979 / 180.0;
-        drawCircleStrip(sphere.centre + b * (r * std::sin(phi)), b * (r * std::cos(phi)), 48);
+        drawCircleStrip(sphere.centre + b * (r * std::sin(phi)), b * (r * std::cos(phi)), 32);
     }
-    for (int k = 0; k < 6; ++k) {
-        const double theta = k * 3.14159265358979 / 6.0;
-        drawCircleStrip(sphere.centre, (n * std::cos(theta) + t * std::sin(theta)) * r, 48);
+    for (int k = 0; k < 3; ++k) {
+        const double theta = k * 3.14159265358979 / 3.0;
+        drawCircleStrip(sphere.centre, (n * std::cos(theta) + t * std::sin(theta)) * r, 32);
     }
     // The circle the sphere cuts from the osculating plane: the osculating
     // circle, drawn stronger.
     const double height = (at.point - sphere.centre) * b;
     const double across = std::sqrt(std::max(0.0, r * r - height * height));
     colour(kSphereColour, 0.9f);
-    drawCircleStrip(sphere.centre + b * height, b * across, 96);
+    drawCircleStrip(sphere.centre + b * height, b * across, 64);
 }
 
 void JViewer::drawTrihedronPlanes()
@@ -270,21 +270,21 @@ void JViewer::drawTrihedronPlanes()
     }
 }
 
-QVector<QPair<QColor, QString>> JViewer::trihedronKeyRows()
+QVector<QPair<QColor, QString>> JViewer::trihedronKeyRows(bool everyObject)
 {
     QVector<QPair<QColor, QString>> rows;
     auto rgb = [](const float c[3]) { return QColor::fromRgbF(c[0], c[1], c[2]); };
     auto factor = [](double f) { return QString::number(f, 'g', 3); };
-    if (trihedronPartShown(TrihedronPart::Planes)) {
+    if (everyObject && trihedronPartShown(TrihedronPart::Planes)) {
         rows.append({rgb(kOsculatingPlaneColour), tr("osculating plane (T, N)")});
         rows.append({rgb(kNormalPlaneColour), tr("normal plane (N, B)")});
         rows.append({rgb(kRectifyingPlaneColour), tr("rectifying plane (T, B)")});
     }
-    if (trihedronPartShown(TrihedronPart::Sphere))
+    if (everyObject && trihedronPartShown(TrihedronPart::Sphere))
         rows.append({rgb(kSphereColour), tr("osculating sphere")});
-    if (trihedronPartShown(TrihedronPart::CurvatureCentres))
+    if (everyObject && trihedronPartShown(TrihedronPart::CurvatureCentres))
         rows.append({rgb(kCurvatureCentresColour), tr("centres of curvature")});
-    if (trihedronPartShown(TrihedronPart::SphereCentres))
+    if (everyObject && trihedronPartShown(TrihedronPart::SphereCentres))
         rows.append({rgb(kSphereCentresColour), tr("centres of osculating spheres")});
     if (trihedronPartShown(TrihedronPart::Darboux) || trihedronPartShown(TrihedronPart::Motion)) {
         const TrihedronAlongCurve& along = trihedronAlongCurve();
