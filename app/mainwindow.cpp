@@ -380,6 +380,29 @@ void MainWindow::createActions()
     connect(arcLengthAction, &QAction::triggered, this, [this] { chooseParameter(true); });
     connect(viewer(), &JViewer::curveChanged, this, &MainWindow::syncParameterActions);
     syncParameterActions();
+    // The Trihedron menu: each entry shows one of the moving trihedron's
+    // objects, and follows the viewer wherever else it is switched (a scene).
+    const struct {
+        JViewer::TrihedronPart part;
+        const char* name;
+        QString text;
+    } trihedronEntries[] = {
+        {JViewer::TrihedronPart::Planes, "planesAction", tr("Osculating, Normal and Rectifying &Planes")},
+        {JViewer::TrihedronPart::Sphere, "sphereAction", tr("Osculating &Sphere")},
+        {JViewer::TrihedronPart::CurvatureCentres, "curvatureCentresAction", tr("Curve of Centres of &Curvature")},
+        {JViewer::TrihedronPart::SphereCentres, "sphereCentresAction", tr("Curve of Centres of &Osculating Spheres")},
+        {JViewer::TrihedronPart::Darboux, "darbouxAction", tr("&Darboux Vector")},
+        {JViewer::TrihedronPart::Motion, "motionAction", tr("&Velocity and Acceleration")},
+    };
+    for (const auto& entry : trihedronEntries) {
+        QAction* action = checkable(make(entry.name, entry.text));
+        const JViewer::TrihedronPart part = entry.part;
+        action->setChecked(viewer()->trihedronPartShown(part));
+        connect(action, &QAction::triggered, viewer(), [this, part](bool on) { viewer()->setTrihedronPartShown(part, on); });
+        connect(viewer(), &JViewer::displayChanged, action,
+                [this, action, part] { action->setChecked(viewer()->trihedronPartShown(part)); });
+        trihedronActions.push_back(action);
+    }
 
     helpAction = make("helpAction", tr("&Help"));
     connect(helpAction, &QAction::triggered, viewer(), &QGLViewer::help);
@@ -428,6 +451,11 @@ void MainWindow::createMenus()
     view->addAction(fitCurveAction);
     view->addAction(zoomAtCursorAction);
     view->addAction(rideAction);
+
+    QMenu* trihedron = menuBar()->addMenu(tr("&Trihedron"));
+    trihedron->setObjectName(QStringLiteral("trihedronMenu"));
+    for (QAction* action : trihedronActions)
+        trihedron->addAction(action);
 
     QMenu* curve = menuBar()->addMenu(tr("&Curve"));
     curve->setObjectName(QStringLiteral("curveMenu"));
@@ -571,6 +599,8 @@ void MainWindow::syncCurveActions()
     }
 }
 
+static_assert(JViewer::kTrihedronParts == scene::kTrihedronParts, "a scene keeps every trihedron switch");
+
 scene::Scene MainWindow::currentScene() const
 {
     scene::Scene s;
@@ -596,6 +626,8 @@ scene::Scene MainWindow::currentScene() const
     // The user's own choice, not the lecture view's.
     s.zoomAtCursorGiven = true;
     s.zoomAtCursor = zoomHeldForLecture ? zoomBeforeLecture : zoomAtCursorAction->isChecked();
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        s.trihedron[std::size_t(i)] = view->trihedronPartShown(JViewer::TrihedronPart(i));
     const qglviewer::Camera* camera = view->camera();
     s.cameraPosition = camera->position();
     s.cameraOrientation = camera->orientation();
@@ -699,6 +731,8 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
             zoomAtCursorAction->setChecked(s.zoomAtCursor);
     }
     view->setRiding(false);
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        view->setTrihedronPartShown(JViewer::TrihedronPart(i), s.trihedron[std::size_t(i)]);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);
     camera->setOrientation(s.cameraOrientation);

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class JViewer;
 class QAction;
@@ -81,6 +82,8 @@ public:
     QAction* helpAction;
     QAction* keyboardAndMouseAction;
     QAction* aboutAction;
+    // The Trihedron menu's entries, in the order of JViewer::TrihedronPart.
+    std::vector<QAction*> trihedronActions;
 
     CurvaturePlot* plot() const { return curvaturePlot; }
     // The own curve's parameters a, b, c, shown while it uses any.

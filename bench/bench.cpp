@@ -241,6 +241,16 @@ int countChild(const QString& scene)
         return 1;
     if (scene.startsWith(QLatin1String("heaviest")))
         heaviestScene(form);
+    // The heaviest scene with every object of the Trihedron menu on, and
+    // with all but the planes and the sphere: what those two cost.
+    if (scene.startsWith(QLatin1String("heaviest trihedron"))) {
+        for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+            viewer->setTrihedronPartShown(JViewer::TrihedronPart(i), true);
+        if (scene.endsWith(QLatin1String("no planes or sphere"))) {
+            viewer->setTrihedronPartShown(JViewer::TrihedronPart::Planes, false);
+            viewer->setTrihedronPartShown(JViewer::TrihedronPart::Sphere, false);
+        }
+    }
     // The readout is drawn over every scene; without it, what it costs.
     if (scene.endsWith(QLatin1String("without readout")))
         viewer->setReadoutShown(false);

@@ -253,6 +253,10 @@ QByteArray toJson(const Scene& s)
     root.insert(QStringLiteral("arcLength"), s.arcLength);
     if (s.zoomAtCursorGiven)
         root.insert(QStringLiteral("zoomAtCursor"), s.zoomAtCursor);
+    QJsonObject trihedron;
+    for (int i = 0; i < kTrihedronParts; ++i)
+        trihedron.insert(QLatin1String(kTrihedronFields[i]), s.trihedron[std::size_t(i)]);
+    root.insert(QStringLiteral("trihedron"), trihedron);
     if (s.force2D && s.camera3DGiven)
         root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
     QJsonArray rows;
@@ -346,6 +350,9 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(root, "arcLength", &s.arcLength);
     s.zoomAtCursorGiven = read.present(root, "zoomAtCursor");
     read.maybe(root, "zoomAtCursor", &s.zoomAtCursor);
+    const QJsonObject trihedron = read.maybeObject(root, "trihedron");
+    for (int i = 0; i < kTrihedronParts; ++i)
+        read.maybe(trihedron, kTrihedronFields[i], &s.trihedron[std::size_t(i)]);
 
     // The camera, by the checks the state file's camera passes; without
     // one the view frames the curve.

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+
 #include <QGLViewer/quaternion.h>
 #include <QGLViewer/vec.h>
 
@@ -21,6 +23,14 @@ namespace scene {
 
 constexpr int kVersion = 1;
 constexpr qint64 kMaxBytes = 1024 * 1024;
+
+// The moving trihedron's objects a scene shows (the Trihedron menu), in
+// its "trihedron" object under these names, in the viewer's order
+// (JViewer::TrihedronPart). Each may be left out, and so may the object:
+// a scene saved before they existed shows none of them.
+constexpr int kTrihedronParts = 6;
+constexpr const char* kTrihedronFields[kTrihedronParts] = {"planes",  "sphere",  "curvatureCentres",
+                                                           "sphereCentres", "darboux", "velocityAcceleration"};
 
 struct Scene {
     int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve
@@ -41,6 +51,7 @@ struct Scene {
     // The curve in its arc length s in place of its own parameter; a scene
     // from before this choice opens in the own parameter.
     bool arcLength = false;
+    std::array<bool, kTrihedronParts> trihedron{}; // by kTrihedronFields
     // The camera; without one (cameraGiven false) the view frames the
     // curve from the start direction.
     bool cameraGiven = true;

@@ -236,10 +236,14 @@ void ChangesTest::displayChangedOncePerRealChange()
     QCOMPARE(spy.count(), 3);
     form->CheckBox2->click(); // Force 2D
     QCOMPARE(spy.count(), 4);
+    window->findChild<QAction*>(QStringLiteral("sphereAction"))->trigger();
+    QCOMPARE(spy.count(), 5);
+    viewer->setTrihedronPartShown(JViewer::TrihedronPart::Sphere, true); // shown already
+    QCOMPARE(spy.count(), 5);
     // The cursor and the curve are not the display.
     form->Slider1->setValue(20);
     form->RadioButton2->click();
-    QCOMPARE(spy.count(), 4);
+    QCOMPARE(spy.count(), 5);
 }
 
 void ChangesTest::oneFramePerAction_data()

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -75,6 +76,39 @@ int darkPixelsNear(const QImage& frame, const QPoint& centre, int radius)
     return dark;
 }
 
+// How many pixels of the saved picture differ from the screen's off the
+// edges of what is painted over the view (the texts' outlines, the key's
+// swatches), which the picture smooths and the screen does not.
+int differOffEdges(const QImage& grabbed, const QImage& picture)
+{
+    const QImage screen = grabbed.convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != picture.size())
+        return -1;
+    int differ = 0;
+    int offEdges = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == screen.pixel(x, y))
+                continue;
+            ++differ;
+            offEdges += onAnEdge(screen, x, y) ? 0 : 1;
+        }
+    qInfo("%d of %dx%d pixels differ, %d of them off an edge", differ, picture.width(), picture.height(), offEdges);
+    return offEdges;
+}
+
+// The topmost row of the key's dark outlines, in the bottom left corner.
+int keyTop(const QImage& frame, double ratio)
+{
+    for (int y = frame.height() / 3; y < frame.height(); ++y)
+        for (int x = 0; x < int(40 * ratio); ++x) {
+            const QColor c(frame.pixel(x, y));
+            if (c.red() < 60 && c.green() < 60 && c.blue() < 70)
+                return y;
+        }
+    return frame.height();
+}
+
 } // namespace
 
 class LectureTest : public testsupport::WindowFixture {
@@ -91,6 +125,7 @@ private Q_SLOTS:
     void savedAsItLooks();
     void wheelZoomsAtTheCursorInTheLectureView_data();
     void wheelZoomsAtTheCursorInTheLectureView();
+    void trihedronObjectsOutliveTheLectureView();
 };
 
 void LectureTest::init()
@@ -210,19 +245,51 @@ void LectureTest::savedAsItLooks()
     // which the picture smooths and the screen does not. The texts keep
     // their size in pixels whatever the window's: no share of the area
     // is allowed, every pixel off those edges must be the same.
-    const QImage screen = viewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(screen.size(), picture.size());
-    int differ = 0;
-    int differOffEdges = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) == screen.pixel(x, y))
-                continue;
-            ++differ;
-            differOffEdges += onAnEdge(screen, x, y) ? 0 : 1;
-        }
-    qInfo("%d of %dx%d pixels differ, %d of them off an edge", differ, picture.width(), picture.height(), differOffEdges);
-    QCOMPARE(differOffEdges, 0);
+    QCOMPARE(differOffEdges(viewer->grabFramebuffer(), picture), 0);
+}
+
+void LectureTest::trihedronObjectsOutliveTheLectureView()
+{
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("trihedronMenu"));
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions())
+        action->trigger();
+    const int before = viewer->width();
+    const double ratio = viewer->devicePixelRatioF();
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_L);
+    QTRY_VERIFY(viewer->width() > before + 200);
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        QVERIFY(viewer->trihedronPartShown(JViewer::TrihedronPart(i)) && menu->actions()[i]->isChecked());
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+    // The Darboux vector is named at its tip; the velocity's dark arrow
+    // put aside, so that only the name's outline is dark there.
+    window->findChild<QAction*>(QStringLiteral("motionAction"))->trigger();
+    const QImage frame = viewer->grabFramebuffer();
+    const geometry::EstimatedTrihedron& at = viewer->cursorTrihedron();
+    QVERIFY(at.defined && at.torsionDefined);
+    const Vec omega = at.point + at.darboux * viewer->trihedronAlongCurve().darbouxFactor * 1.15;
+    const QPoint tip = testsupport::pixelOf(viewer, omega) * ratio;
+    QVERIFY2(darkPixelsNear(frame, tip, int(14 * ratio)) > 10,
+             qPrintable(QStringLiteral("no label at %1,%2").arg(tip.x()).arg(tip.y())));
+    window->findChild<QAction*>(QStringLiteral("motionAction"))->trigger();
+    // The key names each object below the Frenet base's four rows: it
+    // reaches far higher than those alone.
+    const int withAll = keyTop(viewer->grabFramebuffer(), ratio);
+    for (QAction* action : menu->actions())
+        action->trigger();
+    const int frenetOnly = keyTop(viewer->grabFramebuffer(), ratio);
+    QVERIFY2(frenetOnly - withAll > int(80 * ratio), qPrintable(QStringLiteral("%1 %2").arg(withAll).arg(frenetOnly)));
+    for (QAction* action : menu->actions())
+        action->trigger();
+    // Back from the lecture view: still on, and still in the key.
+    QTest::keyClick(viewer, Qt::Key_L);
+    QTRY_COMPARE(viewer->width(), before);
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        QVERIFY(viewer->trihedronPartShown(JViewer::TrihedronPart(i)) && menu->actions()[i]->isChecked());
+    QVERIFY(keyTop(viewer->grabFramebuffer(), ratio) < viewer->height() * ratio);
+    // Saved as it looks: the translucent planes and sphere, and the key.
+    QCOMPARE(differOffEdges(viewer->grabFramebuffer(), viewer->renderPicture(viewer->size() * ratio, false)), 0);
 }
 
 void LectureTest::wheelZoomsAtTheCursorInTheLectureView_data()

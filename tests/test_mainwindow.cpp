@@ -182,7 +182,15 @@ void MainWindowTest::titleMenusAndForm()
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    QCOMPARE(menus, (QStringList{"File", "View", "Curve", "Help"}));
+    QCOMPARE(menus, (QStringList{"File", "View", "Trihedron", "Curve", "Help"}));
+    QStringList trihedron;
+    for (QAction* action : window->findChild<QMenu*>(QStringLiteral("trihedronMenu"))->actions()) {
+        QVERIFY(action->isCheckable() && !action->isChecked());
+        trihedron << action->text().remove(QLatin1Char('&'));
+    }
+    QCOMPARE(trihedron, (QStringList{"Osculating, Normal and Rectifying Planes", "Osculating Sphere",
+                                     "Curve of Centres of Curvature", "Curve of Centres of Osculating Spheres",
+                                     "Darboux Vector", "Velocity and Acceleration"}));
     // The form is the one specified, whole, and gains no widget.
     QCOMPARE(form->findChildren<QRadioButton*>().size(), 4);
     QCOMPARE(form->findChildren<QSlider*>().size(), 5);
@@ -212,6 +220,12 @@ void MainWindowTest::checkableActionsFollowTheirWidgets_data()
     QTest::newRow("Axes") << "axesAction";
     QTest::newRow("Grid") << "gridAction";
     QTest::newRow("Full Screen") << "fullScreenAction";
+    QTest::newRow("Trihedron planes") << "planesAction";
+    QTest::newRow("Osculating sphere") << "sphereAction";
+    QTest::newRow("Centres of curvature") << "curvatureCentresAction";
+    QTest::newRow("Centres of osculating spheres") << "sphereCentresAction";
+    QTest::newRow("Darboux vector") << "darbouxAction";
+    QTest::newRow("Velocity and acceleration") << "motionAction";
 }
 
 void MainWindowTest::checkableActionsFollowTheirWidgets()
@@ -226,8 +240,14 @@ void MainWindowTest::checkableActionsFollowTheirWidgets()
         QSKIP("full screen switched back and forth at once races the window manager's answers");
     QAction* menuAction = window->findChild<QAction*>(action);
     QVERIFY(menuAction != nullptr && menuAction->isCheckable());
+    // The Trihedron menu's entries, in the viewer's order of its parts.
+    const QStringList trihedron{"planesAction",  "sphereAction",  "curvatureCentresAction",
+                                "sphereCentresAction", "darbouxAction", "motionAction"};
+    const auto part = JViewer::TrihedronPart(trihedron.indexOf(action));
     // What the action switches, as the panel or the viewer shows it.
     auto state = [&]() -> bool {
+        if (trihedron.contains(action))
+            return viewer->trihedronPartShown(part);
         if (action == QLatin1String("force2DAction"))
             return viewer->mode2D && form->CheckBox2->isChecked();
         if (action == QLatin1String("axesAction"))
@@ -238,7 +258,9 @@ void MainWindowTest::checkableActionsFollowTheirWidgets()
     };
     // The other way round: the panel's own widget or the library's key.
     auto flipOtherwise = [&] {
-        if (action == QLatin1String("force2DAction"))
+        if (trihedron.contains(action))
+            viewer->setTrihedronPartShown(part, !viewer->trihedronPartShown(part));
+        else if (action == QLatin1String("force2DAction"))
             testsupport::clickButton(form->CheckBox2);
         else if (action == QLatin1String("axesAction"))
             viewer->toggleAxisIsDrawn();

@@ -5,6 +5,7 @@
 #include "geometry/curves.h"
 #include "geometry/ramp.h"
 #include "scene/scene.h"
+#include "viewer/parameters.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,15 +51,10 @@ Run quillmark(const QStringList& arguments, const QString& folder)
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, error, output};
 }
 
-// How many of the curve's points at t = 0.05, 0.15, ..., 0.95 (the ramp's
-// white marks left out) the picture shows in the ramp's colour, within
-// three pixels of where the scene's camera puts them; and of how many.
-std::pair<int, int> rampColoursShown(const QImage& picture, const scene::Scene& s,
-                                     const std::function<qglviewer::Vec(double)>& curve)
+// The scene's camera, for a picture of size.
+void placeCamera(qglviewer::Camera& camera, const scene::Scene& s, const QSize& size)
 {
-    const int w = picture.width(), h = picture.height();
-    qglviewer::Camera camera;
-    camera.setScreenWidthAndHeight(w, h);
+    camera.setScreenWidthAndHeight(size.width(), size.height());
     camera.setType(s.force2D ? qglviewer::Camera::ORTHOGRAPHIC : qglviewer::Camera::PERSPECTIVE);
     camera.setSceneRadius(s.sceneRadius);
     camera.setSceneCenter(s.sceneCenter);
@@ -67,6 +63,17 @@ std::pair<int, int> rampColoursShown(const QImage& picture, const scene::Scene& 
     camera.setOrientation(s.cameraOrientation);
     camera.computeProjectionMatrix();
     camera.computeModelViewMatrix();
+}
+
+// How many of the curve's points at t = 0.05, 0.15, ..., 0.95 (the ramp's
+// white marks left out) the picture shows in the ramp's colour, within
+// three pixels of where the scene's camera puts them; and of how many.
+std::pair<int, int> rampColoursShown(const QImage& picture, const scene::Scene& s,
+                                     const std::function<qglviewer::Vec(double)>& curve)
+{
+    const int w = picture.width(), h = picture.height();
+    qglviewer::Camera camera;
+    placeCamera(camera, s, picture.size());
     int matched = 0, total = 0;
     for (double t = 0.05; t < 0.95; t += 0.1) {
         if (std::abs(t - 0.25) < 0.03 || std::abs(t - 0.5) < 0.03 || std::abs(t - 0.75) < 0.03)
@@ -105,6 +112,7 @@ private Q_SLOTS:
     void drawsTinyPicturesSilently();
     void faults_data();
     void faults();
+    void drawsTheTrihedronObjectsTheSceneShows();
 
 private:
     QTemporaryDir folder;
@@ -172,6 +180,62 @@ void RenderTest::takesTheParametersFromTheScene()
                      qPrintable(QStringLiteral("a %1 in picture %2: %3 of %4").arg(a).arg(i).arg(matched).arg(total)));
         }
     }
+}
+
+void RenderTest::drawsTheTrihedronObjectsTheSceneShows()
+{
+    // The example, saved before the Trihedron menu, shows none of its
+    // objects; the same scene with the planes on shows them around the
+    // cursor and nowhere else.
+    const QString scenePath = example("sine-wave-inflection.quillmark");
+    QFile file(scenePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    scene::Scene s;
+    QString why;
+    QVERIFY2(scene::fromJson(file.readAll(), QSize(480, 320), &s, &why), qPrintable(why));
+    for (bool on : s.trihedron)
+        QVERIFY(!on);
+    // The example; it as this program saves it; then, off its inflection,
+    // without and with the planes.
+    QImage pictures[4];
+    for (int i = 0; i < 4; ++i) {
+        QString path = scenePath;
+        if (i > 0) {
+            if (i == 2)
+                s.cursor = 80;
+            s.trihedron[0] = i == 3;
+            path = QDir(folder.path()).filePath(QStringLiteral("planes.quillmark"));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(scene::toJson(s));
+        }
+        const Run run = quillmark({"--render", "planes.png", "--size", "480x320", "--white", path}, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(run.error));
+        QVERIFY(pictures[i].load(QDir(folder.path()).filePath(QStringLiteral("planes.png")), "PNG"));
+    }
+    QCOMPARE(pictures[1], pictures[0]);
+    qglviewer::Camera camera;
+    placeCamera(camera, s, pictures[2].size());
+    const geometry::SineWave wave(s.points[0], s.points[1]);
+    const qglviewer::Vec cursor = wave.pointAtCursor(parameters::kCursor.at(s.cursor));
+    const qglviewer::Vec at = camera.projectedCoordinatesOf(cursor);
+    // The planes' half side is a tenth of the curve's size, well under
+    // its whole length in the picture; the key that names them stands in
+    // the bottom left corner.
+    QRect changed;
+    int count = 0;
+    for (int y = 0; y < pictures[2].height() * 2 / 3; ++y)
+        for (int x = 0; x < pictures[2].width(); ++x)
+            if (pictures[2].pixel(x, y) != pictures[3].pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+                ++count;
+            }
+    QVERIFY2(count > 50, qPrintable(QString::number(count)));
+    QVERIFY2(changed.contains(QPoint(int(at.x), int(at.y))),
+             qPrintable(QStringLiteral("cursor at %1,%2, changes in %3,%4 %5x%6")
+                            .arg(at.x).arg(at.y).arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height())));
+    QVERIFY2(changed.width() < pictures[2].width() / 4 && changed.height() < pictures[2].height() / 4,
+             qPrintable(QStringLiteral("%1 x %2").arg(changed.width()).arg(changed.height())));
 }
 
 void RenderTest::drawsTinyPicturesSilently_data()

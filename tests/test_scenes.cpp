@@ -67,8 +67,10 @@ private Q_SLOTS:
     void severalOnTheCommandLine();
 
 private:
-    // Every helix, display and ribbon setting away from its start value.
+    // Every helix, display and ribbon setting away from its start value,
+    // and half the Trihedron menu's switches on.
     void setPanelOffItsStart();
+    void triggerAction(const char* name);
     // Opening path fails with message, and leaves the scene on screen as it was.
     void verifyRefused(const QString& path, const QString& message);
 };
@@ -82,6 +84,15 @@ void ScenesTest::setPanelOffItsStart()
     form->Slider4_2->setValue(5);
     form->Slider4->setValue(9);
     form->Slider2->setValue(321);
+    for (const char* name : {"sphereAction", "sphereCentresAction", "motionAction"})
+        triggerAction(name);
+}
+
+void ScenesTest::triggerAction(const char* name)
+{
+    QAction* action = window->findChild<QAction*>(QLatin1String(name));
+    QVERIFY2(action != nullptr, name);
+    action->trigger();
 }
 
 void ScenesTest::roundTrip_data()
@@ -92,14 +103,16 @@ void ScenesTest::roundTrip_data()
     QTest::addColumn<int>("cursor");
     QTest::addColumn<bool>("arcLength");
     QTest::addColumn<unsigned>("rows"); // the readout's added rows
+    QTest::addColumn<bool>("wholeTrihedron"); // every Trihedron switch on, not half of them
     for (int curve = 1; curve <= 5; ++curve)
-        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100 << false << 0u;
-    QTest::newRow("2D, points moved, r and s in the readout") << 1 << true << true << 0 << false << 0x21u;
+        QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100 << false << 0u << false;
+    QTest::newRow("2D, points moved, r and s in the readout") << 1 << true << true << 0 << false << 0x21u << false;
     QTest::newRow("helix, points moved, cursor at 1, every readout row")
-        << 4 << false << true << 200 << false << geometry::ReadoutRows::all().mask;
-    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0 << false << 0u;
-    QTest::newRow("spiral in arc length, T in the readout") << 3 << false << true << 130 << true << 0x02u;
-    QTest::newRow("own curve in arc length, in 2D") << 5 << true << false << 60 << true << 0u;
+        << 4 << false << true << 200 << false << geometry::ReadoutRows::all().mask << false;
+    QTest::newRow("own curve in 2D, cursor at 0") << 5 << true << false << 0 << false << 0u << false;
+    QTest::newRow("spiral in arc length, T in the readout") << 3 << false << true << 130 << true << 0x02u << false;
+    QTest::newRow("own curve in arc length, in 2D") << 5 << true << false << 60 << true << 0u << false;
+    QTest::newRow("helix, every trihedron object") << 4 << false << false << 120 << false << 0u << true;
 }
 
 void ScenesTest::roundTrip()
@@ -110,6 +123,7 @@ void ScenesTest::roundTrip()
     QFETCH(int, cursor);
     QFETCH(bool, arcLength);
     QFETCH(unsigned, rows);
+    QFETCH(bool, wholeTrihedron);
     // A scene set up by hand, through the widgets and the menus.
     if (moved) {
         viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.1, -0.25, 0.05));
@@ -128,6 +142,9 @@ void ScenesTest::roundTrip()
     setPanelOffItsStart();
     if (arcLength)
         window->arcLengthAction->trigger();
+    if (wholeTrihedron)
+        for (const char* name : {"planesAction", "curvatureCentresAction", "darbouxAction"})
+            triggerAction(name);
     form->Slider1->setValue(cursor);
     QVERIFY(testsupport::chooseReadoutRows(window, {rows}));
     if (!force2D)
@@ -151,6 +168,10 @@ void ScenesTest::roundTrip()
     for (int i = 0; i < geometry::kExtraRows; ++i)
         QCOMPARE(window->readoutRowActions[std::size_t(i)]->isChecked(),
                  geometry::ReadoutRows{rows}.has(geometry::kAllExtraRows[i]));
+    // The Trihedron menu shows what the viewer draws.
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        QCOMPARE(window->trihedronActions[std::size_t(i)]->isChecked(),
+                 viewer->trihedronPartShown(JViewer::TrihedronPart(i)));
     QCOMPARE(form->TextLabel1->text().isEmpty(), false);
     QVERIFY((viewer->controlPoints[1]->worldPosition() - (moved ? Vec(-0.15, 0.35, force2D ? 0.0 : -0.1) : Vec(0, 0.3, 0))).norm() < 1e-12);
     QCOMPARE(viewer->grabFramebuffer(), picture);

@@ -1,6 +1,7 @@
 // The viewer at start-up (its state, its state file) and what one pass of
 // its drawing emits: the control points, the curve polyline with its
-// colour ramp, the cursor cube, and the state the pass leaves.
+// colour ramp, the cursor cube, the moving trihedron's objects, and the
+// state the pass leaves.
 #include "geometry/vecmath.h"
 #include "points/selectablething.h"
 #include "support/glprobe.h"
@@ -24,6 +25,19 @@
 
 using qglviewer::AxisPlaneConstraint;
 using qglviewer::Vec;
+using Part = JViewer::TrihedronPart;
+
+namespace {
+
+// Whether d, from a wire cube's centre, is one of its corners: the
+// cursor's cube and the marks on the curves of centres, 0.01 across.
+bool cubeCorner(const Vec& d)
+{
+    return std::abs(std::abs(d.x) - 0.005) < 1e-5 && std::abs(std::abs(d.y) - 0.005) < 1e-5
+           && std::abs(std::abs(d.z) - 0.005) < 1e-5;
+}
+
+} // namespace
 
 // On the form alone, each test opening it when its state file is ready.
 class ViewerTest : public testsupport::WindowFixture {
@@ -57,6 +71,17 @@ private Q_SLOTS:
     void axisArrowheadsAreNoDarkerThanTheCurve();
     void frameRateStandsClearOfTheReadout_data();
     void frameRateStandsClearOfTheReadout();
+
+    void trihedronObjectsLeaveThePassAsTheyFoundIt_data();
+    void trihedronObjectsLeaveThePassAsTheyFoundIt();
+    void planesTintTheViewAroundTheCursorOnlyWhenOn();
+    void sphereDrawnOnlyWhereItExists_data();
+    void sphereDrawnOnlyWhereItExists();
+    void curvesOfCentresAreTheMathsPolylines_data();
+    void curvesOfCentresAreTheMathsPolylines();
+    void alongTheCurveBuiltOncePerCurve();
+    void arrowsDrawnToTheirScale_data();
+    void arrowsDrawnToTheirScale();
 };
 
 void ViewerTest::cleanup()
@@ -320,8 +345,7 @@ void ViewerTest::cursorCubeSitsOnTheCurveInItsColour()
         segments += int(strips[s].size()) - 1;
         for (const glprobe::Vertex& corner : strips[s]) {
             const Vec d = corner.position - cursor;
-            QVERIFY(std::abs(std::abs(d.x) - 0.005) < 1e-5 && std::abs(std::abs(d.y) - 0.005) < 1e-5
-                    && std::abs(std::abs(d.z) - 0.005) < 1e-5);
+            QVERIFY(cubeCorner(d));
             corners.insert(QStringLiteral("%1%2%3").arg(d.x > 0).arg(d.y > 0).arg(d.z > 0));
             QCOMPARE(corner.colour[0], white ? 1.0f : alpha);
             QCOMPARE(corner.colour[2], white ? 1.0f : 0.5f);
@@ -473,6 +497,303 @@ void ViewerTest::frameRateStandsClearOfTheReadout()
     QTest::keyClick(viewer, Qt::Key_F);
     QVERIFY(!viewer->FPSIsDisplayed());
     QVERIFY(readoutCard(viewer->grabFramebuffer()).top() < rate.bottom());
+}
+
+namespace {
+
+void showEveryTrihedronPart(JViewer* v)
+{
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        v->setTrihedronPartShown(Part(i), true);
+}
+
+bool inColour(const glprobe::Vertex& vertex, const float rgb[3])
+{
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(vertex.colour[k] - rgb[k]) > 1e-3f)
+            return false;
+    return true;
+}
+
+// The line strips of the capture drawn in rgb.
+std::vector<std::vector<glprobe::Vertex>> stripsIn(const glprobe::Capture& capture, const float rgb[3])
+{
+    std::vector<std::vector<glprobe::Vertex>> found;
+    for (const auto& strip : capture.lineStrips())
+        if (!strip.empty() && inColour(strip.front(), rgb))
+            found.push_back(strip);
+    return found;
+}
+
+// The exact centre of curvature at the curve's own t, from its jet.
+Vec centreOfCurvature(const geometry::Curve& curve, double t)
+{
+    const geometry::Jet j = curve.jet(t);
+    const Vec cross = j.d1 ^ j.d2;
+    const double speed = j.d1.norm();
+    const double kappa = cross.norm() / (speed * speed * speed);
+    const Vec normal = (cross ^ j.d1).unit();
+    return j.point + normal / kappa;
+}
+
+} // namespace
+
+void ViewerTest::trihedronObjectsLeaveThePassAsTheyFoundIt_data()
+{
+    QTest::addColumn<int>("curveType");
+    QTest::addColumn<float>("alpha");
+    QTest::addColumn<bool>("flat");
+    QTest::addColumn<bool>("lecture");
+    QTest::newRow("helix") << 4 << 0.4f << false << false;
+    QTest::newRow("sine wave at its inflection") << 1 << 0.25f << false << false;
+    QTest::newRow("loop, in 2D") << 2 << 0.6f << true << false;
+    QTest::newRow("spiral at the end, lecture view") << 3 << 1.0f << false << true;
+}
+
+void ViewerTest::trihedronObjectsLeaveThePassAsTheyFoundIt()
+{
+    QFETCH(int, curveType);
+    QFETCH(float, alpha);
+    QFETCH(bool, flat);
+    QFETCH(bool, lecture);
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    const QImage plain = v->grabFramebuffer();
+    v->curveType = curveType;
+    v->alpha = alpha;
+    v->drawVectors = true;
+    if (flat)
+        form->CheckBox2->click();
+    if (lecture)
+        v->setPresentation(JViewer::lecturePresentation());
+    showEveryTrihedronPart(v);
+    QCOMPARE(glprobe::checkPass(v), QString());
+    // The pass still ends as it always has: lighting off, the curve's
+    // line width and the circle's colour.
+    v->makeCurrent();
+    const glprobe::State before = glprobe::state();
+    v->draw();
+    const glprobe::State after = glprobe::state();
+    v->doneCurrent();
+    QVERIFY(!after.lighting);
+    QCOMPARE(after.blending, before.blending);
+    QVERIFY(after.depthWrites);
+    QCOMPARE(after.lineWidth, v->presentation().lineWidth * v->pixelScale());
+    QCOMPARE(after.colour[0], 0.8f);
+    QCOMPARE(after.colour[1], 0.2f);
+    QCOMPARE(after.colour[2], 0.2f);
+    const glprobe::Capture capture = glprobe::capture(v, [v] { v->draw(); });
+    QVERIFY(!capture.overflowed);
+    QVERIFY(glprobe::allFinite(capture));
+    QVERIFY(v->grabFramebuffer() != plain);
+}
+
+void ViewerTest::planesTintTheViewAroundTheCursorOnlyWhenOn()
+{
+    // The sine wave seen from above in 2D: its osculating plane is the
+    // plane of the picture, a yellow square around the cursor.
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    form->CheckBox2->click();
+    v->alpha = 0.4f;
+    const QImage off = v->grabFramebuffer();
+    QSignalSpy display(v, &JViewer::displayChanged);
+    v->setTrihedronPartShown(Part::Planes, true);
+    QCOMPARE(display.count(), 1);
+    const QImage on = v->grabFramebuffer();
+    const double ratio = v->devicePixelRatioF();
+    const QPoint cursor = testsupport::pixelOf(v, v->curvePoint(v->alpha)) * ratio;
+    const double half = v->trihedronAlongCurve().scale / 10.0;
+    const QPoint corner = testsupport::pixelOf(v, v->curvePoint(v->alpha) + Vec(half, half, 0.0)) * ratio;
+    const int reach = std::max(4, std::abs(corner.x() - cursor.x()) / 2);
+    int tinted = 0;
+    int changed = 0;
+    for (int y = cursor.y() - reach; y <= cursor.y() + reach; ++y)
+        for (int x = cursor.x() - reach; x <= cursor.x() + reach; ++x) {
+            if (!on.rect().contains(x, y) || on.pixel(x, y) == off.pixel(x, y))
+                continue;
+            ++changed;
+            const QColor c(on.pixel(x, y));
+            tinted += c.blue() + 20 < std::min(c.red(), c.green()) && std::abs(c.red() - c.green()) < 30 ? 1 : 0;
+        }
+    QVERIFY2(tinted > (2 * reach) * (2 * reach) / 3,
+             qPrintable(QStringLiteral("%1 of %2 changed pixels tinted").arg(tinted).arg(changed)));
+    v->setTrihedronPartShown(Part::Planes, true);
+    QCOMPARE(display.count(), 1);
+    v->setTrihedronPartShown(Part::Planes, false);
+    QCOMPARE(display.count(), 2);
+    QCOMPARE(v->grabFramebuffer(), off);
+}
+
+void ViewerTest::sphereDrawnOnlyWhereItExists_data()
+{
+    QTest::addColumn<int>("curveType");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("helix: a sphere") << 4 << true;
+    QTest::newRow("sine wave: plane, no sphere") << 1 << false;
+    QTest::newRow("loop: plane, no sphere") << 2 << false;
+}
+
+void ViewerTest::sphereDrawnOnlyWhereItExists()
+{
+    QFETCH(int, curveType);
+    QFETCH(bool, exists);
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    v->curveType = curveType;
+    v->alpha = 0.4f;
+    v->setTrihedronPartShown(Part::Sphere, true);
+    const auto circles = stripsIn(glprobe::capture(v, [v] { v->draw(); }), JViewer::kSphereColour);
+    const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
+    if (!exists) {
+        QVERIFY(at.sphere.shape == geometry::SphereShape::Plane);
+        QCOMPARE(int(circles.size()), 0);
+        return;
+    }
+    QVERIFY(at.sphere.shape == geometry::SphereShape::Sphere
+            || at.sphere.shape == geometry::SphereShape::CircleSphere);
+    QVERIFY(circles.size() >= 3);
+    // Every vertex of the wire on the sphere, and its strongest circle the
+    // osculating one: through the cursor point.
+    const double r = at.sphere.radius;
+    for (const auto& strip : circles)
+        for (const glprobe::Vertex& vertex : strip)
+            QVERIFY(std::abs((vertex.position - at.sphere.centre).norm() - r) < 1e-4 * r + 1e-6);
+    const auto strongest = std::max_element(circles.begin(), circles.end(), [](const auto& a, const auto& b) {
+        return a.front().colour[3] < b.front().colour[3];
+    });
+    double nearest = 1e9;
+    for (const glprobe::Vertex& vertex : *strongest)
+        nearest = std::min(nearest, (vertex.position - at.point).norm());
+    QVERIFY2(nearest < 2.0 * 3.14159 * r / 64.0, qPrintable(QString::number(nearest)));
+    // Its plane is the osculating plane.
+    for (const glprobe::Vertex& vertex : *strongest)
+        QVERIFY(std::abs((vertex.position - at.point) * at.binormal) < 1e-4 * r + 1e-6);
+}
+
+void ViewerTest::curvesOfCentresAreTheMathsPolylines_data()
+{
+    QTest::addColumn<int>("curveType");
+    QTest::addColumn<int>("pieces"); // at least
+    QTest::newRow("helix: one piece") << 4 << 1;
+    // Its centres run off to infinity at the inflections t = 1/4, 1/2, 3/4.
+    QTest::newRow("sine wave: broken at its inflections") << 1 << 4;
+}
+
+void ViewerTest::curvesOfCentresAreTheMathsPolylines()
+{
+    QFETCH(int, curveType);
+    QFETCH(int, pieces);
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    v->curveType = curveType;
+    v->alpha = 0.4f;
+    v->setTrihedronPartShown(Part::CurvatureCentres, true);
+    v->setTrihedronPartShown(Part::SphereCentres, true);
+    const glprobe::Capture capture = glprobe::capture(v, [v] { v->draw(); });
+    const auto curvature = stripsIn(capture, JViewer::kCurvatureCentresColour);
+    const auto spheres = stripsIn(capture, JViewer::kSphereCentresColour);
+    const geometry::Curve& curve = *v->currentCurve();
+    const JViewer::TrihedronAlongCurve& along = v->trihedronAlongCurve();
+    // The polylines, then the cursor's mark (a wire cube, as strips of
+    // its faces), in each colour.
+    auto compare = [&](const std::vector<std::vector<glprobe::Vertex>>& drawn,
+                       const std::vector<std::vector<Vec>>& maths) {
+        QVERIFY(drawn.size() >= maths.size());
+        for (std::size_t i = 0; i < maths.size(); ++i) {
+            QCOMPARE(drawn[i].size(), maths[i].size());
+            for (std::size_t k = 0; k < maths[i].size(); ++k)
+                QCOMPARE_VEC(drawn[i][k].position, maths[i][k], 1e-5);
+        }
+    };
+    compare(curvature, along.centres.curvatureCentres);
+    if (QTest::currentTestFailed())
+        return;
+    compare(spheres, along.centres.sphereCentres);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(int(along.centres.curvatureCentres.size()) >= pieces);
+    QVERIFY(curvature.size() > along.centres.curvatureCentres.size());
+    // Each vertex is the centre of curvature at some sample of the curve:
+    // where nothing breaks, the i-th is that of u = i / (n - 1).
+    if (pieces == 1) {
+        const auto& line = along.centres.curvatureCentres.front();
+        const int n = int(line.size());
+        QVERIFY(n > 500);
+        for (int i = 0; i < n; i += 37)
+            QCOMPARE_VEC(line[std::size_t(i)], centreOfCurvature(curve, curve.parameter().at(double(i) / (n - 1))),
+                         1e-6);
+    }
+    // The cursor's mark sits at the estimated centre of curvature.
+    const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
+    const Vec centre = at.point + at.normal / at.curvature;
+    const auto& mark = curvature.back();
+    for (const glprobe::Vertex& corner : mark)
+        QVERIFY(cubeCorner(corner.position - centre));
+}
+
+void ViewerTest::alongTheCurveBuiltOncePerCurve()
+{
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    v->curveType = 4;
+    showEveryTrihedronPart(v);
+    (void)v->grabFramebuffer();
+    const int built = v->trihedronBuildCount();
+    for (int i = 0; i < 3; ++i)
+        (void)v->grabFramebuffer();
+    v->S_SetAlpha(300); // the cursor is not the curve
+    (void)v->grabFramebuffer();
+    QCOMPARE(v->trihedronBuildCount(), built);
+    v->controlPoints[1]->pointFrame.setPosition(Vec(0.05, 0.3, 0.0));
+    (void)v->grabFramebuffer();
+    (void)v->grabFramebuffer();
+    QCOMPARE(v->trihedronBuildCount(), built + 1);
+    // The arrows drawn to scale: the longest along the curve at most a
+    // quarter of the curve's size, and no shorter than a tenth of that.
+    const JViewer::TrihedronAlongCurve& along = v->trihedronAlongCurve();
+    const geometry::Curve& curve = *v->currentCurve();
+    double longest = 0.0;
+    for (int i = 0; i <= 256; ++i)
+        longest = std::max(longest, curve.jet(curve.parameter().at(i / 256.0)).d1.norm());
+    const double drawn = longest * along.velocityFactor;
+    QVERIFY2(drawn <= 0.25 * along.scale && drawn > 0.025 * along.scale, qPrintable(QString::number(drawn)));
+    QCOMPARE(std::log10(along.velocityFactor), std::round(std::log10(along.velocityFactor)));
+}
+
+void ViewerTest::arrowsDrawnToTheirScale_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("curveType");
+    QTest::newRow("Darboux vector, helix") << int(Part::Darboux) << 4;
+    QTest::newRow("velocity and acceleration, helix") << int(Part::Motion) << 4;
+    QTest::newRow("velocity and acceleration, spiral") << int(Part::Motion) << 3;
+}
+
+void ViewerTest::arrowsDrawnToTheirScale()
+{
+    QFETCH(int, part);
+    QFETCH(int, curveType);
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    v->curveType = curveType;
+    v->alpha = 0.3f;
+    v->setTrihedronPartShown(Part(part), true);
+    const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
+    const JViewer::TrihedronAlongCurve& along = v->trihedronAlongCurve();
+    // The arrows are what the pass fills but the control points' spheres.
+    double reach = 0.0;
+    for (const glprobe::Vertex& vertex : glprobe::capture(v, [v] { v->draw(); }).polygonVertices()) {
+        if ((vertex.position - v->controlPoints[0]->worldPosition()).norm() > 0.02
+            && (vertex.position - v->controlPoints[1]->worldPosition()).norm() > 0.02)
+            reach = std::max(reach, (vertex.position - at.point).norm());
+    }
+    const double expected = Part(part) == Part::Darboux
+                                ? at.darboux.norm() * along.darbouxFactor
+                                : std::max(at.velocity.norm() * along.velocityFactor,
+                                           at.acceleration.norm() * along.accelerationFactor);
+    QVERIFY2(std::abs(reach - expected) < 0.02 * expected,
+             qPrintable(QStringLiteral("reach %1, expected %2").arg(reach).arg(expected)));
 }
 
 QUILLMARK_GUI_TEST_MAIN(ViewerTest)

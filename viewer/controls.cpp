@@ -307,6 +307,12 @@ QString JViewer::helpString() const
                "the camera behind the cursor, looking along T with N up, and follows it, the mouse leaving the "
                "camera alone; where there is no normal the last up direction is kept. Esc or the same entry ends "
                "the ride with the camera as it was<br>");
+    text += tr("<b>Trihedron</b> the moving trihedron's objects, each a switch: the osculating, normal and "
+               "rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span "
+               "them); the osculating sphere, where the curve has one (not where it is plane here); the curves of "
+               "centres of curvature and of osculating spheres, the cursor's centre marked on each; the Darboux "
+               "vector, the axis the trihedron turns about; velocity r' and acceleration r''. The arrows drawn to "
+               "scale say their scale in the key in the view's bottom left corner<br>");
     text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
                "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
     text += tr("<b>Curve &gt; Parameter</b> Parameter t runs the cursor, the readout, the plot and the animation in "

@@ -216,6 +216,8 @@ void JViewer::draw()
 
     drawTorsionRibbon();
     drawFrenetAndCircle(ahead, cursor, behind);
+    // After all that is opaque: the planes and the sphere let it show through.
+    drawTrihedronObjects();
 
     glPopMatrix();
 }

@@ -49,9 +49,11 @@ JViewer::JViewer(QWidget* parent, const char* name)
 
 JViewer::~JViewer()
 {
-    if (readoutTexture != 0 && context() != nullptr) {
+    if ((readoutTexture != 0 || trihedronKeyTexture != 0) && context() != nullptr) {
         makeCurrent();
-        glDeleteTextures(1, &readoutTexture);
+        for (unsigned* texture : {&readoutTexture, &trihedronKeyTexture})
+            if (*texture != 0)
+                glDeleteTextures(1, texture);
         doneCurrent();
     }
     // The library's camera never deletes its paths (F1 ... F12, from the

@@ -4,14 +4,17 @@
 #include "geometry/formulacurve.h"
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
+#include "geometry/trihedron.h"
 
 #include <QGLViewer/qglviewer.h>
+#include <QColor>
 #include <QImage>
 #include <QPair>
 #include <QStringList>
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 class QKeyEvent;
@@ -249,6 +252,53 @@ public:
     // How many repaints have been asked for since construction.
     int repaintRequestCount() const { return repaintRequests; }
 
+    // --- the moving trihedron's objects ---------------------------------
+    // What the Trihedron menu switches: at the cursor, drawn from the
+    // cursor's estimate (what the picture is drawn from), and along the
+    // whole curve, built once for each curve. All off at the start.
+    enum class TrihedronPart {
+        Planes,           // osculating, normal and rectifying planes
+        Sphere,           // the osculating sphere, where there is one
+        CurvatureCentres, // the curve of centres of curvature
+        SphereCentres,    // the curve of centres of osculating spheres
+        Darboux,          // the Darboux vector omega = tau T + kappa B
+        Motion,           // velocity r' and acceleration r'', to scale
+    };
+    static constexpr int kTrihedronParts = 6;
+    bool trihedronPartShown(TrihedronPart part) const { return trihedronShown[std::size_t(part)]; }
+    // Shows or hides part; displayChanged() once when that changed anything.
+    void setTrihedronPartShown(TrihedronPart part, bool on);
+    // The cursor's estimated trihedron, worked out once for each change of
+    // the curve or the cursor.
+    const geometry::EstimatedTrihedron& cursorTrihedron();
+    // Along the current curve, built when it changes: the curves of
+    // centres, the size of what is drawn at the cursor, and the powers of
+    // ten the arrows drawn to scale are multiplied by.
+    struct TrihedronAlongCurve {
+        geometry::CentresCurves centres;
+        double scale = 1.0;           // geometry::curveScale
+        double velocityFactor = 1.0;  // r' is drawn times this
+        double accelerationFactor = 1.0;
+        double darbouxFactor = 1.0;
+    };
+    const TrihedronAlongCurve& trihedronAlongCurve();
+    // How many times trihedronAlongCurve() has been built.
+    int trihedronBuildCount() const { return trihedronBuilds; }
+    // The colours the objects are drawn in (RGB; the planes and the sphere
+    // translucent).
+    static const float kOsculatingPlaneColour[3];
+    static const float kNormalPlaneColour[3];
+    static const float kRectifyingPlaneColour[3];
+    static const float kSphereColour[3];
+    static const float kCurvatureCentresColour[3];
+    static const float kSphereCentresColour[3];
+    static const float kDarbouxColour[3];
+    static const float kVelocityColour[3];
+    static const float kAccelerationColour[3];
+    // The trihedron's objects, drawn after the opaque geometry of the pass;
+    // every OpenGL state changed is put back.
+    void drawTrihedronObjects();
+
     // --- state of the demonstration ------------------------------------
     // init() gives every setting its start value; the initialisers below
     // only keep a viewer that never got a context from reading garbage.
@@ -444,4 +494,26 @@ private:
         double distance = 0.0;
     } ride;
     void followCursor();
+    // The Trihedron menu's switches, and what they draw from.
+    std::array<bool, kTrihedronParts> trihedronShown{};
+    geometry::EstimatedTrihedron cursorTrihedronEstimate;
+    int cursorTrihedronVersion = -1;
+    float cursorTrihedronAlpha = 0.0f;
+    TrihedronAlongCurve alongCurve;
+    int alongCurveVersion = -1;
+    int trihedronBuilds = 0;
+    // Key rows, (colour, text), for the trihedron's objects shown: every
+    // one, or only the arrows drawn to scale, with their scales.
+    QVector<QPair<QColor, QString>> trihedronKeyRows(bool everyObject);
+    // Outside the lecture view: the arrows' rows in the bottom left
+    // corner, as a texture made when they change.
+    bool trihedronKeyShown() const;
+    void drawTrihedronKey();
+    unsigned trihedronKeyTexture = 0;
+    QSize trihedronKeySize;
+    QVector<double> trihedronKeyFor; // what the texture shows
+    void drawTrihedronArrows();
+    void drawCentresCurves();
+    void drawOsculatingSphere();
+    void drawTrihedronPlanes();
 };

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 using qglviewer::Vec;
 
 void JViewer::setReadoutShown(bool on)
@@ -76,57 +78,95 @@ void JViewer::setPresentation(const Presentation& presentation)
     update();
 }
 
+namespace {
+
+// The labels' and the key's font, its size multiplied by scale.
+QFont labelFont(QFont font, double textScale, double scale)
+{
+    font.setBold(true);
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * 1.25 * textScale * scale);
+    return font;
+}
+
+// A text with a dark edge, which keeps pale letters legible on grey and on white.
+void paintOutlined(QPainter& painter, const QFont& font, const QPointF& at, const QString& text, const QColor& colour,
+                   double scale)
+{
+    QPainterPath path;
+    path.addText(at, font, text);
+    painter.setPen(QPen(QColor(20, 20, 30), 1.5 * scale));
+    painter.setBrush(colour);
+    painter.drawPath(path);
+}
+
+// The key: a swatch and a name on each line, above bottom, from left.
+void paintKey(QPainter& painter, const QFont& font, const QVector<QPair<QColor, QString>>& rows, double left,
+              double bottom, double scale)
+{
+    const QFontMetricsF metrics(font);
+    double y = bottom - 8.0 * scale - (rows.size() - 1) * metrics.lineSpacing();
+    const double x = left + 10.0 * scale;
+    for (const auto& row : rows) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(row.first);
+        painter.drawRect(QRectF(x, y - metrics.ascent() * 0.8, metrics.ascent() * 0.8, metrics.ascent() * 0.8));
+        paintOutlined(painter, font, QPointF(x + metrics.ascent(), y), row.second, row.first, scale);
+        y += metrics.lineSpacing();
+    }
+}
+
+} // namespace
+
 void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
 {
-    if (!style.labels)
+    // The key names the trihedron's objects in the lecture view; outside
+    // it, the arrows drawn to scale say their scale there.
+    const QVector<QPair<QColor, QString>> trihedronRows = trihedronKeyRows(style.labels);
+    if (!style.labels && trihedronRows.isEmpty())
         return;
-    QFont font = this->font();
-    font.setBold(true);
-    font.setPointSizeF(QFontInfo(font).pointSizeF() * 1.25 * style.textScale * scale);
+    const QFont font = labelFont(this->font(), style.textScale, scale);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QColor tangent = QColor::fromRgbF(style.tangentColour[0], style.tangentColour[1], style.tangentColour[2]);
     const QColor normal = QColor::fromRgbF(0.2, 1.0, 0.2);
     const QColor binormal = QColor::fromRgbF(0.2, 0.2, 1.0);
-    auto outlined = [&](const QPointF& at, const QString& text, const QColor& colour) {
-        // A dark edge keeps pale letters legible on grey and on white.
-        QPainterPath path;
-        path.addText(at, font, text);
-        painter.setPen(QPen(QColor(20, 20, 30), 1.5 * scale));
-        painter.setBrush(colour);
-        painter.drawPath(path);
-    };
     painter.setRenderHint(QPainter::Antialiasing);
-    if (drawVectors) {
+    // A name centred where tip, in the world, is seen.
+    auto label = [&](const Vec& tip, const QString& text, const QColor& colour) {
+        const double toPicture = double(area.height()) / height();
+        const Vec seen = camera()->projectedCoordinatesOf(tip);
+        const QPointF at(area.center().x() + (seen.x - width() / 2.0) * toPicture, seen.y * toPicture);
+        paintOutlined(painter, font, at - QPointF(metrics.horizontalAdvance(text) / 2.0, -metrics.ascent() / 2.0), text,
+                      colour, scale);
+    };
+    if (style.labels && drawVectors) {
         const geometry::FrenetBase& base = cursorGeometry().estimate;
         if (base.defined) {
-            const double toPicture = double(area.height()) / height();
             const struct {
                 Vec direction;
                 const char* name;
                 QColor colour;
             } arrows[] = {{base.tangent, "T", tangent}, {base.normal, "N", normal}, {base.binormal, "B", binormal}};
-            for (const auto& arrow : arrows) {
-                const Vec tip = camera()->projectedCoordinatesOf(base.point + arrow.direction / style.arrowDivisor * 1.15);
-                const QPointF at(area.center().x() + (tip.x - width() / 2.0) * toPicture, tip.y * toPicture);
-                const QString text = QString::fromLatin1(arrow.name);
-                outlined(at - QPointF(metrics.horizontalAdvance(text) / 2.0, -metrics.ascent() / 2.0), text,
-                         arrow.colour);
-            }
+            for (const auto& arrow : arrows)
+                label(base.point + arrow.direction / style.arrowDivisor * 1.15, QString::fromLatin1(arrow.name),
+                      arrow.colour);
         }
     }
-    // The key in the bottom left corner.
-    const QString entries[] = {tr("T tangent"), tr("N normal"), tr("B binormal"), tr("osculating circle")};
-    const QColor colours[] = {tangent, normal, binormal, QColor::fromRgbF(0.8, 0.2, 0.2)};
-    double y = area.bottom() - 8.0 * scale - (4 - 1) * metrics.lineSpacing();
-    for (int i = 0; i < 4; ++i) {
-        const double x = area.left() + 10.0 * scale;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours[i]);
-        painter.drawRect(QRectF(x, y - metrics.ascent() * 0.8, metrics.ascent() * 0.8, metrics.ascent() * 0.8));
-        outlined(QPointF(x + metrics.ascent(), y), entries[i], colours[i]);
-        y += metrics.lineSpacing();
+    if (style.labels && trihedronPartShown(TrihedronPart::Darboux)) {
+        const geometry::EstimatedTrihedron& at = cursorTrihedron();
+        if (at.defined && at.torsionDefined)
+            label(at.point + at.darboux * trihedronAlongCurve().darbouxFactor * 1.15, QStringLiteral("ω"),
+                  QColor::fromRgbF(kDarbouxColour[0], kDarbouxColour[1], kDarbouxColour[2]));
     }
+    // The key in the bottom left corner.
+    QVector<QPair<QColor, QString>> rows;
+    if (style.labels)
+        rows = {{tangent, tr("T tangent")},
+                {normal, tr("N normal")},
+                {binormal, tr("B binormal")},
+                {QColor::fromRgbF(0.8, 0.2, 0.2), tr("osculating circle")}};
+    rows += trihedronRows;
+    paintKey(painter, font, rows, area.left(), area.bottom(), scale);
 }
 
 QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const
@@ -300,8 +340,11 @@ void JViewer::postDraw()
         glPopAttrib();
     if (readoutOn && textIsEnabled())
         drawReadoutCard();
-    if (!style.labels)
+    if (!style.labels) {
+        if (trihedronKeyShown())
+            drawTrihedronKey();
         return;
+    }
     // The painter changes OpenGL state the next pass relies on (blending,
     // shading, matrices): it is all put back afterwards.
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -318,4 +361,107 @@ void JViewer::postDraw()
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
+}
+
+namespace {
+
+// A card's texture of size pixels drawn with its bottom left corner at
+// left, bottom, in the pixels of a framebuffer of the given size; blended
+// where the card has transparent parts.
+void drawCard(unsigned texture, const QSize& size, double left, double bottom, double framebufferWidth,
+              double framebufferHeight, bool blended)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, framebufferWidth, 0.0, framebufferHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const double right = left + size.width();
+    const double top = bottom + size.height();
+    glBegin(GL_QUADS);
+    glTexCoord2d(0.0, 0.0);
+    glVertex2d(left, bottom);
+    glTexCoord2d(1.0, 0.0);
+    glVertex2d(right, bottom);
+    glTexCoord2d(1.0, 1.0);
+    glVertex2d(right, top);
+    glTexCoord2d(0.0, 1.0);
+    glVertex2d(left, top);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopAttrib();
+}
+
+// Loads image, drawn top down, into *texture (made when there is none).
+void loadCard(unsigned* texture, const QImage& image)
+{
+    const QImage card = image.mirrored().convertToFormat(QImage::Format_RGBA8888);
+    if (*texture == 0)
+        glGenTextures(1, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width(), card.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, card.constBits());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+} // namespace
+
+bool JViewer::trihedronKeyShown() const
+{
+    return trihedronPartShown(TrihedronPart::Darboux) || trihedronPartShown(TrihedronPart::Motion);
+}
+
+void JViewer::drawTrihedronKey()
+{
+    // Painted into a texture when what it says changes, a quad in each frame.
+    const double ratio = devicePixelRatioF();
+    const TrihedronAlongCurve& along = trihedronAlongCurve();
+    const bool darboux = trihedronPartShown(TrihedronPart::Darboux);
+    const bool motion = trihedronPartShown(TrihedronPart::Motion);
+    const QVector<double> key{ratio, style.textScale, darboux ? along.darbouxFactor : 0.0,
+                              motion ? along.velocityFactor : 0.0, motion ? along.accelerationFactor : 0.0};
+    if (key != trihedronKeyFor || trihedronKeyTexture == 0) {
+        trihedronKeyFor = key;
+        const QVector<QPair<QColor, QString>> rows = trihedronKeyRows(false);
+        const QFont font = labelFont(this->font(), style.textScale, 1.0);
+        const QFontMetricsF metrics(font);
+        double widest = 0.0;
+        for (const auto& row : rows)
+            widest = std::max(widest, metrics.horizontalAdvance(row.second));
+        const QSizeF size(10.0 + metrics.ascent() + widest + 4.0,
+                          8.0 + (rows.size() - 1) * metrics.lineSpacing() + metrics.ascent() + 4.0);
+        QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            // As the painter puts it over a picture: its last line on the
+            // area's bottom row.
+            paintKey(painter, font, rows, 0.0, size.height() - 1.0, 1.0);
+        }
+        trihedronKeySize = image.size();
+        loadCard(&trihedronKeyTexture, image);
+    }
+    drawCard(trihedronKeyTexture, trihedronKeySize, 0.0, 0.0, width() * ratio, height() * ratio, true);
 }

@@ -129,6 +129,11 @@ State state()
     s.lighting = glIsEnabled(GL_LIGHTING);
     glGetFloatv(GL_LINE_WIDTH, &s.lineWidth);
     glGetFloatv(GL_CURRENT_COLOR, s.colour);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &s.attributeDepth);
+    s.blending = glIsEnabled(GL_BLEND);
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    s.depthWrites = depthWrites == GL_TRUE;
     s.error = glGetError();
     return s;
 }
@@ -152,6 +157,12 @@ QString checkPass(JViewer* viewer)
         problems += QStringLiteral("modelview depth %1 -> %2; ").arg(before.modelviewDepth).arg(after.modelviewDepth);
     if (after.projectionDepth != before.projectionDepth)
         problems += QStringLiteral("projection depth %1 -> %2; ").arg(before.projectionDepth).arg(after.projectionDepth);
+    if (after.attributeDepth != before.attributeDepth)
+        problems += QStringLiteral("attribute depth %1 -> %2; ").arg(before.attributeDepth).arg(after.attributeDepth);
+    if (after.blending != before.blending)
+        problems += QStringLiteral("blending %1 -> %2; ").arg(before.blending).arg(after.blending);
+    if (after.depthWrites != before.depthWrites)
+        problems += QStringLiteral("depth writes %1 -> %2; ").arg(before.depthWrites).arg(after.depthWrites);
     return problems;
 }
 

@@ -53,13 +53,17 @@ struct State {
     bool lighting = false;
     float lineWidth = 0.0f;
     float colour[4] = {0, 0, 0, 0};
+    int attributeDepth = 0; // glPushAttrib's stack
+    bool blending = false;
+    bool depthWrites = false;
     unsigned error = 0;
 };
 State state();
 
 // Same pass through the viewer's own draw(), with the camera's matrices as
 // the library sets them, and the state around it: "" when the pass left
-// the stacks as it found them and raised no error, else what went wrong.
+// the stacks, blending and depth writes as it found them and raised no
+// error, else what went wrong.
 QString checkPass(JViewer* viewer);
 
 // True when every vertex of the capture is finite.

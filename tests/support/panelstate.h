@@ -30,6 +30,9 @@ inline QString panelState(ViewerInterface* form, JViewer* viewer)
            << QString::number(viewer->drawVectors) << QString::number(viewer->mode2D);
     // The parameter the curve runs in.
     values << QString::number(viewer->arcLengthChosen());
+    // The Trihedron menu's switches.
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        values << QString::number(viewer->trihedronPartShown(JViewer::TrihedronPart(i)));
     return values.join(QLatin1Char(' '));
 }
 
