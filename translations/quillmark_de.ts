@@ -350,6 +350,58 @@
         <source>&lt;b&gt;File&lt;/b&gt; Open Scene... shows a scene saved before (a .quillmark file; one named on the command line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own curve&apos;s formulas too), both control points, every panel setting, the cursor, Force 2D and the camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
         <translation>&lt;b&gt;Datei&lt;/b&gt; Szene öffnen... zeigt eine zuvor gespeicherte Szene (eine .quillmark-Datei; eine auf der Befehlszeile genannte öffnet sich beim Start); Szene speichern unter... speichert, was zu sehen ist, als Szene: die Kurve (bei einer eigenen Kurve auch ihre Formeln), beide Kontrollpunkte, jede Einstellung der Leiste, den Cursor, „2D erzwingen“ und die Kamera; Bild speichern... schreibt die Ansicht in eine PNG-Datei, auf Wunsch bis zur vierfachen Größe und auf weißem Hintergrund; Beenden beendet das Programm&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;View&lt;/b&gt; (the camera) Fit Curve frames the whole curve from where the camera points; Zoom at Cursor makes the wheel zoom about the cursor&apos;s point (on in the Lecture View); Ride the Curve puts the camera behind the cursor, looking along T with N up, and follows it, the mouse leaving the camera alone; where there is no normal the last up direction is kept. Esc or the same entry ends the ride with the camera as it was&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ansicht&lt;/b&gt; (die Kamera) Kurve einpassen zeigt die ganze Kurve aus der Richtung, in die die Kamera blickt; Zoom am Cursor lässt das Mausrad um den Punkt des Cursors zoomen (in der Vorlesungsansicht an); Auf der Kurve fahren setzt die Kamera hinter den Cursor, mit Blick entlang T und N oben, und folgt ihm, die Maus bewegt die Kamera dabei nicht; wo es keine Normale gibt, bleibt die letzte Richtung nach oben. Esc oder derselbe Eintrag beendet die Fahrt, die Kamera wie zuvor&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Trihedron&lt;/b&gt; the moving trihedron&apos;s objects, each a switch: the osculating, normal and rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span them); the osculating sphere, where the curve has one (not where it is plane here); the curves of centres of curvature and of osculating spheres, the cursor&apos;s centre marked on each; the Darboux vector, the axis the trihedron turns about; velocity r&apos; and acceleration r&apos;&apos;. The arrows drawn to scale say their scale in the key in the view&apos;s bottom left corner&lt;br&gt;</source>
+        <translation>&lt;b&gt;Dreibein&lt;/b&gt; die Begleiter des begleitenden Dreibeins, jeder ein Schalter: Schmieg-, Normal- und Streckebene am Cursor (gelb, cyan, magenta, die Mischfarben der Pfeile, die sie aufspannen); die Schmiegkugel, wo die Kurve eine hat (nicht, wo sie hier eben ist); die Kurven der Krümmungsmittelpunkte und der Mittelpunkte der Schmiegkugeln, der Mittelpunkt am Cursor auf jeder markiert; der Darboux-Vektor, die Achse, um die sich das Dreibein dreht; Geschwindigkeit r' und Beschleunigung r''. Die maßstäblich gezeichneten Pfeile nennen ihren Maßstab in der Legende unten links in der Ansicht&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve &amp;gt; Parameter&lt;/b&gt; Parameter t runs the cursor, the readout, the plot and the animation in the curve&apos;s own parameter; Parameter Arc Length s in its arc length, from 0 to the curve&apos;s length, which the readout&apos;s first line shows: equal steps of the cursor are then equal lengths along the curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on part of their range&lt;br&gt;</source>
+        <translation>&lt;b&gt;Kurve &amp;gt; Parameter&lt;/b&gt; Parameter t führt Cursor, Anzeige, Diagramm und Animation im eigenen Parameter der Kurve; Parameter Bogenlänge s in ihrer Bogenlänge, von 0 bis zur Länge der Kurve, die die erste Zeile der Anzeige nennt: gleiche Schritte des Cursors sind dann gleiche Längen entlang der Kurve. Nicht angeboten für eine Kurve ohne Länge und für eine eigene Kurve, deren Formeln auf einem Teil ihres Bereichs keinen Punkt haben&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Readout Rows&lt;/b&gt; adds rows below the torsion, each by the same rules: the point r(t) = (x, y, z); the unit vectors T, N and B, a component a line, their rel. diff that of the vectors; the speed |r&apos;|; the arc length s from the start of the range; the osculating sphere&apos;s radius, or why there is none (a plane curve&apos;s is a plane); and |ω|, the length of the Darboux vector the trihedron turns about. Copy Values copies the rows shown; scenes keep the choice.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ansicht &amp;gt; Zeilen der Anzeige&lt;/b&gt; fügt Zeilen unter der Torsion hinzu, jede nach denselben Regeln: den Punkt r(t) = (x, y, z); die Einheitsvektoren T, N und B, eine Komponente je Zeile, ihre rel. Abw. die der Vektoren; die Geschwindigkeit |r'|; die Bogenlänge s vom Anfang des Bereichs; den Radius der Schmiegkugel oder warum es keine gibt (die einer ebenen Kurve ist eine Ebene); und |ω|, die Länge des Darboux-Vektors, um den sich das Begleitdreibein dreht. Werte kopieren kopiert die gezeigten Zeilen; Szenen behalten die Auswahl.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>osculating plane (T, N)</source>
+        <translation>Schmiegebene (T, N)</translation>
+    </message>
+    <message>
+        <source>normal plane (N, B)</source>
+        <translation>Normalebene (N, B)</translation>
+    </message>
+    <message>
+        <source>rectifying plane (T, B)</source>
+        <translation>Streckebene (T, B)</translation>
+    </message>
+    <message>
+        <source>osculating sphere</source>
+        <translation>Schmiegkugel</translation>
+    </message>
+    <message>
+        <source>centres of curvature</source>
+        <translation>Krümmungsmittelpunkte</translation>
+    </message>
+    <message>
+        <source>centres of osculating spheres</source>
+        <translation>Mittelpunkte der Schmiegkugeln</translation>
+    </message>
+    <message>
+        <source>ω Darboux vector x %1</source>
+        <translation>ω Darboux-Vektor x %1</translation>
+    </message>
+    <message>
+        <source>r&apos; velocity x %1</source>
+        <translation>r' Geschwindigkeit x %1</translation>
+    </message>
+    <message>
+        <source>r&apos;&apos; acceleration x %1</source>
+        <translation>r'' Beschleunigung x %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -517,6 +569,114 @@
         <source>its folder cannot be made</source>
         <translation>sein Ordner kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>F&amp;it Curve</source>
+        <translation>Kurve &amp;einpassen</translation>
+    </message>
+    <message>
+        <source>Frames the whole curve, from where the camera points</source>
+        <translation>Zeigt die ganze Kurve, aus der Richtung, in die die Kamera blickt</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom at Cursor</source>
+        <translation>&amp;Zoom am Cursor</translation>
+    </message>
+    <message>
+        <source>The mouse wheel zooms about the cursor&apos;s point, which stays where it is on screen</source>
+        <translation>Das Mausrad zoomt um den Punkt des Cursors, der an seiner Stelle auf dem Bildschirm bleibt</translation>
+    </message>
+    <message>
+        <source>Ride &amp;the Curve</source>
+        <translation>Auf der Kurve &amp;fahren</translation>
+    </message>
+    <message>
+        <source>The camera rides behind the cursor, looking along the tangent with the normal up; where there is no normal, the last up direction is kept. Esc leaves the ride.</source>
+        <translation>Die Kamera fährt hinter dem Cursor, blickt entlang der Tangente, die Normale oben; wo es keine Normale gibt, bleibt die letzte Richtung nach oben. Esc beendet die Fahrt.</translation>
+    </message>
+    <message>
+        <source>Parameter &amp;Arc Length s</source>
+        <translation>Parameter &amp;Bogenlänge s</translation>
+    </message>
+    <message>
+        <source>Osculating, Normal and Rectifying &amp;Planes</source>
+        <translation>Schmieg-, Normal- und Streck&amp;ebene</translation>
+    </message>
+    <message>
+        <source>Osculating &amp;Sphere</source>
+        <translation>Schmieg&amp;kugel</translation>
+    </message>
+    <message>
+        <source>Curve of Centres of &amp;Curvature</source>
+        <translation>Kurve der Krümmungs&amp;mittelpunkte</translation>
+    </message>
+    <message>
+        <source>Curve of Centres of &amp;Osculating Spheres</source>
+        <translation>Kurve der Mittelpunkte der &amp;Schmiegkugeln</translation>
+    </message>
+    <message>
+        <source>&amp;Darboux Vector</source>
+        <translation>&amp;Darboux-Vektor</translation>
+    </message>
+    <message>
+        <source>&amp;Velocity and Acceleration</source>
+        <translation>&amp;Geschwindigkeit und Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Readout &amp;Rows</source>
+        <translation>&amp;Zeilen der Anzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Trihedron</source>
+        <translation>Drei&amp;bein</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter %1</source>
+        <translation>&amp;Parameter %1</translation>
+    </message>
+    <message>
+        <source>The cursor, the readout, the plot and the animation in the arc length s, from 0 to the curve&apos;s length %1</source>
+        <translation>Cursor, Anzeige, Diagramm und Animation in der Bogenlänge s, von 0 bis zur Länge der Kurve %1</translation>
+    </message>
+    <message>
+        <source>Not for this curve: its formulas have no point on part of its range, so it has no length to measure s along</source>
+        <translation>Nicht für diese Kurve: ihre Formeln haben auf einem Teil ihres Bereichs keinen Punkt, also hat sie keine Länge, an der s gemessen werden könnte</translation>
+    </message>
+    <message>
+        <source>Not for this curve: it has no length (it stands still), so s cannot run</source>
+        <translation>Nicht für diese Kurve: sie hat keine Länge (sie steht still), also kann s nicht laufen</translation>
+    </message>
+    <message>
+        <source>&amp;r(t) = (x, y, z)</source>
+        <translation>&amp;r(t) = (x, y, z)</translation>
+    </message>
+    <message>
+        <source>&amp;T, the unit tangent</source>
+        <translation>&amp;T, der Tangenteneinheitsvektor</translation>
+    </message>
+    <message>
+        <source>&amp;N, the principal normal</source>
+        <translation>&amp;N, die Hauptnormale</translation>
+    </message>
+    <message>
+        <source>&amp;B, the binormal</source>
+        <translation>&amp;B, die Binormale</translation>
+    </message>
+    <message>
+        <source>&amp;Speed |r&apos;|</source>
+        <translation>&amp;Geschwindigkeit |r'|</translation>
+    </message>
+    <message>
+        <source>&amp;Arc length s</source>
+        <translation>Bogen&amp;länge s</translation>
+    </message>
+    <message>
+        <source>&amp;Osculating sphere radius</source>
+        <translation>Radius der Schmieg&amp;kugel</translation>
+    </message>
+    <message>
+        <source>|ω|, the &amp;Darboux vector&apos;s length</source>
+        <translation>|ω|, die Länge des &amp;Darboux-Vektors</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -615,6 +775,14 @@
     <message>
         <source>(own formulas)</source>
         <translation>(eigene Formeln)</translation>
+    </message>
+    <message>
+        <source>Twisted cubic arc, in t</source>
+        <translation>Bogen der kubischen Raumkurve, in t</translation>
+    </message>
+    <message>
+        <source>The same arc, in t^3 for t</source>
+        <translation>Derselbe Bogen, mit t^3 für t</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1210,58 @@
         <source>cannot be differentiated as it is written</source>
         <translation>kann so, wie sie geschrieben ist, nicht abgeleitet werden</translation>
     </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>|r&apos;|</source>
+        <translation>|r'|</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>osculating sphere radius</source>
+        <translation>Radius der Schmiegkugel</translation>
+    </message>
+    <message>
+        <source>|ω|</source>
+        <translation>|ω|</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: the torsion vanishes, the curve is plane here, and the osculating sphere is a plane.</source>
+        <translation>Hier gibt es keine Schmiegkugel: Die Torsion verschwindet, die Kurve ist hier eben, und die Schmiegkugel ist eine Ebene.</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: the torsion has no value at this t.</source>
+        <translation>Hier gibt es keine Schmiegkugel: Die Torsion hat bei diesem t keinen Wert.</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: there is no osculating circle at this t.</source>
+        <translation>Hier gibt es keine Schmiegkugel: Bei diesem t gibt es keinen Schmiegkreis.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 of %3</source>
+        <translation>%1 = %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 exact %2</source>
+        <translation>%1 exakt %2</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>
@@ -1202,8 +1422,16 @@
         <translation>kopiert die Werte der Anzeige am Cursor als Text (Ansicht &gt; Werte kopieren)</translation>
     </message>
     <message>
-        <source>leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
-        <translation>verlässt das Vollbild; sonst speichert es die Ansicht, die Einstellungen und die Kurve und beendet das Programm</translation>
+        <source>frames the whole curve, from where the camera points (View &gt; Fit Curve)</source>
+        <translation>zeigt die ganze Kurve, aus der Richtung, in die die Kamera blickt (Ansicht &gt; Kurve einpassen)</translation>
+    </message>
+    <message>
+        <source>rides along the curve behind the cursor, or stops riding (View &gt; Ride the Curve)</source>
+        <translation>fährt hinter dem Cursor die Kurve entlang oder beendet die Fahrt (Ansicht &gt; Auf der Kurve fahren)</translation>
+    </message>
+    <message>
+        <source>stops the ride; otherwise leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
+        <translation>beendet die Fahrt; sonst verlässt es das Vollbild; sonst speichert es die Ansicht, die Einstellungen und die Kurve und beendet das Programm</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1816,10 @@
     <message>
         <source>the camera does not show the control points</source>
         <translation>die Kamera zeigt die Kontrollpunkte nicht</translation>
+    </message>
+    <message>
+        <source>&quot;readoutRows&quot; must be a list of row names</source>
+        <translation>„readoutRows“ muss eine Liste von Zeilennamen sein</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,58 @@
         <source>&lt;b&gt;File&lt;/b&gt; Open Scene... shows a scene saved before (a .quillmark file; one named on the command line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own curve&apos;s formulas too), both control points, every panel setting, the cursor, Force 2D and the camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
         <translation>&lt;b&gt;Archivo&lt;/b&gt; Abrir escena... muestra una escena guardada antes (un archivo .quillmark; uno nombrado en la línea de órdenes se abre al inicio); Guardar escena como... guarda lo que se ve como escena: la curva (con las fórmulas de una curva propia), los dos puntos de control, cada ajuste del panel, el cursor, «Forzar 2D» y la cámara; Guardar imagen... escribe la vista en un archivo PNG, hasta cuatro veces su tamaño y sobre fondo blanco si lo desea; Salir termina el programa&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;View&lt;/b&gt; (the camera) Fit Curve frames the whole curve from where the camera points; Zoom at Cursor makes the wheel zoom about the cursor&apos;s point (on in the Lecture View); Ride the Curve puts the camera behind the cursor, looking along T with N up, and follows it, the mouse leaving the camera alone; where there is no normal the last up direction is kept. Esc or the same entry ends the ride with the camera as it was&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ver&lt;/b&gt; (la cámara) Encuadrar la curva muestra toda la curva desde la dirección en la que mira la cámara; Zoom en el cursor hace que la rueda haga zoom alrededor del punto del cursor (activo en la vista de clase); Recorrer la curva pone la cámara detrás del cursor, mirando a lo largo de T con N hacia arriba, y lo sigue, sin que el ratón mueva la cámara; donde no hay normal se mantiene la última dirección hacia arriba. Esc o la misma entrada termina el recorrido con la cámara como estaba&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Trihedron&lt;/b&gt; the moving trihedron&apos;s objects, each a switch: the osculating, normal and rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span them); the osculating sphere, where the curve has one (not where it is plane here); the curves of centres of curvature and of osculating spheres, the cursor&apos;s centre marked on each; the Darboux vector, the axis the trihedron turns about; velocity r&apos; and acceleration r&apos;&apos;. The arrows drawn to scale say their scale in the key in the view&apos;s bottom left corner&lt;br&gt;</source>
+        <translation>&lt;b&gt;Triedro&lt;/b&gt; los objetos del triedro móvil, cada uno un interruptor: los planos osculador, normal y rectificante en el cursor (amarillo, cian, magenta, la media de los colores de las flechas que los generan); la esfera osculatriz, donde la curva tiene una (no donde es plana); las curvas de los centros de curvatura y de los centros de las esferas osculatrices, con el centro del cursor marcado en cada una; el vector de Darboux, el eje alrededor del cual gira el triedro; la velocidad r' y la aceleración r''. Las flechas dibujadas a escala indican su escala en la leyenda abajo a la izquierda de la vista&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve &amp;gt; Parameter&lt;/b&gt; Parameter t runs the cursor, the readout, the plot and the animation in the curve&apos;s own parameter; Parameter Arc Length s in its arc length, from 0 to the curve&apos;s length, which the readout&apos;s first line shows: equal steps of the cursor are then equal lengths along the curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on part of their range&lt;br&gt;</source>
+        <translation>&lt;b&gt;Curva &amp;gt; Parámetro&lt;/b&gt; Parámetro t mueve el cursor, la lectura, el gráfico y la animación en el parámetro propio de la curva; Parámetro longitud de arco s en su longitud de arco, de 0 a la longitud de la curva, que muestra la primera línea de la lectura: pasos iguales del cursor son entonces longitudes iguales a lo largo de la curva. No se ofrece para una curva sin longitud, ni para una curva propia cuyas fórmulas no tienen punto en parte de su intervalo&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Readout Rows&lt;/b&gt; adds rows below the torsion, each by the same rules: the point r(t) = (x, y, z); the unit vectors T, N and B, a component a line, their rel. diff that of the vectors; the speed |r&apos;|; the arc length s from the start of the range; the osculating sphere&apos;s radius, or why there is none (a plane curve&apos;s is a plane); and |ω|, the length of the Darboux vector the trihedron turns about. Copy Values copies the rows shown; scenes keep the choice.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Ver &amp;gt; Filas de los valores&lt;/b&gt; añade filas bajo la torsión, cada una con las mismas reglas: el punto r(t) = (x, y, z); los vectores unitarios T, N y B, una componente por línea, su dif. rel. la de los vectores; la velocidad |r'|; la longitud de arco s desde el inicio del intervalo; el radio de la esfera osculatriz, o por qué no la hay (la de una curva plana es un plano); y |ω|, la longitud del vector de Darboux alrededor del cual gira el triedro. Copiar valores copia las filas mostradas; las escenas guardan la elección.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>osculating plane (T, N)</source>
+        <translation>plano osculador (T, N)</translation>
+    </message>
+    <message>
+        <source>normal plane (N, B)</source>
+        <translation>plano normal (N, B)</translation>
+    </message>
+    <message>
+        <source>rectifying plane (T, B)</source>
+        <translation>plano rectificante (T, B)</translation>
+    </message>
+    <message>
+        <source>osculating sphere</source>
+        <translation>esfera osculatriz</translation>
+    </message>
+    <message>
+        <source>centres of curvature</source>
+        <translation>centros de curvatura</translation>
+    </message>
+    <message>
+        <source>centres of osculating spheres</source>
+        <translation>centros de las esferas osculatrices</translation>
+    </message>
+    <message>
+        <source>ω Darboux vector x %1</source>
+        <translation>ω vector de Darboux x %1</translation>
+    </message>
+    <message>
+        <source>r&apos; velocity x %1</source>
+        <translation>r' velocidad x %1</translation>
+    </message>
+    <message>
+        <source>r&apos;&apos; acceleration x %1</source>
+        <translation>r'' aceleración x %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -517,6 +569,114 @@
         <source>its folder cannot be made</source>
         <translation>no se puede crear su carpeta</translation>
     </message>
+    <message>
+        <source>F&amp;it Curve</source>
+        <translation>&amp;Encuadrar la curva</translation>
+    </message>
+    <message>
+        <source>Frames the whole curve, from where the camera points</source>
+        <translation>Encuadra toda la curva, desde la dirección en la que mira la cámara</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom at Cursor</source>
+        <translation>&amp;Zoom en el cursor</translation>
+    </message>
+    <message>
+        <source>The mouse wheel zooms about the cursor&apos;s point, which stays where it is on screen</source>
+        <translation>La rueda del ratón hace zoom alrededor del punto del cursor, que se queda donde está en la pantalla</translation>
+    </message>
+    <message>
+        <source>Ride &amp;the Curve</source>
+        <translation>&amp;Recorrer la curva</translation>
+    </message>
+    <message>
+        <source>The camera rides behind the cursor, looking along the tangent with the normal up; where there is no normal, the last up direction is kept. Esc leaves the ride.</source>
+        <translation>La cámara va detrás del cursor, mirando a lo largo de la tangente con la normal hacia arriba; donde no hay normal, se mantiene la última dirección hacia arriba. Esc termina el recorrido.</translation>
+    </message>
+    <message>
+        <source>Parameter &amp;Arc Length s</source>
+        <translation>Parámetro &amp;longitud de arco s</translation>
+    </message>
+    <message>
+        <source>Osculating, Normal and Rectifying &amp;Planes</source>
+        <translation>&amp;Planos osculador, normal y rectificante</translation>
+    </message>
+    <message>
+        <source>Osculating &amp;Sphere</source>
+        <translation>&amp;Esfera osculatriz</translation>
+    </message>
+    <message>
+        <source>Curve of Centres of &amp;Curvature</source>
+        <translation>Curva de los &amp;centros de curvatura</translation>
+    </message>
+    <message>
+        <source>Curve of Centres of &amp;Osculating Spheres</source>
+        <translation>Curva de los centros de las esferas &amp;osculatrices</translation>
+    </message>
+    <message>
+        <source>&amp;Darboux Vector</source>
+        <translation>Vector de &amp;Darboux</translation>
+    </message>
+    <message>
+        <source>&amp;Velocity and Acceleration</source>
+        <translation>&amp;Velocidad y aceleración</translation>
+    </message>
+    <message>
+        <source>Readout &amp;Rows</source>
+        <translation>&amp;Filas de los valores</translation>
+    </message>
+    <message>
+        <source>&amp;Trihedron</source>
+        <translation>&amp;Triedro</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter %1</source>
+        <translation>Pa&amp;rámetro %1</translation>
+    </message>
+    <message>
+        <source>The cursor, the readout, the plot and the animation in the arc length s, from 0 to the curve&apos;s length %1</source>
+        <translation>El cursor, la lectura, el gráfico y la animación en la longitud de arco s, de 0 a la longitud de la curva %1</translation>
+    </message>
+    <message>
+        <source>Not for this curve: its formulas have no point on part of its range, so it has no length to measure s along</source>
+        <translation>No para esta curva: sus fórmulas no tienen punto en parte de su intervalo, así que no tiene longitud a lo largo de la cual medir s</translation>
+    </message>
+    <message>
+        <source>Not for this curve: it has no length (it stands still), so s cannot run</source>
+        <translation>No para esta curva: no tiene longitud (está quieta), así que s no puede avanzar</translation>
+    </message>
+    <message>
+        <source>&amp;r(t) = (x, y, z)</source>
+        <translation>&amp;r(t) = (x, y, z)</translation>
+    </message>
+    <message>
+        <source>&amp;T, the unit tangent</source>
+        <translation>&amp;T, el vector tangente unitario</translation>
+    </message>
+    <message>
+        <source>&amp;N, the principal normal</source>
+        <translation>&amp;N, la normal principal</translation>
+    </message>
+    <message>
+        <source>&amp;B, the binormal</source>
+        <translation>&amp;B, la binormal</translation>
+    </message>
+    <message>
+        <source>&amp;Speed |r&apos;|</source>
+        <translation>&amp;Velocidad |r'|</translation>
+    </message>
+    <message>
+        <source>&amp;Arc length s</source>
+        <translation>Longitud de &amp;arco s</translation>
+    </message>
+    <message>
+        <source>&amp;Osculating sphere radius</source>
+        <translation>Radio de la esfera &amp;osculatriz</translation>
+    </message>
+    <message>
+        <source>|ω|, the &amp;Darboux vector&apos;s length</source>
+        <translation>|ω|, la longitud del vector de &amp;Darboux</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -615,6 +775,14 @@
     <message>
         <source>(own formulas)</source>
         <translation>(fórmulas propias)</translation>
+    </message>
+    <message>
+        <source>Twisted cubic arc, in t</source>
+        <translation>Arco de la cúbica alabeada, en t</translation>
+    </message>
+    <message>
+        <source>The same arc, in t^3 for t</source>
+        <translation>El mismo arco, con t^3 por t</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1210,58 @@
         <source>cannot be differentiated as it is written</source>
         <translation>no se puede derivar tal como está escrita</translation>
     </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>|r&apos;|</source>
+        <translation>|r'|</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>osculating sphere radius</source>
+        <translation>radio de la esfera osculatriz</translation>
+    </message>
+    <message>
+        <source>|ω|</source>
+        <translation>|ω|</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: the torsion vanishes, the curve is plane here, and the osculating sphere is a plane.</source>
+        <translation>Aquí no hay esfera osculatriz: la torsión se anula, la curva es plana aquí, y la esfera osculatriz es un plano.</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: the torsion has no value at this t.</source>
+        <translation>Aquí no hay esfera osculatriz: la torsión no tiene valor en este t.</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: there is no osculating circle at this t.</source>
+        <translation>Aquí no hay esfera osculatriz: no hay círculo osculador en este t.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 of %3</source>
+        <translation>%1 = %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 exact %2</source>
+        <translation>%1 exacta %2</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>
@@ -1202,8 +1422,16 @@
         <translation>copia los valores mostrados en el cursor como texto (Ver &gt; Copiar valores)</translation>
     </message>
     <message>
-        <source>leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
-        <translation>sale de la pantalla completa; si no, guarda la vista, los ajustes y la curva, y sale del programa</translation>
+        <source>frames the whole curve, from where the camera points (View &gt; Fit Curve)</source>
+        <translation>encuadra toda la curva, desde la dirección en la que mira la cámara (Ver &gt; Encuadrar la curva)</translation>
+    </message>
+    <message>
+        <source>rides along the curve behind the cursor, or stops riding (View &gt; Ride the Curve)</source>
+        <translation>recorre la curva detrás del cursor, o termina el recorrido (Ver &gt; Recorrer la curva)</translation>
+    </message>
+    <message>
+        <source>stops the ride; otherwise leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
+        <translation>termina el recorrido; si no, sale de la pantalla completa; si no, guarda la vista, los ajustes y la curva, y sale del programa</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1816,10 @@
     <message>
         <source>the camera does not show the control points</source>
         <translation>la cámara no muestra los puntos de control</translation>
+    </message>
+    <message>
+        <source>&quot;readoutRows&quot; must be a list of row names</source>
+        <translation>"readoutRows" debe ser una lista de nombres de filas</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,58 @@
         <source>&lt;b&gt;File&lt;/b&gt; Open Scene... shows a scene saved before (a .quillmark file; one named on the command line opens at the start); Save Scene As... saves what is on screen as a scene: the curve (an own curve&apos;s formulas too), both control points, every panel setting, the cursor, Force 2D and the camera; Save Picture... writes the view to a PNG file, at up to four times its size and on a white background if you wish; Quit ends the program&lt;br&gt;</source>
         <translation>&lt;b&gt;Fichier&lt;/b&gt; Ouvrir une scène... montre une scène enregistrée auparavant (un fichier .quillmark ; un fichier nommé sur la ligne de commande s&apos;ouvre au démarrage) ; Enregistrer la scène sous... enregistre ce qui est à l&apos;écran comme scène : la courbe (avec les formules d&apos;une courbe personnelle), les deux points de contrôle, chaque réglage du panneau, le curseur, « Forcer la 2D » et la caméra ; Enregistrer l&apos;image... écrit la vue dans un fichier PNG, jusqu&apos;à quatre fois sa taille et sur fond blanc si vous le souhaitez ; Quitter termine le programme&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;View&lt;/b&gt; (the camera) Fit Curve frames the whole curve from where the camera points; Zoom at Cursor makes the wheel zoom about the cursor&apos;s point (on in the Lecture View); Ride the Curve puts the camera behind the cursor, looking along T with N up, and follows it, the mouse leaving the camera alone; where there is no normal the last up direction is kept. Esc or the same entry ends the ride with the camera as it was&lt;br&gt;</source>
+        <translation>&lt;b&gt;Affichage&lt;/b&gt; (la caméra) Ajuster la courbe cadre toute la courbe dans la direction où regarde la caméra ; Zoom sur le curseur fait zoomer la molette autour du point du curseur (actif dans la vue de cours) ; Parcourir la courbe place la caméra derrière le curseur, regardant le long de T avec N vers le haut, et le suit, la souris laissant la caméra en place ; là où il n'y a pas de normale, la dernière direction du haut est gardée. Échap ou la même entrée termine le parcours, la caméra comme avant&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Trihedron&lt;/b&gt; the moving trihedron&apos;s objects, each a switch: the osculating, normal and rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span them); the osculating sphere, where the curve has one (not where it is plane here); the curves of centres of curvature and of osculating spheres, the cursor&apos;s centre marked on each; the Darboux vector, the axis the trihedron turns about; velocity r&apos; and acceleration r&apos;&apos;. The arrows drawn to scale say their scale in the key in the view&apos;s bottom left corner&lt;br&gt;</source>
+        <translation>&lt;b&gt;Trièdre&lt;/b&gt; les objets du trièdre mobile, chacun un interrupteur : les plans osculateur, normal et rectifiant au curseur (jaune, cyan, magenta, la moyenne des couleurs des flèches qui les engendrent) ; la sphère osculatrice, là où la courbe en a une (pas là où elle est plane) ; les courbes des centres de courbure et des centres des sphères osculatrices, le centre du curseur marqué sur chacune ; le vecteur de Darboux, l'axe autour duquel tourne le trièdre ; la vitesse r' et l'accélération r''. Les flèches dessinées à l'échelle indiquent leur échelle dans la légende en bas à gauche de la vue&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve &amp;gt; Parameter&lt;/b&gt; Parameter t runs the cursor, the readout, the plot and the animation in the curve&apos;s own parameter; Parameter Arc Length s in its arc length, from 0 to the curve&apos;s length, which the readout&apos;s first line shows: equal steps of the cursor are then equal lengths along the curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on part of their range&lt;br&gt;</source>
+        <translation>&lt;b&gt;Courbe &amp;gt; Paramètre&lt;/b&gt; Paramètre t fait avancer le curseur, l'affichage, le graphique et l'animation selon le paramètre propre de la courbe ; Paramètre abscisse curviligne s selon son abscisse curviligne, de 0 à la longueur de la courbe, que la première ligne de l'affichage indique : des pas égaux du curseur sont alors des longueurs égales le long de la courbe. Non proposé pour une courbe sans longueur, ni pour une courbe personnelle dont les formules n'ont pas de point sur une partie de leur intervalle&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Readout Rows&lt;/b&gt; adds rows below the torsion, each by the same rules: the point r(t) = (x, y, z); the unit vectors T, N and B, a component a line, their rel. diff that of the vectors; the speed |r&apos;|; the arc length s from the start of the range; the osculating sphere&apos;s radius, or why there is none (a plane curve&apos;s is a plane); and |ω|, the length of the Darboux vector the trihedron turns about. Copy Values copies the rows shown; scenes keep the choice.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Affichage &amp;gt; Lignes des valeurs&lt;/b&gt; ajoute des lignes sous la torsion, chacune selon les mêmes règles : le point r(t) = (x, y, z) ; les vecteurs unitaires T, N et B, une composante par ligne, leur écart relatif celui des vecteurs ; la vitesse |r'| ; l'abscisse curviligne s depuis le début de l'intervalle ; le rayon de la sphère osculatrice, ou pourquoi il n'y en a pas (celle d'une courbe plane est un plan) ; et |ω|, la longueur du vecteur de Darboux autour duquel tourne le trièdre. Copier les valeurs copie les lignes affichées ; les scènes gardent le choix.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>osculating plane (T, N)</source>
+        <translation>plan osculateur (T, N)</translation>
+    </message>
+    <message>
+        <source>normal plane (N, B)</source>
+        <translation>plan normal (N, B)</translation>
+    </message>
+    <message>
+        <source>rectifying plane (T, B)</source>
+        <translation>plan rectifiant (T, B)</translation>
+    </message>
+    <message>
+        <source>osculating sphere</source>
+        <translation>sphère osculatrice</translation>
+    </message>
+    <message>
+        <source>centres of curvature</source>
+        <translation>centres de courbure</translation>
+    </message>
+    <message>
+        <source>centres of osculating spheres</source>
+        <translation>centres des sphères osculatrices</translation>
+    </message>
+    <message>
+        <source>ω Darboux vector x %1</source>
+        <translation>ω vecteur de Darboux x %1</translation>
+    </message>
+    <message>
+        <source>r&apos; velocity x %1</source>
+        <translation>r' vitesse x %1</translation>
+    </message>
+    <message>
+        <source>r&apos;&apos; acceleration x %1</source>
+        <translation>r'' accélération x %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -517,6 +569,114 @@
         <source>its folder cannot be made</source>
         <translation>son dossier ne peut pas être créé</translation>
     </message>
+    <message>
+        <source>F&amp;it Curve</source>
+        <translation>A&amp;juster la courbe</translation>
+    </message>
+    <message>
+        <source>Frames the whole curve, from where the camera points</source>
+        <translation>Cadre toute la courbe, dans la direction où regarde la caméra</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom at Cursor</source>
+        <translation>&amp;Zoom sur le curseur</translation>
+    </message>
+    <message>
+        <source>The mouse wheel zooms about the cursor&apos;s point, which stays where it is on screen</source>
+        <translation>La molette zoome autour du point du curseur, qui reste à sa place à l'écran</translation>
+    </message>
+    <message>
+        <source>Ride &amp;the Curve</source>
+        <translation>&amp;Parcourir la courbe</translation>
+    </message>
+    <message>
+        <source>The camera rides behind the cursor, looking along the tangent with the normal up; where there is no normal, the last up direction is kept. Esc leaves the ride.</source>
+        <translation>La caméra suit le curseur par derrière, regardant le long de la tangente, la normale vers le haut ; là où il n'y a pas de normale, la dernière direction du haut est gardée. Échap termine le parcours.</translation>
+    </message>
+    <message>
+        <source>Parameter &amp;Arc Length s</source>
+        <translation>Paramètre &amp;abscisse curviligne s</translation>
+    </message>
+    <message>
+        <source>Osculating, Normal and Rectifying &amp;Planes</source>
+        <translation>&amp;Plans osculateur, normal et rectifiant</translation>
+    </message>
+    <message>
+        <source>Osculating &amp;Sphere</source>
+        <translation>&amp;Sphère osculatrice</translation>
+    </message>
+    <message>
+        <source>Curve of Centres of &amp;Curvature</source>
+        <translation>Courbe des &amp;centres de courbure</translation>
+    </message>
+    <message>
+        <source>Curve of Centres of &amp;Osculating Spheres</source>
+        <translation>Courbe des centres des sphères &amp;osculatrices</translation>
+    </message>
+    <message>
+        <source>&amp;Darboux Vector</source>
+        <translation>Vecteur de &amp;Darboux</translation>
+    </message>
+    <message>
+        <source>&amp;Velocity and Acceleration</source>
+        <translation>&amp;Vitesse et accélération</translation>
+    </message>
+    <message>
+        <source>Readout &amp;Rows</source>
+        <translation>&amp;Lignes des valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Trihedron</source>
+        <translation>&amp;Trièdre</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter %1</source>
+        <translation>Para&amp;mètre %1</translation>
+    </message>
+    <message>
+        <source>The cursor, the readout, the plot and the animation in the arc length s, from 0 to the curve&apos;s length %1</source>
+        <translation>Le curseur, l'affichage, le graphique et l'animation selon l'abscisse curviligne s, de 0 à la longueur de la courbe %1</translation>
+    </message>
+    <message>
+        <source>Not for this curve: its formulas have no point on part of its range, so it has no length to measure s along</source>
+        <translation>Pas pour cette courbe : ses formules n'ont pas de point sur une partie de leur intervalle, elle n'a donc pas de longueur le long de laquelle mesurer s</translation>
+    </message>
+    <message>
+        <source>Not for this curve: it has no length (it stands still), so s cannot run</source>
+        <translation>Pas pour cette courbe : elle n'a pas de longueur (elle reste immobile), s ne peut donc pas avancer</translation>
+    </message>
+    <message>
+        <source>&amp;r(t) = (x, y, z)</source>
+        <translation>&amp;r(t) = (x, y, z)</translation>
+    </message>
+    <message>
+        <source>&amp;T, the unit tangent</source>
+        <translation>&amp;T, le vecteur tangent unitaire</translation>
+    </message>
+    <message>
+        <source>&amp;N, the principal normal</source>
+        <translation>&amp;N, la normale principale</translation>
+    </message>
+    <message>
+        <source>&amp;B, the binormal</source>
+        <translation>&amp;B, la binormale</translation>
+    </message>
+    <message>
+        <source>&amp;Speed |r&apos;|</source>
+        <translation>&amp;Vitesse |r'|</translation>
+    </message>
+    <message>
+        <source>&amp;Arc length s</source>
+        <translation>&amp;Abscisse curviligne s</translation>
+    </message>
+    <message>
+        <source>&amp;Osculating sphere radius</source>
+        <translation>Rayon de la sphère &amp;osculatrice</translation>
+    </message>
+    <message>
+        <source>|ω|, the &amp;Darboux vector&apos;s length</source>
+        <translation>|ω|, la longueur du vecteur de &amp;Darboux</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -615,6 +775,14 @@
     <message>
         <source>(own formulas)</source>
         <translation>(formules personnelles)</translation>
+    </message>
+    <message>
+        <source>Twisted cubic arc, in t</source>
+        <translation>Arc de cubique gauche, en t</translation>
+    </message>
+    <message>
+        <source>The same arc, in t^3 for t</source>
+        <translation>Le même arc, avec t^3 pour t</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1210,58 @@
         <source>cannot be differentiated as it is written</source>
         <translation>ne peut pas être dérivée telle qu&apos;elle est écrite</translation>
     </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>|r&apos;|</source>
+        <translation>|r'|</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>osculating sphere radius</source>
+        <translation>rayon de la sphère osculatrice</translation>
+    </message>
+    <message>
+        <source>|ω|</source>
+        <translation>|ω|</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: the torsion vanishes, the curve is plane here, and the osculating sphere is a plane.</source>
+        <translation>Pas de sphère osculatrice ici : la torsion s'annule, la courbe est plane ici, et la sphère osculatrice est un plan.</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: the torsion has no value at this t.</source>
+        <translation>Pas de sphère osculatrice ici : la torsion n'a pas de valeur en ce t.</translation>
+    </message>
+    <message>
+        <source>No osculating sphere here: there is no osculating circle at this t.</source>
+        <translation>Pas de sphère osculatrice ici : il n'y a pas de cercle osculateur en ce t.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 of %3</source>
+        <translation>%1 = %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 exact %2</source>
+        <translation>%1 exacte %2</translation>
+    </message>
 </context>
 <context>
     <name>keytable</name>
@@ -1202,8 +1422,16 @@
         <translation>copie les valeurs affichées au curseur en texte (Affichage &gt; Copier les valeurs)</translation>
     </message>
     <message>
-        <source>leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
-        <translation>quitte le plein écran ; sinon enregistre la vue, les réglages et la courbe, et quitte le programme</translation>
+        <source>frames the whole curve, from where the camera points (View &gt; Fit Curve)</source>
+        <translation>cadre toute la courbe, dans la direction où regarde la caméra (Affichage &gt; Ajuster la courbe)</translation>
+    </message>
+    <message>
+        <source>rides along the curve behind the cursor, or stops riding (View &gt; Ride the Curve)</source>
+        <translation>parcourt la courbe derrière le curseur, ou arrête le parcours (Affichage &gt; Parcourir la courbe)</translation>
+    </message>
+    <message>
+        <source>stops the ride; otherwise leaves full screen; otherwise saves the view, the settings and the curve, and quits</source>
+        <translation>arrête le parcours ; sinon quitte le plein écran ; sinon enregistre la vue, les réglages et la courbe, et quitte le programme</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1816,10 @@
     <message>
         <source>the camera does not show the control points</source>
         <translation>la caméra ne montre pas les points de contrôle</translation>
+    </message>
+    <message>
+        <source>&quot;readoutRows&quot; must be a list of row names</source>
+        <translation>« readoutRows » doit être une liste de noms de lignes</translation>
     </message>
 </context>
 <context>
