@@ -430,7 +430,7 @@ void MainWindow::createMenus()
     view->addAction(force2DAction);
     view->addSeparator();
     view->addAction(readoutAction);
-    QMenu* rows = view->addMenu(tr("Readout &Rows"));
+    QMenu* rows = view->addMenu(tr("Readout Ro&ws"));
     rows->setObjectName(QStringLiteral("readoutRowsMenu"));
     for (QAction* action : readoutRowActions)
         rows->addAction(action);

@@ -622,7 +622,7 @@
         <translation>&amp;Geschwindigkeit und Beschleunigung</translation>
     </message>
     <message>
-        <source>Readout &amp;Rows</source>
+        <source>Readout Ro&amp;ws</source>
         <translation>&amp;Zeilen der Anzeige</translation>
     </message>
     <message>

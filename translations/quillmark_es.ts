@@ -622,7 +622,7 @@
         <translation>&amp;Velocidad y aceleración</translation>
     </message>
     <message>
-        <source>Readout &amp;Rows</source>
+        <source>Readout Ro&amp;ws</source>
         <translation>&amp;Filas de los valores</translation>
     </message>
     <message>

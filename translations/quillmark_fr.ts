@@ -622,7 +622,7 @@
         <translation>&amp;Vitesse et accélération</translation>
     </message>
     <message>
-        <source>Readout &amp;Rows</source>
+        <source>Readout Ro&amp;ws</source>
         <translation>&amp;Lignes des valeurs</translation>
     </message>
     <message>
