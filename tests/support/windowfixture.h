@@ -9,11 +9,31 @@
 #include <QMenu>
 #include <QObject>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace testsupport {
+
+// The tests of a suite share one X server, and with no window manager on
+// it each window that opens takes the input focus, so another test's
+// window can take this process's active window away at any moment, and
+// with it every shortcut. Whenever the focus leaves this process the
+// window shown last is made the active one again, as a window manager
+// would give it back to the only window left.
+inline void keepActive(QWidget& window)
+{
+    static QPointer<QWidget> kept;
+    static QMetaObject::Connection watch;
+    kept = &window;
+    if (!watch)
+        watch = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* now) {
+            if (now == nullptr && kept && kept->isVisible() && QApplication::activeWindow() == nullptr)
+                QApplication::setActiveWindow(kept);
+        });
+}
 
 // Shows a window holding the viewer, the program's MainWindow or the
 // panel form on its own, and waits until the viewer has an OpenGL context
@@ -31,6 +51,7 @@ inline bool showWindow(QWidget& window)
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
     QApplication::setActiveWindow(&window);
+    keepActive(window);
     JViewer* viewer = window.findChild<JViewer*>();
     if (viewer == nullptr)
         return false;
