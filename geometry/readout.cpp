@@ -289,6 +289,15 @@ QString joined(const QStringList& parts, const QLocale& locale)
     return QLatin1Char('(') + parts.join(separator(locale) + QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// v with each component no larger than tiny made zero.
+Vec snappedToZero(Vec v, double tiny)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(v[i]) <= tiny)
+            v[i] = 0.0;
+    return v;
+}
+
 // A vector estimated beside its exact value.
 struct VectorFigure {
     bool estimated = false;
@@ -341,35 +350,40 @@ bool hasSphere(const OsculatingSphere& sphere)
 
 // The added rows: in a table each estimate beside its exact value, else
 // the exact value alone; dashes where the object does not exist.
-void addRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QLocale& locale, bool plain,
-             bool* unreliable)
+void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, ReadoutRows rows,
+             const QLocale& locale, bool plain, bool* unreliable, bool* rounding)
 {
     const ExactTrihedron& exact = tri.exact;
     const EstimatedTrihedron& estimate = tri.estimate;
     const bool estimated = r.table && estimate.defined;
     bool ignored = false; // these rows' rounding is the samples', which the three above already tell
+    // What the exact values are true to: N and B as far as r' x r'' is,
+    // the sphere and the turning as far as the curvature and the torsion.
+    const int bendDigits = geometry.curvatureDigits;
+    const int twistDigits = std::min(geometry.curvatureDigits, geometry.torsionDigits);
     auto absent = [&](const QString& name) {
         ReadoutRow row = none(name);
         if (!r.table)
             row.estimate.clear();
         r.rows.push_back(row);
     };
-    auto vector = [&](const QString& name, bool exists, const Vec& e, const Vec& x) {
+    auto vector = [&](const QString& name, bool exists, const Vec& e, const Vec& x, int digits) {
         if (!exists || !isFinite(x))
             return absent(name);
         if (r.table)
-            return r.rows.push_back(vectorRow(name, {estimated, e, x, 6}, locale, plain, unreliable));
-        ReadoutRow row{name, QString(), QString(), QString(), {}, components(locale, x, 6)};
+            return r.rows.push_back(vectorRow(name, {estimated, e, x, digits}, locale, plain, unreliable));
+        ReadoutRow row{name, QString(), QString(), QString(), {}, components(locale, x, digits)};
         row.exact = joined(row.exactParts, locale);
         r.rows.push_back(row);
     };
-    auto number = [&](const QString& name, bool exists, const Figure& f) {
+    auto number = [&](const QString& name, bool exists, const Figure& f, bool* roundingTold) {
         if (!exists || !std::isfinite(f.exact))
             return absent(name);
         if (r.table)
             return r.rows.push_back(row(name, f, locale, wantsExponent(f.estimate), wantsExponent(f.exact), plain,
-                                        unreliable, &ignored));
-        r.rows.push_back({name, QString(), significant(locale, f.exact, 6, wantsExponent(f.exact)), QString(), {}, {}});
+                                        unreliable, roundingTold));
+        r.rows.push_back({name, QString(), significant(locale, f.exact, f.exactDigits, wantsExponent(f.exact)),
+                          QString(), {}, {}});
     };
     for (ExtraRow which : kAllExtraRows) {
         if (!rows.has(which))
@@ -377,39 +391,48 @@ void addRows(Readout& r, const TrihedronAt& tri, ReadoutRows rows, const QLocale
         const QString name = extraRowName(which, plain);
         switch (which) {
         case ExtraRow::Point:
-            vector(name, true, estimate.point, exact.point);
+            // A coordinate within rounding of the curve's length of zero
+            // is zero (a point found through its arc length carries that).
+            vector(name, true, estimate.point, snappedToZero(exact.point, 1e-12 * tri.length), 6);
             break;
         case ExtraRow::Tangent:
-            vector(name, exact.tangent.norm() > 0.0, estimate.tangent, exact.tangent);
+            vector(name, exact.tangent.norm() > 0.0, estimate.tangent, exact.tangent, 6);
             break;
         case ExtraRow::Normal:
-            vector(name, exact.defined, estimate.normal, exact.normal);
+            vector(name, exact.defined, estimate.normal, exact.normal, bendDigits);
             break;
         case ExtraRow::Binormal:
-            vector(name, exact.defined, estimate.binormal, exact.binormal);
+            vector(name, exact.defined, estimate.binormal, exact.binormal, bendDigits);
             break;
         case ExtraRow::Speed:
-            number(name, true, {estimated, estimate.speed, exact.speed, exact.speed, 6});
+            number(name, true, {estimated, estimate.speed, exact.speed, exact.speed, 6}, &ignored);
             break;
         case ExtraRow::ArcLength: {
             Figure f{estimated, estimate.arcLength, exact.arcLength, tri.length, 6};
             f.zeroIsZero = true;
-            number(name, true, f);
+            number(name, true, f, &ignored);
             break;
         }
-        case ExtraRow::Sphere:
+        case ExtraRow::Sphere: {
             // Four samples in one plane, to rounding, are no estimate of
-            // a sphere that is there: its radius is unbounded.
+            // a sphere that is there: its radius is unbounded, and the
+            // rounding in the samples is why.
+            const bool flat = estimate.sphere.shape == SphereShape::Plane;
             number(name, hasSphere(exact.sphere),
                    {estimated && estimate.sphere.shape != SphereShape::None,
                     hasSphere(estimate.sphere) ? estimate.sphere.radius : HUGE_VAL, exact.sphere.radius,
-                    exact.sphere.radius, 6});
+                    exact.sphere.radius, twistDigits},
+                   &ignored);
+            if (r.table && estimated && flat && hasSphere(exact.sphere))
+                *rounding = true;
             break;
+        }
         case ExtraRow::Darboux:
             // Null where the torsion has no value: then neither has the axis.
             number(name, exact.defined && exact.darboux.norm() > 0.0,
                    {estimated && estimate.torsionDefined, estimate.darboux.norm(), exact.darboux.norm(),
-                    exact.curvature, 6});
+                    exact.curvature, twistDigits},
+                   &ignored);
             break;
         }
     }
@@ -489,8 +512,8 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
                                                   "itself."),
                                 plain);
         if (trihedron != nullptr) {
-            bool unreliable = false; // no estimate is shown
-            addRows(r, *trihedron, rows, locale, plain, &unreliable);
+            bool unreliable = false, rounding = false; // no estimate is shown
+            addRows(r, *trihedron, exact, rows, locale, plain, &unreliable, &rounding);
             addSphereSentence(r, *trihedron, rows, plain);
         }
         return r;
@@ -521,7 +544,7 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
         r.rows.push_back(row(names[i], figures[i], locale, estimateExponent, exactExponent, plain, &unreliable, &rounding));
     }
     if (trihedron != nullptr)
-        addRows(r, *trihedron, rows, locale, plain, &unreliable);
+        addRows(r, *trihedron, exact, rows, locale, plain, &unreliable, &rounding);
     // Why: samples far apart for the curvature turn the tangent by a good
     // part of a radian a step; samples close together next to the size of
     // their coordinates are mostly rounding; else the curve is not as

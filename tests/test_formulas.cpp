@@ -95,6 +95,9 @@ private Q_SLOTS:
     void valuesToCopy();
     void addedRows_data();
     void addedRows();
+    void addedRowsKeepToTheDigitsTheCurveHas_data();
+    void addedRowsKeepToTheDigitsTheCurveHas();
+    void sphereOfSamplesInOnePlaneIsRounding();
     void everyRowKeepsTheCardNarrow();
 };
 
@@ -821,6 +824,66 @@ void FormulasTest::addedRows_data()
                                       << "(0.447214, 0.894427, 0.000000)" << QVector<double>{} << QString();
     QTest::newRow("straight line: N") << "own" << line << 0.5 << int(R::Normal) << "N" << "\u2014"
                                       << QVector<double>{} << QString();
+}
+
+// A curve all but straight, (e^t, e^t + 1e-9 t^2, 1e-9 t^3): r' x r''
+// cancels down to a few digits, and every value made from it (N, B, the
+// sphere, the turning) can be no truer than the curvature.
+void FormulasTest::addedRowsKeepToTheDigitsTheCurveHas_data()
+{
+    QTest::addColumn<int>("row");
+    using R = geometry::ExtraRow;
+    QTest::newRow("N") << int(R::Normal);
+    QTest::newRow("B") << int(R::Binormal);
+    QTest::newRow("sphere") << int(R::Sphere);
+    QTest::newRow("omega") << int(R::Darboux);
+}
+
+void FormulasTest::addedRowsKeepToTheDigitsTheCurveHas()
+{
+    QFETCH(int, row);
+    const auto curve = curveOf("own", spec("exp(t)", "exp(t) + 1e-9*t^2", "1e-9*t^3", "-1", "1"), kA, kB);
+    QVERIFY(curve != nullptr);
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, 0.3, 0.001);
+    QCOMPARE(local.exact.shape, geometry::Shape::Curved);
+    const int digits = std::min(local.exact.curvatureDigits, local.exact.torsionDigits);
+    QVERIFY2(digits < 6, qPrintable(QString::number(digits)));
+    geometry::ReadoutRows rows;
+    rows.set(geometry::ExtraRow(row), true);
+    const QStringList lines = geometry::readoutValues(local, geometry::trihedronAt(*curve, local, 0.001), rows)
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList cells = lines[4].split(QLatin1Char('\t'));
+    QVERIFY(cells.size() == 4);
+    // The exact cell's numbers: none with more significant digits than
+    // the curvature (a vector's largest component sets its decimals).
+    int most = 0;
+    for (const QString& number : numbersIn(cells[2])) {
+        QString mantissa = number.section(QLatin1Char('e'), 0, 0);
+        mantissa.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        while (mantissa.startsWith(QLatin1Char('0')))
+            mantissa.remove(0, 1);
+        most = std::max(most, int(mantissa.size()));
+    }
+    QVERIFY2(most >= 1 && most <= std::max(local.exact.curvatureDigits, 1), qPrintable(cells.join(QLatin1Char('|'))));
+}
+
+// (t, t^2, 1e-11 t^3): a sphere there is, but four samples a step apart
+// lie in one plane to rounding, and the readout says that rounding is why
+// its estimate shows no digit.
+void FormulasTest::sphereOfSamplesInOnePlaneIsRounding()
+{
+    const auto curve = curveOf("own", spec("t", "t^2", "1e-11*t^3", "-1", "1"), kA, kB);
+    QVERIFY(curve != nullptr);
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, 0.5, 0.001);
+    const geometry::TrihedronAt trihedron = geometry::trihedronAt(*curve, local, 0.001);
+    QCOMPARE(trihedron.exact.sphere.shape, geometry::SphereShape::CircleSphere);
+    QCOMPARE(trihedron.estimate.sphere.shape, geometry::SphereShape::Plane);
+    geometry::ReadoutRows rows;
+    rows.set(geometry::ExtraRow::Sphere, true);
+    const geometry::Readout r = geometry::readout(local, trihedron, rows, QLocale::c(), true);
+    QCOMPARE(r.rows.last().estimate, QStringLiteral("unreliable"));
+    QVERIFY2(r.sentences.contains(QStringLiteral("Unreliable estimate: rounding in the samples swamps what they show here.")),
+             qPrintable(r.sentences.join(QLatin1Char('\n'))));
 }
 
 void FormulasTest::addedRows()
