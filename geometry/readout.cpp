@@ -438,7 +438,8 @@ void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, 
     }
 }
 
-// Why there is no osculating sphere, where its row shows and there is none.
+// Why there is no osculating sphere, where its row shows and there is none,
+// or that it is a limit.
 void addSphereSentence(Readout& r, const TrihedronAt& tri, ReadoutRows rows, bool plain)
 {
     if (!rows.has(ExtraRow::Sphere))
@@ -458,6 +459,9 @@ void addSphereSentence(Readout& r, const TrihedronAt& tri, ReadoutRows rows, boo
         break;
     case SphereShape::Sphere:
     case SphereShape::CircleSphere:
+        if (tri.exact.sphere.limit)
+            why = QT_TRANSLATE_NOOP("geometry", "Osculating sphere as a limit: the torsion and rho' vanish together "
+                                                "here, and the spheres on both sides meet.");
         break;
     }
     if (why != nullptr)

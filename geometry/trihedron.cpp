@@ -116,6 +116,47 @@ OsculatingSphere sphereOf(const Vec& curvatureCentre, const Vec& binormal, doubl
     return sphere;
 }
 
+// The exact osculating sphere from the jet at the cursor's u alone.
+OsculatingSphere sphereAt(const Curve& curve, double u)
+{
+    const Jet j = curve.jetAtCursor(u);
+    const Bending b = bendingOf(j);
+    if (!b.curved)
+        return OsculatingSphere();
+    const double rate = b.stationary ? 0.0 : -b.curvatureRate / (b.curvature * b.curvature);
+    return sphereOf(j.point + b.normal / b.curvature, b.binormal, b.curvature, b.twisted ? b.torsion : 0.0, rate);
+}
+
+// Where the torsion and rho' both vanish at u: the limit of the spheres a
+// millionth of the range to each side, where the two agree to 1e-4 of
+// their radius (a curve on a sphere keeps one sphere through the point);
+// none where they do not, and the plane where the sides are plane too.
+OsculatingSphere sphereAsLimit(const Curve& curve, double u, const Vec& curvatureCentre)
+{
+    constexpr double kSide = 1e-6;
+    const OsculatingSphere before = sphereAt(curve, std::max(u - kSide, 0.0));
+    const OsculatingSphere after = sphereAt(curve, std::min(u + kSide, 1.0));
+    auto round = [](const OsculatingSphere& s) {
+        return s.shape == SphereShape::Sphere || s.shape == SphereShape::CircleSphere;
+    };
+    OsculatingSphere sphere;
+    if (!round(before) || !round(after)) {
+        if (before.shape == SphereShape::Plane && after.shape == SphereShape::Plane) {
+            sphere.shape = SphereShape::Plane;
+            sphere.centre = curvatureCentre;
+        }
+        return sphere;
+    }
+    const double radius = 0.5 * (before.radius + after.radius);
+    if (!((before.centre - after.centre).norm() <= 1e-4 * radius) || !(std::abs(before.radius - after.radius) <= 1e-4 * radius))
+        return sphere;
+    sphere.shape = SphereShape::Sphere;
+    sphere.centre = 0.5 * (before.centre + after.centre);
+    sphere.radius = radius;
+    sphere.limit = true;
+    return sphere;
+}
+
 // The centre of the sphere through four points, or none where they lie in
 // a plane to rounding (each coordinate taken as off by kRounding of the
 // points' size).
@@ -214,17 +255,22 @@ ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local)
     tri.point = at.point;
     if (!isFinite(at.point))
         return tri;
+    const ExactGeometry& exact = local.exact;
+    // Where the parametrisation stops (r' = 0) while the curve goes on
+    // smoothly, the base, the turning and the sphere are the curve's limits,
+    // which the jet just beside shows; the velocity there is zero all the same.
+    const bool stop = exact.shape == Shape::Stop;
     Jet j = at;
-    if (!finiteJet(at)) {
+    if (!finiteJet(at) || stop) {
         const double beside = local.u < 1.0 ? local.u + kBeside : local.u - kBeside;
         j = curve.jet(curve.parameter().at(beside));
         j.point = at.point;
     }
-    tri.velocity = j.d1;
-    tri.acceleration = j.d2;
-    tri.speed = j.d1.norm();
+    const Jet& moving = finiteJet(at) ? at : j;
+    tri.velocity = moving.d1;
+    tri.acceleration = moving.d2;
+    tri.speed = moving.d1.norm();
     tri.arcLength = curve.arcLength().at(local.t);
-    const ExactGeometry& exact = local.exact;
     tri.tangent = exact.tangent;
     if (tri.tangent.norm() == 0.0) {
         tri.tangent = j.d1;
@@ -233,7 +279,7 @@ ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local)
     }
     if (exact.curvatureKnown)
         tri.curvature = exact.curvature;
-    if (exact.shape != Shape::Curved || !exact.curvatureKnown || !(exact.curvature > 0.0))
+    if ((exact.shape != Shape::Curved && !stop) || !exact.curvatureKnown || !(exact.curvature > 0.0))
         return tri;
     const Bending b = bendingOf(j);
     if (!b.curved)
@@ -251,7 +297,9 @@ ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local)
     if (!exact.torsionKnown)
         return tri;
     tri.darboux = tri.torsion * tri.tangent + tri.curvature * tri.binormal;
-    tri.sphere = sphereOf(tri.curvatureCentre, tri.binormal, tri.curvature, tri.torsion, tri.radiusRate);
+    tri.sphere = tri.torsion == 0.0 && stationary
+                     ? sphereAsLimit(curve, local.u, tri.curvatureCentre)
+                     : sphereOf(tri.curvatureCentre, tri.binormal, tri.curvature, tri.torsion, tri.radiusRate);
     return tri;
 }
 

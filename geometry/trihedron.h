@@ -33,6 +33,10 @@ struct OsculatingSphere {
     SphereShape shape = SphereShape::None;
     Vec centre; // r + rho N + (rho' / tau) B; for a plane, the centre of curvature
     double radius = 0.0; // sqrt(rho^2 + (rho' / tau)^2); 0 for a plane or none
+    // Where the torsion and rho' vanish together (a curve on a sphere, where
+    // its torsion changes sign), rho' / tau is 0 / 0: the sphere is then the
+    // limit of the spheres just beside the point, where both sides agree.
+    bool limit = false;
 };
 
 // The trihedron and its objects at one point, exactly from the curve's

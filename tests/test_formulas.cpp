@@ -814,6 +814,13 @@ void FormulasTest::addedRows_data()
                                                << "No osculating sphere here: the torsion has no value at this t.";
     QTest::newRow("two torsions meet: omega") << "own" << twoTorsions << 0.5 << int(R::Darboux) << "|\u03c9|"
                                               << "\u2014" << QVector<double>{} << QString();
+    // Viviani's curve (1 + cos t, sin t, 2 sin(t/2)) lies on the sphere of
+    // radius 2 about the origin; at t = pi its torsion and rho' vanish
+    // together, and the sphere there is the limit from both sides.
+    QTest::newRow("viviani where its torsion vanishes: sphere")
+        << "own" << spec("1 + cos(t)", "sin(t)", "2*sin(t/2)", "0", "2*pi") << 0.5 << int(R::Sphere)
+        << "osculating sphere radius" << "2.00000" << QVector<double>{}
+        << "Unreliable estimate: rounding in the samples|Osculating sphere as a limit";
     // No osculating circle: the exact values alone, a dash where there is
     // nothing.
     QTest::newRow("sine wave's inflection: sphere")
@@ -910,14 +917,18 @@ void FormulasTest::addedRows()
         geometry::readoutValues(local, trihedron, rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const bool table = local.exact.shape == geometry::Shape::Curved;
     const int at = table ? 4 : 2;
-    QCOMPARE(with.size(), without.size() + 1 + (sentence.isEmpty() ? 0 : 1));
+    // The sentences the row adds, in the order said, '|' between them.
+    const QStringList sentences = sentence.isEmpty() ? QStringList() : sentence.split(QLatin1Char('|'));
+    QCOMPARE(with.size(), without.size() + 1 + sentences.size());
     QCOMPARE(with.mid(0, at), without.mid(0, at));
     const QStringList cells = with[at].split(QLatin1Char('\t'));
     QCOMPARE(cells.size(), table ? 4 : 3);
     QCOMPARE(cells[0], name);
     QCOMPARE(cells[2], exact);
-    if (!sentence.isEmpty())
-        QVERIFY2(with.last().startsWith(sentence), qPrintable(with.last()));
+    for (int i = 0; i < sentences.size(); ++i) {
+        const QString& said = with[with.size() - sentences.size() + i];
+        QVERIFY2(said.startsWith(sentences[i]), qPrintable(said));
+    }
     if (table && !closed.isEmpty()) {
         // Every digit the estimate shows is true to the closed form.
         const QStringList estimates = numbersIn(cells[1]);

@@ -63,6 +63,10 @@ CurvePtr curveNamed(const QString& name)
         return own("0.3*cos(t)", "0.18*sin(t)", "0.24*sin(t)", "0", "2*pi");
     if (name == QLatin1String("shallow twist"))
         return own("t", "t^2", "0.000000001*t^3", "0", "1");
+    if (name == QLatin1String("flat at its middle"))
+        return own("t", "t^2 + t^3", "t^4", "-1", "1");
+    if (name == QLatin1String("twisted cubic through t^3"))
+        return own("t^3", "t^6", "t^9", "-1", "1");
     if (name == QLatin1String("pole"))
         return own("t", "0.1/(t - 0.5)", "t^3", "0", "1");
     return nullptr;
@@ -195,6 +199,11 @@ void TrihedronTest::osculatingSphere_data()
             << "viviani" << row.t << SphereShape::Sphere << Vec(0, 0, 0) << 2.0 << row.radiusRate;
     QTest::newRow("viviani at t = 0") << "viviani" << 0.0 << SphereShape::CircleSphere << Vec(0, 0, 0) << 2.0
                                       << 0.0;
+    // At t = pi both the torsion and rho' vanish; the curve is not plane
+    // there, and it still lies on the same sphere: rho' / tau has the
+    // limit that keeps the centre at the origin.
+    QTest::newRow("viviani at t = pi, where the torsion vanishes")
+        << "viviani" << M_PI << SphereShape::Sphere << Vec(0, 0, 0) << 2.0 << 0.0;
     // The conical helix (t cos t, t sin t, t), symbolically as the cubic.
     QTest::newRow("conical helix at t = 1")
         << "conical helix" << 1.0 << SphereShape::Sphere
@@ -233,8 +242,15 @@ void TrihedronTest::osculatingSphere()
     QVERIFY(std::abs((exact.centre - cursor.exact.point).norm() - radius) <= 1e-9 * radius);
 
     // The estimate, from the samples alone, is a sphere where the curve
-    // twists, its centre and radius within 1e-4 of the true ones.
+    // twists, its centre and radius within 1e-4 of the true ones. Where the
+    // sphere is a limit the torsion vanishes, and four samples around the
+    // point lie in one plane to rounding.
     const geometry::OsculatingSphere& estimate = cursor.estimate.sphere;
+    QCOMPARE(exact.limit, shape == SphereShape::Sphere && radiusRate == 0.0);
+    if (exact.limit) {
+        QCOMPARE(shapeName(estimate.shape), QByteArray("Plane"));
+        return;
+    }
     QCOMPARE(shapeName(estimate.shape), QByteArray("Sphere"));
     const double off = (estimate.centre - centre).norm() / radius;
     qInfo("estimate off by %.1e (centre) and %.1e (radius)", off, std::abs(estimate.radius - radius) / radius);
@@ -272,6 +288,16 @@ void TrihedronTest::sphereShapes_data()
     // A torsion a billion times smaller than the curvature is real: the
     // sphere is enormous, and a sphere.
     QTest::newRow("shallow twist") << "shallow twist" << 0.5 << SphereShape::Sphere << true << -1;
+    // Where only the parametrisation stops (t^3 at 0), the trace is the
+    // twisted cubic at its symmetry: its base, as limits, as the curvature
+    // is given there; the torsion's limit is not taken at a stop, and so
+    // no sphere is given either.
+    QTest::newRow("the twisted cubic through t^3 at its stop") << "twisted cubic through t^3" << 0.5
+                                                                << SphereShape::None << true << -1;
+    // The torsion vanishes at t = 0 alone while the curvature changes
+    // there: the sphere opens into the osculating plane.
+    QTest::newRow("torsion zero, curvature changing") << "flat at its middle" << 0.5 << SphereShape::Plane << true
+                                                      << -1;
 }
 
 void TrihedronTest::sphereShapes()
