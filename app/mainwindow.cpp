@@ -315,10 +315,19 @@ void MainWindow::createActions()
     zoomAtCursorAction = checkable(make("zoomAtCursorAction", tr("&Zoom at Cursor")));
     zoomAtCursorAction->setToolTip(tr("The mouse wheel zooms about the cursor's point, which stays where it is on screen"));
     connect(zoomAtCursorAction, &QAction::toggled, viewer(), &JViewer::setZoomAtCursor);
+    // Chosen by the user in the lecture view, it is theirs after it too.
+    connect(zoomAtCursorAction, &QAction::triggered, this, [this](bool on) {
+        if (zoomHeldForLecture)
+            zoomBeforeLecture = on;
+    });
     rideAction = checkable(make("rideAction", tr("Ride &the Curve")));
     rideAction->setToolTip(tr("The camera rides behind the cursor, looking along the tangent with the normal up; "
                               "where there is no normal, the last up direction is kept. Esc leaves the ride."));
-    connect(rideAction, &QAction::triggered, viewer(), &JViewer::setRiding);
+    // A ride refused (a curve with no point to ride) leaves the entry off.
+    connect(rideAction, &QAction::triggered, viewer(), [this](bool on) {
+        viewer()->setRiding(on);
+        rideAction->setChecked(viewer()->riding());
+    });
     connect(viewer(), &JViewer::ridingChanged, rideAction, &QAction::setChecked);
     // There is no ride in the 2D mode's flat view.
     connect(panel->CheckBox2, &QCheckBox::toggled, rideAction, [this](bool on) { rideAction->setEnabled(!on); });

@@ -319,6 +319,13 @@ void LectureTest::wheelZoomsAtTheCursorInTheLectureView()
     QTest::keyClick(viewer, Qt::Key_L);
     QCOMPARE(window->zoomAtCursorAction->isChecked(), usersChoice);
     QCOMPARE(viewer->zoomsAtCursor(), usersChoice);
+    // A choice made in the lecture view is the user's after it too.
+    QTest::keyClick(viewer, Qt::Key_L);
+    window->zoomAtCursorAction->trigger();
+    QVERIFY(!viewer->zoomsAtCursor());
+    QTest::keyClick(viewer, Qt::Key_L);
+    QVERIFY(!window->zoomAtCursorAction->isChecked());
+    QVERIFY(!viewer->zoomsAtCursor());
 }
 
 QUILLMARK_GUI_TEST_MAIN(LectureTest)
