@@ -273,7 +273,9 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
     tri.normal = base.normal;
     tri.binormal = base.binormal;
     tri.curvature = base.curvature;
-    tri.torsionDefined = local.torsion.defined;
+    // Where the two sides of a limit point disagree on the torsion, the
+    // samples' estimate of it (their mean, 0) is no value either.
+    tri.torsionDefined = local.torsion.defined && local.exact.torsionKnown;
     if (tri.torsionDefined) {
         tri.torsion = local.torsion.torsion;
         tri.darboux = tri.torsion * tri.tangent + tri.curvature * tri.binormal;

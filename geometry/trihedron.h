@@ -107,8 +107,8 @@ struct EstimatedTrihedron {
     Vec binormal;
     double curvature = 0.0;
     double torsion = 0.0;
-    bool torsionDefined = false;
-    Vec darboux; // null where the torsion estimate is undefined
+    bool torsionDefined = false; // the torsion estimate exists and the exact torsion has a value
+    Vec darboux; // null where the torsion is not defined
     OsculatingSphere sphere; // Plane where the four samples lie in a plane to rounding
 };
 EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& local, double h);

@@ -2,6 +2,7 @@
 // its drawing emits: the control points, the curve polyline with its
 // colour ramp, the cursor cube, the moving trihedron's objects, and the
 // state the pass leaves.
+#include "geometry/formulacurve.h"
 #include "geometry/vecmath.h"
 #include "points/selectablething.h"
 #include "support/glprobe.h"
@@ -765,19 +766,35 @@ void ViewerTest::arrowsDrawnToTheirScale_data()
 {
     QTest::addColumn<int>("part");
     QTest::addColumn<int>("curveType");
-    QTest::newRow("Darboux vector, helix") << int(Part::Darboux) << 4;
-    QTest::newRow("velocity and acceleration, helix") << int(Part::Motion) << 4;
-    QTest::newRow("velocity and acceleration, spiral") << int(Part::Motion) << 3;
+    QTest::addColumn<QString>("z"); // an own curve (t, t^2, z) over [-1, 1] instead, where given
+    QTest::addColumn<float>("alpha");
+    QTest::newRow("Darboux vector, helix") << int(Part::Darboux) << 4 << QString() << 0.3f;
+    QTest::newRow("velocity and acceleration, helix") << int(Part::Motion) << 4 << QString() << 0.3f;
+    QTest::newRow("velocity and acceleration, spiral") << int(Part::Motion) << 3 << QString() << 0.3f;
+    // At t = 0 the torsions of the two sides, -3 and 3, meet: the torsion
+    // has no value there, and no axis is drawn, though the samples' torsion
+    // averages to 0 and kappa B alone would make an arrow.
+    QTest::newRow("two torsions meet") << int(Part::Darboux) << 0 << QStringLiteral("abs(t)^3") << 0.5f;
 }
 
 void ViewerTest::arrowsDrawnToTheirScale()
 {
     QFETCH(int, part);
     QFETCH(int, curveType);
+    QFETCH(QString, z);
+    QFETCH(float, alpha);
     OPEN_WINDOW();
     JViewer* v = viewer;
-    v->curveType = curveType;
-    v->alpha = 0.3f;
+    if (z.isEmpty()) {
+        v->curveType = curveType;
+    } else {
+        const std::shared_ptr<const geometry::FormulaCurve> own = geometry::FormulaCurve::compile(
+            {QStringLiteral("t"), QStringLiteral("t^2"), z, QStringLiteral("-1"), QStringLiteral("1")},
+            v->controlPoints[0]->worldPosition(), v->controlPoints[1]->worldPosition(), nullptr);
+        QVERIFY(own);
+        v->showOwnCurve(own);
+    }
+    v->alpha = alpha;
     v->setTrihedronPartShown(Part(part), true);
     const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
     const JViewer::TrihedronAlongCurve& along = v->trihedronAlongCurve();
@@ -787,6 +804,11 @@ void ViewerTest::arrowsDrawnToTheirScale()
         if ((vertex.position - v->controlPoints[0]->worldPosition()).norm() > 0.02
             && (vertex.position - v->controlPoints[1]->worldPosition()).norm() > 0.02)
             reach = std::max(reach, (vertex.position - at.point).norm());
+    }
+    if (!z.isEmpty()) {
+        QVERIFY(at.defined);
+        QVERIFY2(reach == 0.0, qPrintable(QStringLiteral("an arrow reaching %1").arg(reach)));
+        return;
     }
     const double expected = Part(part) == Part::Darboux
                                 ? at.darboux.norm() * along.darbouxFactor
