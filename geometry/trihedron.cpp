@@ -284,6 +284,12 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
     return tri;
 }
 
+CurvatureAndTorsion curvatureAndTorsion(const Jet& jet)
+{
+    const Bending b = bendingOf(jet);
+    return {b.curvature, b.torsion};
+}
+
 OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h)
 {
     const Samples p = samplesAround(curve, u, h);

@@ -118,6 +118,18 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
 // a sample per step of h from the start.
 OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h);
 
+// The curvature and the torsion a jet gives, in any parameter, by the
+// rules the trihedron decides "zero to rounding" by (rounding.h): both 0
+// where r' x r'' is rounding or the jet is not finite, the torsion 0 where
+// the triple product is rounding. For a look along the whole curve, where
+// the local geometry's look at each point's neighbourhood would cost too
+// much.
+struct CurvatureAndTorsion {
+    double curvature = 0.0;
+    double torsion = 0.0;
+};
+CurvatureAndTorsion curvatureAndTorsion(const Jet& jet);
+
 // The three planes at a point, as squares centred on it: each the corner
 // points of a quad (counter-clockwise about its normal), with half side
 // halfSide, spanned by two of the base's vectors: osculating (T, N),

@@ -146,6 +146,8 @@ private Q_SLOTS:
     void planes();
     void curveScale_data();
     void curveScale();
+    void curvatureAndTorsionOfAJet_data();
+    void curvatureAndTorsionOfAJet();
 };
 
 void TrihedronTest::osculatingSphere_data()
@@ -552,6 +554,41 @@ void TrihedronTest::curveScale()
     QVERIFY(c);
     const double measured = geometry::curveScale(*c);
     QVERIFY2(std::abs(measured - scale) <= tolerance * scale, qPrintable(QString::number(measured, 'g', 12)));
+}
+
+void TrihedronTest::curvatureAndTorsionOfAJet_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<double>("u");
+    QTest::addColumn<double>("curvature");
+    QTest::addColumn<double>("torsion");
+    // Plane curves in tilted planes: their triple products are rounding,
+    // and the torsion is 0, not the rounding divided by |r' x r''|^2.
+    QTest::newRow("tilted circle") << "tilted circle" << 0.37 << 1.0 / 0.3 << 0.0;
+    QTest::newRow("tilted parabola at t = 0") << "tilted parabola" << 0.5 << std::sqrt(1.5) << 0.0;
+    // The twisted cubic at t = 1/2: kappa = 2 sqrt(9t^4 + 9t^2 + 1) / (1 + 4t^2 + 9t^4)^(3/2)
+    // and tau = 3 / (9t^4 + 9t^2 + 1).
+    QTest::newRow("twisted cubic") << "twisted cubic" << 0.5 << 2.0 * std::sqrt(9.0 / 16 + 9.0 / 4 + 1.0) /
+                                                                  std::pow(1.0 + 1.0 + 9.0 / 16, 1.5)
+                                   << 3.0 / (9.0 / 16 + 9.0 / 4 + 1.0);
+    QTest::newRow("line: neither") << "line" << 0.5 << 0.0 << 0.0;
+}
+
+void TrihedronTest::curvatureAndTorsionOfAJet()
+{
+    QFETCH(QString, curve);
+    QFETCH(double, u);
+    QFETCH(double, curvature);
+    QFETCH(double, torsion);
+    const CurvePtr c = curveNamed(curve);
+    QVERIFY(c);
+    const geometry::CurvatureAndTorsion bend = geometry::curvatureAndTorsion(c->jetAtCursor(u));
+    QVERIFY2(std::abs(bend.curvature - curvature) <= 1e-9 * std::max(1.0, curvature),
+             qPrintable(QString::number(bend.curvature, 'g', 17)));
+    if (torsion == 0.0)
+        QCOMPARE(bend.torsion, 0.0);
+    else
+        QVERIFY2(std::abs(bend.torsion - torsion) <= 1e-9 * torsion, qPrintable(QString::number(bend.torsion, 'g', 17)));
 }
 
 QTEST_APPLESS_MAIN(TrihedronTest)

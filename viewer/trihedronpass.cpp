@@ -98,20 +98,17 @@ const JViewer::TrihedronAlongCurve& JViewer::trihedronAlongCurve()
     // A centre further from its point than the curve is wide is one running
     // off towards infinity: the polyline breaks there.
     built.centres = geometry::centresCurves(*curve, kCentresSamples, built.scale);
-    // The longest r', r'' and omega along the curve, in its own parameter.
+    // The longest r', r'' and omega along the curve, in the parameter it
+    // runs in: t, or s where the current curve is the arc length's.
     double velocity = 0.0;
     double acceleration = 0.0;
     double darboux = 0.0;
     for (int i = 0; i <= kScaleSamples; ++i) {
         const geometry::Jet jet = curve->jet(curve->parameter().at(double(i) / kScaleSamples));
-        const double speed = jet.d1.norm();
-        const Vec cross = jet.d1 ^ jet.d2;
-        const double c = cross.norm();
-        const double kappa = c / (speed * speed * speed);
-        const double tau = (cross * jet.d3) / (c * c);
-        const double omega = std::sqrt(kappa * kappa + tau * tau);
-        if (std::isfinite(speed))
-            velocity = std::max(velocity, speed);
+        const geometry::CurvatureAndTorsion bend = geometry::curvatureAndTorsion(jet);
+        const double omega = std::hypot(bend.curvature, bend.torsion);
+        if (std::isfinite(jet.d1.norm()))
+            velocity = std::max(velocity, jet.d1.norm());
         if (std::isfinite(jet.d2.norm()))
             acceleration = std::max(acceleration, jet.d2.norm());
         if (std::isfinite(omega))
