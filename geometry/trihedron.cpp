@@ -290,12 +290,6 @@ CurvatureAndTorsion curvatureAndTorsion(const Jet& jet)
     return {b.curvature, b.torsion};
 }
 
-OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h)
-{
-    const Samples p = samplesAround(curve, u, h);
-    return sphereFromSamples(p, frenetBase(p[2], p[1], p[0], p[-1], p[-2]));
-}
-
 TrihedronPlanes trihedronPlanes(const Vec& point, const Vec& tangent, const Vec& normal, const Vec& binormal,
                                 double halfSide)
 {

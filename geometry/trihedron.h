@@ -112,11 +112,6 @@ struct EstimatedTrihedron {
     OsculatingSphere sphere; // Plane where the four samples lie in a plane to rounding
 };
 EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& local, double h);
-// The estimated osculating sphere alone, from the samples around u (the
-// base at u - 2h ... u + 2h, for a Plane's centre, and the four): what a
-// repaint needs, without the estimate's arc length, whose polyline costs
-// a sample per step of h from the start.
-OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h);
 
 // The curvature and the torsion a jet gives, in any parameter, by the
 // rules the trihedron decides "zero to rounding" by (rounding.h): both 0

@@ -242,9 +242,6 @@ void TrihedronTest::osculatingSphere()
     qInfo("estimate off by %.1e (centre) and %.1e (radius)", off, std::abs(estimate.radius - radius) / radius);
     QCOMPARE_VEC(estimate.centre, centre, 1e-4 * radius);
     QVERIFY2(std::abs(estimate.radius - radius) <= 1e-4 * radius, qPrintable(QString::number(estimate.radius, 'g', 9)));
-    // What a repaint asks for alone is the same sphere.
-    const geometry::OsculatingSphere alone = geometry::sphereThroughSamples(*c, cursor.local.u, kH);
-    QCOMPARE_VEC(alone.centre, estimate.centre, 1e-12 * radius);
 }
 
 void TrihedronTest::sphereShapes_data()

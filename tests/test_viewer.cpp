@@ -81,6 +81,7 @@ private Q_SLOTS:
     void curvesOfCentresAreTheMathsPolylines_data();
     void curvesOfCentresAreTheMathsPolylines();
     void alongTheCurveBuiltOncePerCurve();
+    void cursorTrihedronWorkedOutOncePerCursor();
     void arrowsDrawnToTheirScale_data();
     void arrowsDrawnToTheirScale();
 };
@@ -760,6 +761,32 @@ void ViewerTest::alongTheCurveBuiltOncePerCurve()
     const double drawn = longest * along.velocityFactor;
     QVERIFY2(drawn <= 0.25 * along.scale && drawn > 0.025 * along.scale, qPrintable(QString::number(drawn)));
     QCOMPARE(std::log10(along.velocityFactor), std::round(std::log10(along.velocityFactor)));
+}
+
+void ViewerTest::cursorTrihedronWorkedOutOncePerCursor()
+{
+    // Every object drawn and every row read at the cursor: the pass and
+    // the readout share one trihedron, worked out when the cursor or the
+    // curve changes, not in each frame.
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    v->curveType = 4;
+    showEveryTrihedronPart(v);
+    v->setReadoutShown(true);
+    v->setReadoutRows(geometry::ReadoutRows::all());
+    (void)v->grabFramebuffer();
+    const int worked = v->cursorTrihedronCount();
+    for (int i = 0; i < 3; ++i)
+        (void)v->grabFramebuffer();
+    (void)v->readoutValuesText();
+    QCOMPARE(v->cursorTrihedronCount(), worked);
+    v->S_SetAlpha(300);
+    (void)v->grabFramebuffer();
+    (void)v->grabFramebuffer();
+    QCOMPARE(v->cursorTrihedronCount(), worked + 1);
+    v->controlPoints[1]->pointFrame.setPosition(Vec(0.05, 0.3, 0.0));
+    (void)v->grabFramebuffer();
+    QCOMPARE(v->cursorTrihedronCount(), worked + 2);
 }
 
 void ViewerTest::arrowsDrawnToTheirScale_data()

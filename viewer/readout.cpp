@@ -2,7 +2,6 @@
 // torsion at the cursor, estimate beside exact value.
 #include "viewer/jviewer.h"
 
-#include "geometry/constants.h"
 #include "geometry/readout.h"
 
 #include <QApplication>
@@ -33,12 +32,13 @@ void JViewer::setReadoutRows(geometry::ReadoutRows rows)
     update();
 }
 
-geometry::TrihedronAt JViewer::readoutTrihedron()
+const geometry::TrihedronAt& JViewer::readoutTrihedron()
 {
-    // Worked out only where a row asks for it.
+    // Worked out only where a row asks for it, and then shared with the pass.
+    static const geometry::TrihedronAt none;
     if (readoutRowChoice.mask == 0)
-        return {};
-    return geometry::trihedronAt(*currentCurve(), cursorGeometry(), double(geometry::kStep));
+        return none;
+    return cursorTrihedronAt();
 }
 
 QStringList JViewer::readoutText()

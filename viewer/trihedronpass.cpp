@@ -5,6 +5,7 @@
 #include "viewer/jviewer.h"
 
 #include "geometry/constants.h"
+#include "geometry/readout.h"
 #include "geometry/vecmath.h"
 #include "points/glutshapes.h"
 
@@ -75,15 +76,17 @@ void JViewer::setTrihedronPartShown(TrihedronPart part, bool on)
     update();
 }
 
-const geometry::EstimatedTrihedron& JViewer::cursorTrihedron()
+const geometry::TrihedronAt& JViewer::cursorTrihedronAt()
 {
+    // Keyed like cursorGeometry(), which it is worked out from.
     const std::shared_ptr<const geometry::Curve> curve = currentCurve();
     if (cursorTrihedronVersion != curveVersion || cursorTrihedronAlpha != alpha) {
-        cursorTrihedronEstimate = geometry::estimatedTrihedron(*curve, cursorGeometry(), double(geometry::kStep));
+        cursorTrihedronValues = geometry::trihedronAt(*curve, cursorGeometry(), double(geometry::kStep));
         cursorTrihedronVersion = curveVersion;
         cursorTrihedronAlpha = alpha;
+        ++cursorTrihedrons;
     }
-    return cursorTrihedronEstimate;
+    return cursorTrihedronValues;
 }
 
 const JViewer::TrihedronAlongCurve& JViewer::trihedronAlongCurve()
