@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/constants.h"
 #include "geometry/curve.h"
 #include "geometry/localgeometry.h"
 
@@ -160,9 +161,28 @@ struct CentresCurves {
 };
 CentresCurves centresCurves(const Curve& curve, int n, double farAway);
 
-// A size for the objects drawn at the cursor: the diagonal of the box
-// around the curve's points at u = 0, 1/n, ..., 1 (the finite ones); 1 for
-// a curve with no finite point or a single one.
-double curveScale(const Curve& curve, int n = 256);
+// The steps of kStep the cursor's range takes: the curve's polyline is
+// drawn through kPolylineSteps + 1 points.
+constexpr int kPolylineSteps = int(1.0 / double(kStep) + 0.5);
+
+// The curve's finite points at u = 0, 1/n, ..., 1: with n = kPolylineSteps
+// the vertices of its polyline.
+std::vector<Vec> curvePoints(const Curve& curve, int n = kPolylineSteps);
+
+// The box around points, and around the curve's points at u = 0, 1/n,
+// ..., 1 (the finite ones): empty where there is none.
+struct CurveBox {
+    bool empty = true;
+    Vec low;
+    Vec high;
+    Vec centre() const { return (low + high) / 2.0; }
+    double diagonal() const { return (high - low).norm(); }
+};
+CurveBox boxAround(const std::vector<Vec>& points);
+CurveBox curveBox(const Curve& curve, int n = kPolylineSteps);
+
+// A size for the objects drawn at the cursor: the diagonal of curveBox;
+// 1 for a curve with no finite point or a single one.
+double curveScale(const Curve& curve, int n = kPolylineSteps);
 
 } // namespace geometry

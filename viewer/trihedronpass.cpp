@@ -36,7 +36,7 @@ constexpr float kSphereOpacity = 0.45f;
 constexpr double kLongestArrow = 0.25;
 // Samples along the curve for its curves of centres, as many as the
 // curve's own polyline has, and for the arrows' scales.
-constexpr int kCentresSamples = 1000;
+constexpr int kCentresSamples = geometry::kPolylineSteps;
 constexpr int kScaleSamples = 256;
 
 void colour(const float rgb[3], float a = 1.0f)
