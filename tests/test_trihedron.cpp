@@ -140,6 +140,8 @@ private Q_SLOTS:
     void centresCurvesBreak();
     void darbouxOfAHelixIsConstant_data();
     void darbouxOfAHelixIsConstant();
+    void arcLengthOfAHelix_data();
+    void arcLengthOfAHelix();
     void velocityAccelerationAndArcLength_data();
     void velocityAccelerationAndArcLength();
     void planes_data();
@@ -441,6 +443,32 @@ void TrihedronTest::darbouxOfAHelixIsConstant()
     }
 }
 
+void TrihedronTest::arcLengthOfAHelix_data()
+{
+    helixRows();
+}
+
+void TrihedronTest::arcLengthOfAHelix()
+{
+    // At the angle phi = 2 pi n u the helix has run s = phi sqrt(r^2 + c^2)
+    // from its start; the polyline inscribed in it less, each chord short of
+    // its arc by at most theta^2 / 24 of it, theta the angle of one step.
+    QFETCH(double, r);
+    QFETCH(double, n);
+    const geometry::Helix helix(kA, kB, r, n);
+    const HelixForm form{r, n};
+    const double theta = geometry::kTwoPi * n * kH;
+    const double shortBy = theta * theta / 24.0;
+    for (double u : {0.0, 0.013, 0.25, 0.61, 1.0}) {
+        const double s = geometry::kTwoPi * n * u * std::sqrt(r * r + form.c() * form.c());
+        const Cursor cursor = at(helix, u);
+        QVERIFY2(std::abs(cursor.exact.arcLength - s) <= 1e-10 * std::max(s, 1e-3),
+                 qPrintable(QStringLiteral("%1 against %2").arg(cursor.exact.arcLength, 0, 'g', 17).arg(s, 0, 'g', 17)));
+        QVERIFY2(cursor.estimate.arcLength <= s && cursor.estimate.arcLength >= (1.0 - shortBy) * s,
+                 qPrintable(QString::number(cursor.estimate.arcLength, 'g', 17)));
+    }
+}
+
 void TrihedronTest::velocityAccelerationAndArcLength_data()
 {
     QTest::addColumn<QString>("x");
@@ -470,10 +498,10 @@ void TrihedronTest::velocityAccelerationAndArcLength()
     QVERIFY(std::abs(cursor.exact.speed - velocity.norm()) < 1e-12);
     QCOMPARE_VEC(cursor.estimate.velocity, velocity, 1e-6 * velocity.norm());
     QCOMPARE_VEC(cursor.estimate.acceleration, acceleration, 1e-5 * acceleration.norm());
-    // The arc length from the start, and the polyline's, which is inscribed
-    // in the curve and so a little shorter.
+    // The polyline's arc length, inscribed in the curve and so a little
+    // shorter than the curve's (its exact value against a closed form: see
+    // arcLengthOfAHelix).
     const double s = c->arcLength().at(t);
-    QCOMPARE(cursor.exact.arcLength, s);
     QVERIFY2(cursor.estimate.arcLength < s && cursor.estimate.arcLength > (1.0 - 1e-4) * s,
              qPrintable(QString::number(cursor.estimate.arcLength / s - 1.0)));
     // The Darboux vector's length is the speed at which the base turns.
