@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace geometry {
 
@@ -321,7 +320,9 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
     tri.normal = base.normal;
     tri.binormal = base.binormal;
     tri.curvature = base.curvature;
-    tri.torsionDefined = local.torsion.defined;
+    // Where the two sides of a limit point disagree on the torsion, the
+    // samples' estimate of it (their mean, 0) is no value either.
+    tri.torsionDefined = local.torsion.defined && local.exact.torsionKnown;
     if (tri.torsionDefined) {
         tri.torsion = local.torsion.torsion;
         tri.darboux = tri.torsion * tri.tangent + tri.curvature * tri.binormal;
@@ -330,10 +331,10 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
     return tri;
 }
 
-OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h)
+CurvatureAndTorsion curvatureAndTorsion(const Jet& jet)
 {
-    const Samples p = samplesAround(curve, u, h);
-    return sphereFromSamples(p, frenetBase(p[2], p[1], p[0], p[-1], p[-2]));
+    const Bending b = bendingOf(jet);
+    return {b.curvature, b.torsion};
 }
 
 TrihedronPlanes trihedronPlanes(const Vec& point, const Vec& tangent, const Vec& normal, const Vec& binormal,
@@ -394,22 +395,44 @@ CentresCurves centresCurves(const Curve& curve, int n, double farAway)
     return centres;
 }
 
+std::vector<Vec> curvePoints(const Curve& curve, int n)
+{
+    n = std::max(n, 1);
+    std::vector<Vec> points;
+    points.reserve(std::size_t(n) + 1);
+    for (int k = 0; k <= n; ++k) {
+        const Vec p = curve.pointAtCursor(double(k) / n);
+        if (isFinite(p))
+            points.push_back(p);
+    }
+    return points;
+}
+
+CurveBox boxAround(const std::vector<Vec>& points)
+{
+    CurveBox box;
+    if (points.empty())
+        return box;
+    box.empty = false;
+    box.low = box.high = points.front();
+    for (const Vec& p : points) {
+        box.low = Vec(std::min(box.low.x, p.x), std::min(box.low.y, p.y), std::min(box.low.z, p.z));
+        box.high = Vec(std::max(box.high.x, p.x), std::max(box.high.y, p.y), std::max(box.high.z, p.z));
+    }
+    return box;
+}
+
+CurveBox curveBox(const Curve& curve, int n)
+{
+    return boxAround(curvePoints(curve, n));
+}
+
 double curveScale(const Curve& curve, int n)
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    Vec low(inf, inf, inf), high(-inf, -inf, -inf);
-    bool any = false;
-    for (int k = 0; k <= std::max(n, 1); ++k) {
-        const Vec p = curve.pointAtCursor(double(k) / std::max(n, 1));
-        if (!isFinite(p))
-            continue;
-        any = true;
-        low = Vec(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-        high = Vec(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
-    }
-    if (!any)
+    const CurveBox box = curveBox(curve, n);
+    if (box.empty)
         return 1.0;
-    const double diagonal = (high - low).norm();
+    const double diagonal = box.diagonal();
     return diagonal > 0.0 && std::isfinite(diagonal) ? diagonal : 1.0;
 }
 

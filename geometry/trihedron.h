@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/constants.h"
 #include "geometry/curve.h"
 #include "geometry/localgeometry.h"
 
@@ -111,16 +112,23 @@ struct EstimatedTrihedron {
     Vec binormal;
     double curvature = 0.0;
     double torsion = 0.0;
-    bool torsionDefined = false;
-    Vec darboux; // null where the torsion estimate is undefined
+    bool torsionDefined = false; // the torsion estimate exists and the exact torsion has a value
+    Vec darboux; // null where the torsion is not defined
     OsculatingSphere sphere; // Plane where the four samples lie in a plane to rounding
 };
 EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& local, double h);
-// The estimated osculating sphere alone, from the samples around u (the
-// base at u - 2h ... u + 2h, for a Plane's centre, and the four): what a
-// repaint needs, without the estimate's arc length, whose polyline costs
-// a sample per step of h from the start.
-OsculatingSphere sphereThroughSamples(const Curve& curve, double u, double h);
+
+// The curvature and the torsion a jet gives, in any parameter, by the
+// rules the trihedron decides "zero to rounding" by (rounding.h): both 0
+// where r' x r'' is rounding or the jet is not finite, the torsion 0 where
+// the triple product is rounding. For a look along the whole curve, where
+// the local geometry's look at each point's neighbourhood would cost too
+// much.
+struct CurvatureAndTorsion {
+    double curvature = 0.0;
+    double torsion = 0.0;
+};
+CurvatureAndTorsion curvatureAndTorsion(const Jet& jet);
 
 // The three planes at a point, as squares centred on it: each the corner
 // points of a quad (counter-clockwise about its normal), with half side
@@ -157,9 +165,28 @@ struct CentresCurves {
 };
 CentresCurves centresCurves(const Curve& curve, int n, double farAway);
 
-// A size for the objects drawn at the cursor: the diagonal of the box
-// around the curve's points at u = 0, 1/n, ..., 1 (the finite ones); 1 for
-// a curve with no finite point or a single one.
-double curveScale(const Curve& curve, int n = 256);
+// The steps of kStep the cursor's range takes: the curve's polyline is
+// drawn through kPolylineSteps + 1 points.
+constexpr int kPolylineSteps = int(1.0 / double(kStep) + 0.5);
+
+// The curve's finite points at u = 0, 1/n, ..., 1: with n = kPolylineSteps
+// the vertices of its polyline.
+std::vector<Vec> curvePoints(const Curve& curve, int n = kPolylineSteps);
+
+// The box around points, and around the curve's points at u = 0, 1/n,
+// ..., 1 (the finite ones): empty where there is none.
+struct CurveBox {
+    bool empty = true;
+    Vec low;
+    Vec high;
+    Vec centre() const { return (low + high) / 2.0; }
+    double diagonal() const { return (high - low).norm(); }
+};
+CurveBox boxAround(const std::vector<Vec>& points);
+CurveBox curveBox(const Curve& curve, int n = kPolylineSteps);
+
+// A size for the objects drawn at the cursor: the diagonal of curveBox;
+// 1 for a curve with no finite point or a single one.
+double curveScale(const Curve& curve, int n = kPolylineSteps);
 
 } // namespace geometry

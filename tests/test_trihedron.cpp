@@ -144,12 +144,16 @@ private Q_SLOTS:
     void centresCurvesBreak();
     void darbouxOfAHelixIsConstant_data();
     void darbouxOfAHelixIsConstant();
+    void arcLengthOfAHelix_data();
+    void arcLengthOfAHelix();
     void velocityAccelerationAndArcLength_data();
     void velocityAccelerationAndArcLength();
     void planes_data();
     void planes();
     void curveScale_data();
     void curveScale();
+    void curvatureAndTorsionOfAJet_data();
+    void curvatureAndTorsionOfAJet();
 };
 
 void TrihedronTest::osculatingSphere_data()
@@ -256,9 +260,6 @@ void TrihedronTest::osculatingSphere()
     qInfo("estimate off by %.1e (centre) and %.1e (radius)", off, std::abs(estimate.radius - radius) / radius);
     QCOMPARE_VEC(estimate.centre, centre, 1e-4 * radius);
     QVERIFY2(std::abs(estimate.radius - radius) <= 1e-4 * radius, qPrintable(QString::number(estimate.radius, 'g', 9)));
-    // What a repaint asks for alone is the same sphere.
-    const geometry::OsculatingSphere alone = geometry::sphereThroughSamples(*c, cursor.local.u, kH);
-    QCOMPARE_VEC(alone.centre, estimate.centre, 1e-12 * radius);
 }
 
 void TrihedronTest::sphereShapes_data()
@@ -468,6 +469,32 @@ void TrihedronTest::darbouxOfAHelixIsConstant()
     }
 }
 
+void TrihedronTest::arcLengthOfAHelix_data()
+{
+    helixRows();
+}
+
+void TrihedronTest::arcLengthOfAHelix()
+{
+    // At the angle phi = 2 pi n u the helix has run s = phi sqrt(r^2 + c^2)
+    // from its start; the polyline inscribed in it less, each chord short of
+    // its arc by at most theta^2 / 24 of it, theta the angle of one step.
+    QFETCH(double, r);
+    QFETCH(double, n);
+    const geometry::Helix helix(kA, kB, r, n);
+    const HelixForm form{r, n};
+    const double theta = geometry::kTwoPi * n * kH;
+    const double shortBy = theta * theta / 24.0;
+    for (double u : {0.0, 0.013, 0.25, 0.61, 1.0}) {
+        const double s = geometry::kTwoPi * n * u * std::sqrt(r * r + form.c() * form.c());
+        const Cursor cursor = at(helix, u);
+        QVERIFY2(std::abs(cursor.exact.arcLength - s) <= 1e-10 * std::max(s, 1e-3),
+                 qPrintable(QStringLiteral("%1 against %2").arg(cursor.exact.arcLength, 0, 'g', 17).arg(s, 0, 'g', 17)));
+        QVERIFY2(cursor.estimate.arcLength <= s && cursor.estimate.arcLength >= (1.0 - shortBy) * s,
+                 qPrintable(QString::number(cursor.estimate.arcLength, 'g', 17)));
+    }
+}
+
 void TrihedronTest::velocityAccelerationAndArcLength_data()
 {
     QTest::addColumn<QString>("x");
@@ -497,10 +524,10 @@ void TrihedronTest::velocityAccelerationAndArcLength()
     QVERIFY(std::abs(cursor.exact.speed - velocity.norm()) < 1e-12);
     QCOMPARE_VEC(cursor.estimate.velocity, velocity, 1e-6 * velocity.norm());
     QCOMPARE_VEC(cursor.estimate.acceleration, acceleration, 1e-5 * acceleration.norm());
-    // The arc length from the start, and the polyline's, which is inscribed
-    // in the curve and so a little shorter.
+    // The polyline's arc length, inscribed in the curve and so a little
+    // shorter than the curve's (its exact value against a closed form: see
+    // arcLengthOfAHelix).
     const double s = c->arcLength().at(t);
-    QCOMPARE(cursor.exact.arcLength, s);
     QVERIFY2(cursor.estimate.arcLength < s && cursor.estimate.arcLength > (1.0 - 1e-4) * s,
              qPrintable(QString::number(cursor.estimate.arcLength / s - 1.0)));
     // The Darboux vector's length is the speed at which the base turns.
@@ -578,6 +605,41 @@ void TrihedronTest::curveScale()
     QVERIFY(c);
     const double measured = geometry::curveScale(*c);
     QVERIFY2(std::abs(measured - scale) <= tolerance * scale, qPrintable(QString::number(measured, 'g', 12)));
+}
+
+void TrihedronTest::curvatureAndTorsionOfAJet_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<double>("u");
+    QTest::addColumn<double>("curvature");
+    QTest::addColumn<double>("torsion");
+    // Plane curves in tilted planes: their triple products are rounding,
+    // and the torsion is 0, not the rounding divided by |r' x r''|^2.
+    QTest::newRow("tilted circle") << "tilted circle" << 0.37 << 1.0 / 0.3 << 0.0;
+    QTest::newRow("tilted parabola at t = 0") << "tilted parabola" << 0.5 << std::sqrt(1.5) << 0.0;
+    // The twisted cubic at t = 1/2: kappa = 2 sqrt(9t^4 + 9t^2 + 1) / (1 + 4t^2 + 9t^4)^(3/2)
+    // and tau = 3 / (9t^4 + 9t^2 + 1).
+    QTest::newRow("twisted cubic") << "twisted cubic" << 0.5 << 2.0 * std::sqrt(9.0 / 16 + 9.0 / 4 + 1.0) /
+                                                                  std::pow(1.0 + 1.0 + 9.0 / 16, 1.5)
+                                   << 3.0 / (9.0 / 16 + 9.0 / 4 + 1.0);
+    QTest::newRow("line: neither") << "line" << 0.5 << 0.0 << 0.0;
+}
+
+void TrihedronTest::curvatureAndTorsionOfAJet()
+{
+    QFETCH(QString, curve);
+    QFETCH(double, u);
+    QFETCH(double, curvature);
+    QFETCH(double, torsion);
+    const CurvePtr c = curveNamed(curve);
+    QVERIFY(c);
+    const geometry::CurvatureAndTorsion bend = geometry::curvatureAndTorsion(c->jetAtCursor(u));
+    QVERIFY2(std::abs(bend.curvature - curvature) <= 1e-9 * std::max(1.0, curvature),
+             qPrintable(QString::number(bend.curvature, 'g', 17)));
+    if (torsion == 0.0)
+        QCOMPARE(bend.torsion, 0.0);
+    else
+        QVERIFY2(std::abs(bend.torsion - torsion) <= 1e-9 * torsion, qPrintable(QString::number(bend.torsion, 'g', 17)));
 }
 
 QTEST_APPLESS_MAIN(TrihedronTest)

@@ -2,6 +2,7 @@
 // its drawing emits: the control points, the curve polyline with its
 // colour ramp, the cursor cube, the moving trihedron's objects, and the
 // state the pass leaves.
+#include "geometry/formulacurve.h"
 #include "geometry/vecmath.h"
 #include "points/selectablething.h"
 #include "support/glprobe.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void curvesOfCentresAreTheMathsPolylines_data();
     void curvesOfCentresAreTheMathsPolylines();
     void alongTheCurveBuiltOncePerCurve();
+    void cursorTrihedronWorkedOutOncePerCursor();
     void arrowsDrawnToTheirScale_data();
     void arrowsDrawnToTheirScale();
 };
@@ -761,23 +763,65 @@ void ViewerTest::alongTheCurveBuiltOncePerCurve()
     QCOMPARE(std::log10(along.velocityFactor), std::round(std::log10(along.velocityFactor)));
 }
 
+void ViewerTest::cursorTrihedronWorkedOutOncePerCursor()
+{
+    // Every object drawn and every row read at the cursor: the pass and
+    // the readout share one trihedron, worked out when the cursor or the
+    // curve changes, not in each frame.
+    OPEN_WINDOW();
+    JViewer* v = viewer;
+    v->curveType = 4;
+    showEveryTrihedronPart(v);
+    v->setReadoutShown(true);
+    v->setReadoutRows(geometry::ReadoutRows::all());
+    (void)v->grabFramebuffer();
+    const int worked = v->cursorTrihedronCount();
+    for (int i = 0; i < 3; ++i)
+        (void)v->grabFramebuffer();
+    (void)v->readoutValuesText();
+    QCOMPARE(v->cursorTrihedronCount(), worked);
+    v->S_SetAlpha(300);
+    (void)v->grabFramebuffer();
+    (void)v->grabFramebuffer();
+    QCOMPARE(v->cursorTrihedronCount(), worked + 1);
+    v->controlPoints[1]->pointFrame.setPosition(Vec(0.05, 0.3, 0.0));
+    (void)v->grabFramebuffer();
+    QCOMPARE(v->cursorTrihedronCount(), worked + 2);
+}
+
 void ViewerTest::arrowsDrawnToTheirScale_data()
 {
     QTest::addColumn<int>("part");
     QTest::addColumn<int>("curveType");
-    QTest::newRow("Darboux vector, helix") << int(Part::Darboux) << 4;
-    QTest::newRow("velocity and acceleration, helix") << int(Part::Motion) << 4;
-    QTest::newRow("velocity and acceleration, spiral") << int(Part::Motion) << 3;
+    QTest::addColumn<QString>("z"); // an own curve (t, t^2, z) over [-1, 1] instead, where given
+    QTest::addColumn<float>("alpha");
+    QTest::newRow("Darboux vector, helix") << int(Part::Darboux) << 4 << QString() << 0.3f;
+    QTest::newRow("velocity and acceleration, helix") << int(Part::Motion) << 4 << QString() << 0.3f;
+    QTest::newRow("velocity and acceleration, spiral") << int(Part::Motion) << 3 << QString() << 0.3f;
+    // At t = 0 the torsions of the two sides, -3 and 3, meet: the torsion
+    // has no value there, and no axis is drawn, though the samples' torsion
+    // averages to 0 and kappa B alone would make an arrow.
+    QTest::newRow("two torsions meet") << int(Part::Darboux) << 0 << QStringLiteral("abs(t)^3") << 0.5f;
 }
 
 void ViewerTest::arrowsDrawnToTheirScale()
 {
     QFETCH(int, part);
     QFETCH(int, curveType);
+    QFETCH(QString, z);
+    QFETCH(float, alpha);
     OPEN_WINDOW();
     JViewer* v = viewer;
-    v->curveType = curveType;
-    v->alpha = 0.3f;
+    if (z.isEmpty()) {
+        v->curveType = curveType;
+    } else {
+        const std::shared_ptr<const geometry::FormulaCurve> own = geometry::FormulaCurve::compile(
+            {QStringLiteral("t"), QStringLiteral("t^2"), z, QStringLiteral("-1"), QStringLiteral("1")},
+            v->controlPoints[0]->worldPosition(), v->controlPoints[1]->worldPosition(), nullptr);
+        QVERIFY(own);
+        v->showOwnCurve(own);
+    }
+    v->alpha = alpha;
     v->setTrihedronPartShown(Part(part), true);
     const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
     const JViewer::TrihedronAlongCurve& along = v->trihedronAlongCurve();
@@ -787,6 +831,11 @@ void ViewerTest::arrowsDrawnToTheirScale()
         if ((vertex.position - v->controlPoints[0]->worldPosition()).norm() > 0.02
             && (vertex.position - v->controlPoints[1]->worldPosition()).norm() > 0.02)
             reach = std::max(reach, (vertex.position - at.point).norm());
+    }
+    if (!z.isEmpty()) {
+        QVERIFY(at.defined);
+        QVERIFY2(reach == 0.0, qPrintable(QStringLiteral("an arrow reaching %1").arg(reach)));
+        return;
     }
     const double expected = Part(part) == Part::Darboux
                                 ? at.darboux.norm() * along.darbouxFactor

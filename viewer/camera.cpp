@@ -2,6 +2,7 @@
 // riding along it.
 #include "viewer/jviewer.h"
 
+#include "geometry/trihedron.h"
 #include "geometry/vecmath.h"
 #include "viewer/planarconstraint.h"
 
@@ -20,37 +21,6 @@ using qglviewer::Quaternion;
 using qglviewer::Vec;
 
 namespace {
-
-// The finite vertices of the curve's polyline, as the pass draws it.
-std::vector<Vec> polyline(const geometry::Curve& curve)
-{
-    std::vector<Vec> points;
-    points.reserve(1001);
-    for (int i = 0; i <= 1000; ++i) {
-        const Vec p = curve.pointAtCursor(i / 1000.0);
-        if (geometry::isFinite(p))
-            points.push_back(p);
-    }
-    return points;
-}
-
-struct Box {
-    Vec low, high;
-    Vec centre() const { return (low + high) / 2.0; }
-    double halfDiagonal() const { return (high - low).norm() / 2.0; }
-};
-
-Box boxOf(const std::vector<Vec>& points)
-{
-    Box box{points.front(), points.front()};
-    for (const Vec& p : points) {
-        for (int k = 0; k < 3; ++k) {
-            box.low[k] = std::min(box.low[k], p[k]);
-            box.high[k] = std::max(box.high[k], p[k]);
-        }
-    }
-    return box;
-}
 
 bool samePlacement(const JViewer::Placement& a, const JViewer::Placement& b)
 {
@@ -71,16 +41,17 @@ constexpr double kLeastSceneRadius = 0.1;
 void JViewer::fitCurve()
 {
     setRiding(false);
-    const std::vector<Vec> points = polyline(*currentCurve());
-    if (points.empty())
+    // The vertices of the curve's polyline, as the pass draws it.
+    const std::vector<Vec> points = geometry::curvePoints(*currentCurve());
+    const geometry::CurveBox box = geometry::boxAround(points);
+    if (box.empty)
         return;
-    const Box box = boxOf(points);
     Camera* cam = camera();
     // The scene's sphere (the clipping planes, the axes' and the grid's
     // size) grows to hold the curve, and is otherwise kept.
-    if ((box.centre() - cam->sceneCenter()).norm() + box.halfDiagonal() > cam->sceneRadius()) {
+    if ((box.centre() - cam->sceneCenter()).norm() + box.diagonal() / 2.0 > cam->sceneRadius()) {
         cam->setSceneCenter(box.centre());
-        cam->setSceneRadius(std::max(box.halfDiagonal(), kLeastSceneRadius));
+        cam->setSceneRadius(std::max(box.diagonal() / 2.0, kLeastSceneRadius));
     }
     const Vec right = cam->rightVector();
     const Vec up = cam->upVector();
@@ -214,8 +185,8 @@ void JViewer::setRiding(bool on)
         return;
     Camera* cam = camera();
     if (on) {
-        const std::vector<Vec> points = polyline(*currentCurve());
-        if (points.empty())
+        const geometry::CurveBox box = geometry::curveBox(*currentCurve());
+        if (box.empty)
             return;
         ride.before = Placement::of(*cam);
         ride.constraintBefore = cam->frame()->constraint();
@@ -231,7 +202,7 @@ void JViewer::setRiding(bool on)
         ride.keptUp = false;
         // Close enough to see the trihedron fill the view, far enough to
         // see the curve come.
-        ride.distance = std::max(0.15 * boxOf(points).halfDiagonal(), 0.01);
+        ride.distance = std::max(0.15 * box.diagonal() / 2.0, 0.01);
         ride.on = true;
         Q_EMIT ridingChanged(true);
         Q_EMIT DisplayQstring(QStringLiteral("Ride the Curve ON"));

@@ -268,9 +268,13 @@ public:
     bool trihedronPartShown(TrihedronPart part) const { return trihedronShown[std::size_t(part)]; }
     // Shows or hides part; displayChanged() once when that changed anything.
     void setTrihedronPartShown(TrihedronPart part, bool on);
-    // The cursor's estimated trihedron, worked out once for each change of
-    // the curve or the cursor.
-    const geometry::EstimatedTrihedron& cursorTrihedron();
+    // The trihedron at the cursor, exactly and estimated, worked out once
+    // for each change of the curve or the cursor: the pass draws its
+    // estimate, the readout's added rows read the whole.
+    const geometry::TrihedronAt& cursorTrihedronAt();
+    const geometry::EstimatedTrihedron& cursorTrihedron() { return cursorTrihedronAt().estimate; }
+    // How many times cursorTrihedronAt() has been worked out.
+    int cursorTrihedronCount() const { return cursorTrihedrons; }
     // Along the current curve, built when it changes: the curves of
     // centres, the size of what is drawn at the cursor, and the powers of
     // ten the arrows drawn to scale are multiplied by.
@@ -458,7 +462,7 @@ private:
     geometry::ReadoutRows readoutRowChoice;
     QRect cardRect;
     // What the added rows read at the cursor; nothing while none is shown.
-    geometry::TrihedronAt readoutTrihedron();
+    const geometry::TrihedronAt& readoutTrihedron();
     QVector<double> cardKey; // the rows, the curve, the cursor, the pixel ratio, the font scale, the size
     QSize cardSize;
     unsigned readoutTexture = 0;
@@ -496,9 +500,10 @@ private:
     void followCursor();
     // The Trihedron menu's switches, and what they draw from.
     std::array<bool, kTrihedronParts> trihedronShown{};
-    geometry::EstimatedTrihedron cursorTrihedronEstimate;
+    geometry::TrihedronAt cursorTrihedronValues;
     int cursorTrihedronVersion = -1;
     float cursorTrihedronAlpha = 0.0f;
+    int cursorTrihedrons = 0;
     TrihedronAlongCurve alongCurve;
     int alongCurveVersion = -1;
     int trihedronBuilds = 0;

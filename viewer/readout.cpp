@@ -2,7 +2,6 @@
 // torsion at the cursor, estimate beside exact value.
 #include "viewer/jviewer.h"
 
-#include "geometry/constants.h"
 #include "geometry/readout.h"
 
 #include <QApplication>
@@ -33,12 +32,13 @@ void JViewer::setReadoutRows(geometry::ReadoutRows rows)
     update();
 }
 
-geometry::TrihedronAt JViewer::readoutTrihedron()
+const geometry::TrihedronAt& JViewer::readoutTrihedron()
 {
-    // Worked out only where a row asks for it.
+    // Worked out only where a row asks for it, and then shared with the pass.
+    static const geometry::TrihedronAt none;
     if (readoutRowChoice.mask == 0)
-        return {};
-    return geometry::trihedronAt(*currentCurve(), cursorGeometry(), double(geometry::kStep));
+        return none;
+    return cursorTrihedronAt();
 }
 
 QStringList JViewer::readoutText()
@@ -230,6 +230,69 @@ void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
     paintLabels(painter, area, scale);
 }
 
+namespace {
+
+// A card's texture of size pixels drawn with its bottom left corner at
+// left, bottom, in the pixels of a framebuffer of the given size; blended
+// where the card has transparent parts.
+void drawCard(unsigned texture, const QSize& size, double left, double bottom, double framebufferWidth,
+              double framebufferHeight, bool blended)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, framebufferWidth, 0.0, framebufferHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const double right = left + size.width();
+    const double top = bottom + size.height();
+    glBegin(GL_QUADS);
+    glTexCoord2d(0.0, 0.0);
+    glVertex2d(left, bottom);
+    glTexCoord2d(1.0, 0.0);
+    glVertex2d(right, bottom);
+    glTexCoord2d(1.0, 1.0);
+    glVertex2d(right, top);
+    glTexCoord2d(0.0, 1.0);
+    glVertex2d(left, top);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopAttrib();
+}
+
+// Loads image, drawn top down, into *texture (made when there is none).
+void loadCard(unsigned* texture, const QImage& image)
+{
+    const QImage card = image.mirrored().convertToFormat(QImage::Format_RGBA8888);
+    if (*texture == 0)
+        glGenTextures(1, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width(), card.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, card.constBits());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+} // namespace
+
 void JViewer::drawReadoutCard()
 {
     // The text is worked out again only when what it shows has changed,
@@ -246,58 +309,17 @@ void JViewer::drawReadoutCard()
         if (lines != cardLines || resized || readoutTexture == 0) {
             cardLines = lines;
             const int tallest = height() - readoutCorner().y() - 5;
-            const QImage card =
-                readoutCard(lines, 1.0, ratio, width(), tallest).mirrored().convertToFormat(QImage::Format_RGBA8888);
+            const QImage card = readoutCard(lines, 1.0, ratio, width(), tallest);
             cardSize = card.size();
-            if (readoutTexture == 0)
-                glGenTextures(1, &readoutTexture);
-            glBindTexture(GL_TEXTURE_2D, readoutTexture);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width(), card.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         card.constBits());
-            glBindTexture(GL_TEXTURE_2D, 0);
+            loadCard(&readoutTexture, card);
         }
     }
-    const double framebufferWidth = width() * ratio;
-    const double framebufferHeight = height() * ratio;
     const QPoint corner = readoutCorner();
+    const double framebufferHeight = height() * ratio;
     const double margin = std::round(corner.x() * ratio);
     const double top = framebufferHeight - std::round(corner.y() * ratio);
-    const double bottom = top - cardSize.height();
-    const double right = margin + cardSize.width();
     cardRect = QRect(corner, (QSizeF(cardSize) / ratio).toSize());
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, readoutTexture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, framebufferWidth, 0.0, framebufferHeight, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glBegin(GL_QUADS);
-    glTexCoord2d(0.0, 0.0);
-    glVertex2d(margin, bottom);
-    glTexCoord2d(1.0, 0.0);
-    glVertex2d(right, bottom);
-    glTexCoord2d(1.0, 1.0);
-    glVertex2d(right, top);
-    glTexCoord2d(0.0, 1.0);
-    glVertex2d(margin, top);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glPopAttrib();
+    drawCard(readoutTexture, cardSize, margin, top - cardSize.height(), width() * ratio, framebufferHeight, false);
 }
 
 void JViewer::lightAxes()
@@ -362,69 +384,6 @@ void JViewer::postDraw()
     glPopMatrix();
     glPopAttrib();
 }
-
-namespace {
-
-// A card's texture of size pixels drawn with its bottom left corner at
-// left, bottom, in the pixels of a framebuffer of the given size; blended
-// where the card has transparent parts.
-void drawCard(unsigned texture, const QSize& size, double left, double bottom, double framebufferWidth,
-              double framebufferHeight, bool blended)
-{
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    if (blended) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, framebufferWidth, 0.0, framebufferHeight, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const double right = left + size.width();
-    const double top = bottom + size.height();
-    glBegin(GL_QUADS);
-    glTexCoord2d(0.0, 0.0);
-    glVertex2d(left, bottom);
-    glTexCoord2d(1.0, 0.0);
-    glVertex2d(right, bottom);
-    glTexCoord2d(1.0, 1.0);
-    glVertex2d(right, top);
-    glTexCoord2d(0.0, 1.0);
-    glVertex2d(left, top);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glPopAttrib();
-}
-
-// Loads image, drawn top down, into *texture (made when there is none).
-void loadCard(unsigned* texture, const QImage& image)
-{
-    const QImage card = image.mirrored().convertToFormat(QImage::Format_RGBA8888);
-    if (*texture == 0)
-        glGenTextures(1, texture);
-    glBindTexture(GL_TEXTURE_2D, *texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width(), card.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, card.constBits());
-    glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-} // namespace
 
 bool JViewer::trihedronKeyShown() const
 {

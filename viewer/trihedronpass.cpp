@@ -5,6 +5,7 @@
 #include "viewer/jviewer.h"
 
 #include "geometry/constants.h"
+#include "geometry/readout.h"
 #include "geometry/vecmath.h"
 #include "points/glutshapes.h"
 
@@ -35,7 +36,7 @@ constexpr float kSphereOpacity = 0.45f;
 constexpr double kLongestArrow = 0.25;
 // Samples along the curve for its curves of centres, as many as the
 // curve's own polyline has, and for the arrows' scales.
-constexpr int kCentresSamples = 1000;
+constexpr int kCentresSamples = geometry::kPolylineSteps;
 constexpr int kScaleSamples = 256;
 
 void colour(const float rgb[3], float a = 1.0f)
@@ -75,15 +76,17 @@ void JViewer::setTrihedronPartShown(TrihedronPart part, bool on)
     update();
 }
 
-const geometry::EstimatedTrihedron& JViewer::cursorTrihedron()
+const geometry::TrihedronAt& JViewer::cursorTrihedronAt()
 {
+    // Keyed like cursorGeometry(), which it is worked out from.
     const std::shared_ptr<const geometry::Curve> curve = currentCurve();
     if (cursorTrihedronVersion != curveVersion || cursorTrihedronAlpha != alpha) {
-        cursorTrihedronEstimate = geometry::estimatedTrihedron(*curve, cursorGeometry(), double(geometry::kStep));
+        cursorTrihedronValues = geometry::trihedronAt(*curve, cursorGeometry(), double(geometry::kStep));
         cursorTrihedronVersion = curveVersion;
         cursorTrihedronAlpha = alpha;
+        ++cursorTrihedrons;
     }
-    return cursorTrihedronEstimate;
+    return cursorTrihedronValues;
 }
 
 const JViewer::TrihedronAlongCurve& JViewer::trihedronAlongCurve()
@@ -98,20 +101,17 @@ const JViewer::TrihedronAlongCurve& JViewer::trihedronAlongCurve()
     // A centre further from its point than the curve is wide is one running
     // off towards infinity: the polyline breaks there.
     built.centres = geometry::centresCurves(*curve, kCentresSamples, built.scale);
-    // The longest r', r'' and omega along the curve, in its own parameter.
+    // The longest r', r'' and omega along the curve, in the parameter it
+    // runs in: t, or s where the current curve is the arc length's.
     double velocity = 0.0;
     double acceleration = 0.0;
     double darboux = 0.0;
     for (int i = 0; i <= kScaleSamples; ++i) {
         const geometry::Jet jet = curve->jet(curve->parameter().at(double(i) / kScaleSamples));
-        const double speed = jet.d1.norm();
-        const Vec cross = jet.d1 ^ jet.d2;
-        const double c = cross.norm();
-        const double kappa = c / (speed * speed * speed);
-        const double tau = (cross * jet.d3) / (c * c);
-        const double omega = std::sqrt(kappa * kappa + tau * tau);
-        if (std::isfinite(speed))
-            velocity = std::max(velocity, speed);
+        const geometry::CurvatureAndTorsion bend = geometry::curvatureAndTorsion(jet);
+        const double omega = std::hypot(bend.curvature, bend.torsion);
+        if (std::isfinite(jet.d1.norm()))
+            velocity = std::max(velocity, jet.d1.norm());
         if (std::isfinite(jet.d2.norm()))
             acceleration = std::max(acceleration, jet.d2.norm());
         if (std::isfinite(omega))

@@ -89,8 +89,8 @@ inline CurveOnScreen curveOnScreen(JViewer* viewer)
     // The camera's matrices as it stands now, not as the last frame drew.
     viewer->camera()->computeProjectionMatrix();
     viewer->camera()->computeModelViewMatrix();
-    for (int i = 0; i <= 1000; ++i) {
-        const qglviewer::Vec p = viewer->currentCurve()->pointAtCursor(i / 1000.0);
+    for (int i = 0; i <= geometry::kPolylineSteps; ++i) {
+        const qglviewer::Vec p = viewer->currentCurve()->pointAtCursor(double(i) / geometry::kPolylineSteps);
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
             continue;
         const qglviewer::Vec s = viewer->camera()->projectedCoordinatesOf(p);
