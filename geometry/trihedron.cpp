@@ -429,7 +429,31 @@ CurveBox curveBox(const Curve& curve, int n)
 
 double curveScale(const Curve& curve, int n)
 {
-    const CurveBox box = curveBox(curve, n);
+    std::vector<Vec> points = curvePoints(curve, n);
+    if (points.size() > 2) {
+        auto median = [](std::vector<double> values) {
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return values[values.size() / 2];
+        };
+        Vec middle;
+        for (int axis = 0; axis < 3; ++axis) {
+            std::vector<double> along;
+            along.reserve(points.size());
+            for (const Vec& p : points)
+                along.push_back(p[axis]);
+            middle[axis] = median(std::move(along));
+        }
+        std::vector<double> distances;
+        distances.reserve(points.size());
+        for (const Vec& p : points)
+            distances.push_back((p - middle).norm());
+        const double far = 20.0 * median(distances);
+        if (far > 0.0)
+            points.erase(std::remove_if(points.begin(), points.end(),
+                                        [&](const Vec& p) { return (p - middle).norm() > far; }),
+                         points.end());
+    }
+    const CurveBox box = boxAround(points);
     if (box.empty)
         return 1.0;
     const double diagonal = box.diagonal();

@@ -185,8 +185,12 @@ struct CurveBox {
 CurveBox boxAround(const std::vector<Vec>& points);
 CurveBox curveBox(const Curve& curve, int n = kPolylineSteps);
 
-// A size for the objects drawn at the cursor: the diagonal of curveBox;
-// 1 for a curve with no finite point or a single one.
+// A size for the objects drawn at the cursor: the diagonal of the box
+// around the curve's points but those far off from the rest (farther than
+// twenty times the median distance from the median point: the samples
+// nearest a pole, which would set the size by how close one of them
+// happens to fall to it); 1 for a curve with no finite point or a single
+// one.
 double curveScale(const Curve& curve, int n = kPolylineSteps);
 
 } // namespace geometry

@@ -152,6 +152,7 @@ private Q_SLOTS:
     void planes();
     void curveScale_data();
     void curveScale();
+    void curveScaleDoesNotHangOnTheSampleNearestAPole();
     void curvatureAndTorsionOfAJet_data();
     void curvatureAndTorsionOfAJet();
 };
@@ -640,6 +641,19 @@ void TrihedronTest::curvatureAndTorsionOfAJet()
         QCOMPARE(bend.torsion, 0.0);
     else
         QVERIFY2(std::abs(bend.torsion - torsion) <= 1e-9 * torsion, qPrintable(QString::number(bend.torsion, 'g', 17)));
+}
+
+// Two curves that look the same, their pole a millionth apart: the size of
+// the planes and of the arrows drawn at the cursor should be alike, not
+// set by how close one sample happens to fall to the pole.
+void TrihedronTest::curveScaleDoesNotHangOnTheSampleNearestAPole()
+{
+    const CurvePtr between = own("t", "0.1/(t - 0.5)", "t^3", "0", "1");
+    const CurvePtr onSample = own("t", "0.1/(t - 0.500001)", "t^3", "0", "1");
+    QVERIFY(between && onSample);
+    const double a = geometry::curveScale(*between);
+    const double b = geometry::curveScale(*onSample);
+    QVERIFY2(std::max(a, b) < 1.5 * std::min(a, b), qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
 }
 
 QTEST_APPLESS_MAIN(TrihedronTest)

@@ -629,11 +629,15 @@ void ViewerTest::planesTintTheViewAroundTheCursorOnlyWhenOn()
 
 void ViewerTest::sphereDrawnOnlyWhereItExists_data()
 {
-    QTest::addColumn<int>("curveType");
+    QTest::addColumn<int>("curveType"); // 0: the own curve (t, t^2 + t^3, t^4) over [-1, 1]
     QTest::addColumn<bool>("exists");
     QTest::newRow("helix: a sphere") << 4 << true;
     QTest::newRow("sine wave: plane, no sphere") << 1 << false;
     QTest::newRow("loop: plane, no sphere") << 2 << false;
+    // At t = 0 the torsion vanishes while the curvature changes: the
+    // sphere opens into the osculating plane, though four samples around
+    // the point lie on a sphere some ten thousand times the curve's size.
+    QTest::newRow("torsion zero, curvature changing: no sphere") << 0 << false;
 }
 
 void ViewerTest::sphereDrawnOnlyWhereItExists()
@@ -642,13 +646,23 @@ void ViewerTest::sphereDrawnOnlyWhereItExists()
     QFETCH(bool, exists);
     OPEN_WINDOW();
     JViewer* v = viewer;
-    v->curveType = curveType;
     v->alpha = 0.4f;
+    if (curveType == 0) {
+        const std::shared_ptr<const geometry::FormulaCurve> own = geometry::FormulaCurve::compile(
+            {QStringLiteral("t"), QStringLiteral("t^2 + t^3"), QStringLiteral("t^4"), QStringLiteral("-1"),
+             QStringLiteral("1")},
+            v->controlPoints[0]->worldPosition(), v->controlPoints[1]->worldPosition(), nullptr);
+        QVERIFY(own);
+        v->showOwnCurve(own);
+        v->alpha = 0.5f;
+    } else {
+        v->curveType = curveType;
+    }
     v->setTrihedronPartShown(Part::Sphere, true);
     const auto circles = stripsIn(glprobe::capture(v, [v] { v->draw(); }), JViewer::kSphereColour);
     const geometry::EstimatedTrihedron& at = v->cursorTrihedron();
     if (!exists) {
-        QVERIFY(at.sphere.shape == geometry::SphereShape::Plane);
+        QVERIFY(v->cursorTrihedronAt().exact.sphere.shape == geometry::SphereShape::Plane);
         QCOMPARE(int(circles.size()), 0);
         return;
     }

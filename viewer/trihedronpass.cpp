@@ -209,11 +209,16 @@ void JViewer::drawOsculatingSphere()
 {
     if (!trihedronPartShown(TrihedronPart::Sphere))
         return;
-    const geometry::EstimatedTrihedron& at = cursorTrihedron();
+    const geometry::TrihedronAt& both = cursorTrihedronAt();
+    const geometry::EstimatedTrihedron& at = both.estimate;
     const geometry::OsculatingSphere& sphere = at.sphere;
     // Where the curve is plane the sphere is its osculating plane, and
-    // where it has no osculating circle there is none: nothing is drawn.
-    if (sphere.shape != geometry::SphereShape::Sphere && sphere.shape != geometry::SphereShape::CircleSphere)
+    // where it has no osculating circle there is none: nothing is drawn,
+    // whatever sphere four samples around the point happen to lie on.
+    auto round = [](const geometry::OsculatingSphere& s) {
+        return s.shape == geometry::SphereShape::Sphere || s.shape == geometry::SphereShape::CircleSphere;
+    };
+    if (!round(sphere) || !round(both.exact.sphere))
         return;
     const double r = sphere.radius;
     if (!at.defined || !(r > 0.0) || !std::isfinite(r) || !geometry::isFinite(sphere.centre))
