@@ -117,6 +117,7 @@ private Q_SLOTS:
     void wheelUpZoomsInAsTheHelpSays();
     void fitCurveFramesTheWholeCurve_data();
     void fitCurveFramesTheWholeCurve();
+    void rideDistanceFollowsTheCurveRidden();
     void wheelZoomsAboutTheCursorWhenAsked_data();
     void wheelZoomsAboutTheCursorWhenAsked();
     void rideFollowsTheCursorAndGivesTheCameraBack_data();
@@ -661,6 +662,31 @@ void MainWindowTest::fitCurveFramesTheWholeCurve()
     const qglviewer::Vec placed = camera->position();
     window->fitCurveAction->trigger();
     QCOMPARE_VEC(camera->position(), placed, 1e-6);
+}
+
+// The seat behind the cursor is set by the size of the curve ridden: a
+// curve chosen during the ride is ridden from as far as when the ride
+// starts on it.
+void MainWindowTest::rideDistanceFollowsTheCurveRidden()
+{
+    window->curveActions[3]->trigger();
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    const double onHelix = viewer->rideDistance();
+    window->ownCurveEditor()->setSpec({QStringLiteral("30*cos(t)"), QStringLiteral("30*sin(2*t)"),
+                                       QStringLiteral("10*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    QVERIFY(viewer->riding());
+    const double carriedOver = viewer->rideDistance();
+    window->rideAction->trigger();
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    const double startedOnIt = viewer->rideDistance();
+    QVERIFY2(std::abs(carriedOver - startedOnIt) <= 1e-9 * startedOnIt,
+             qPrintable(QStringLiteral("helix %1, carried over %2, started on the curve %3")
+                            .arg(onHelix)
+                            .arg(carriedOver)
+                            .arg(startedOnIt)));
 }
 
 void MainWindowTest::wheelZoomsAboutTheCursorWhenAsked_data()

@@ -229,9 +229,8 @@ void JViewer::setRiding(bool on)
         ride.up = cam->upVector();
         ride.ahead = cam->viewDirection();
         ride.keptUp = false;
-        // Close enough to see the trihedron fill the view, far enough to
-        // see the curve come.
-        ride.distance = std::max(0.15 * boxOf(points).halfDiagonal(), 0.01);
+        ride.distanceVersion = -1;
+        measureRide();
         ride.on = true;
         Q_EMIT ridingChanged(true);
         Q_EMIT DisplayQstring(QStringLiteral("Ride the Curve ON"));
@@ -249,10 +248,42 @@ void JViewer::setRiding(bool on)
     updateGL();
 }
 
+double JViewer::curveSize()
+{
+    currentCurve();
+    if (shownCurveSizeVersion != curveVersion) {
+        const std::vector<Vec> points = polyline(*currentCurve());
+        shownCurveSize = points.empty() ? 0.0 : boxOf(points).halfDiagonal();
+        shownCurveSizeVersion = curveVersion;
+    }
+    return shownCurveSize;
+}
+
+void JViewer::measureRide()
+{
+    const double size = curveSize();
+    if (ride.distanceVersion == curveVersion)
+        return;
+    ride.distanceVersion = curveVersion;
+    // Close enough to see the trihedron fill the view, far enough to see
+    // the curve come.
+    ride.distance = std::max(0.15 * size, 0.01);
+}
+
+double JViewer::rideDistance()
+{
+    if (ride.on)
+        measureRide();
+    return ride.distance;
+}
+
 void JViewer::followCursor()
 {
     if (!ride.on)
         return;
+    // A curve chosen or changed during the ride is ridden from as far as
+    // when the ride starts on it.
+    measureRide();
     const geometry::LocalGeometry& local = cursorGeometry();
     const geometry::FrenetBase& base = local.estimate;
     const Vec point = currentCurve()->pointAtCursor(double(alpha));

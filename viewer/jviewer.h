@@ -246,8 +246,9 @@ public:
     // While riding where the cursor has no normal (a straight stretch, an
     // inflection): the up direction kept is the last one there was.
     bool rideKeepsUp() const { return ride.keptUp; }
-    // How far behind the point the camera rides, in world units.
-    double rideDistance() const { return ride.distance; }
+    // How far behind the point the camera rides, in world units: a share
+    // of the size of the curve ridden, the curve shown now.
+    double rideDistance();
 
     // How many repaints have been asked for since construction.
     int repaintRequestCount() const { return repaintRequests; }
@@ -492,8 +493,16 @@ private:
         qglviewer::Vec ahead;                         // and the last direction of travel
         bool keptUp = false;
         double distance = 0.0;
+        int distanceVersion = -1;                     // the curve the distance is for
     } ride;
     void followCursor();
+    // Sets the ride's distance for the curve shown, if it is for another.
+    void measureRide();
+    // Half the diagonal of the box around the curve's polyline, 0 where it
+    // has no finite vertex; worked out once per curve.
+    double curveSize();
+    double shownCurveSize = 0.0;
+    int shownCurveSizeVersion = -1;
     // The Trihedron menu's switches, and what they draw from.
     std::array<bool, kTrihedronParts> trihedronShown{};
     geometry::EstimatedTrihedron cursorTrihedronEstimate;
