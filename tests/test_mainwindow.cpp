@@ -118,6 +118,11 @@ private Q_SLOTS:
     void fitCurveFramesTheWholeCurve_data();
     void fitCurveFramesTheWholeCurve();
     void rideDistanceFollowsTheCurveRidden();
+    void fitCurveShowsTinyAndHugeCurves_data();
+    void fitCurveShowsTinyAndHugeCurves();
+    void wheelZoomsCloseToASmallCurve_data();
+    void wheelZoomsCloseToASmallCurve();
+    void rideSitsCloseToASmallCurve();
     void wheelZoomsAboutTheCursorWhenAsked_data();
     void wheelZoomsAboutTheCursorWhenAsked();
     void rideFollowsTheCursorAndGivesTheCameraBack_data();
@@ -687,6 +692,96 @@ void MainWindowTest::rideDistanceFollowsTheCurveRidden()
                             .arg(onHelix)
                             .arg(carriedOver)
                             .arg(startedOnIt)));
+}
+
+void MainWindowTest::fitCurveShowsTinyAndHugeCurves_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("flat");
+    for (const char* scale : {"0.0003", "0.003", "300", "30000"}) {
+        QTest::addRow("%s", scale) << QString::fromLatin1(scale) << false;
+        QTest::addRow("%s in 2D", scale) << QString::fromLatin1(scale) << true;
+    }
+}
+
+// A curve far smaller or larger than the scene the program starts with,
+// fitted: every vertex in view, and drawn (not cut away by the clipping
+// planes).
+void MainWindowTest::fitCurveShowsTinyAndHugeCurves()
+{
+    QFETCH(QString, scale);
+    QFETCH(bool, flat);
+    window->ownCurveEditor()->setSpec({scale + QStringLiteral("*cos(t)"), scale + QStringLiteral("*sin(2*t)"),
+                                       scale + QStringLiteral("*0.3*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    if (flat)
+        window->force2DAction->trigger();
+    QCOMPARE(viewer->mode2D, flat);
+    (void)viewer->grabFramebuffer();
+    window->fitCurveAction->trigger();
+    const testsupport::CurveOnScreen seen = testsupport::curveOnScreen(viewer);
+    QCOMPARE(seen.outside, 0);
+    const int shorter = std::min(viewer->width(), viewer->height());
+    QVERIFY2(seen.span() >= 0.6 * shorter, qPrintable(QStringLiteral("%1 px of %2").arg(seen.span()).arg(shorter)));
+    const double drawn = testsupport::visibleShareOfCurve(viewer);
+    QVERIFY2(drawn > 0.9, qPrintable(QStringLiteral("%1 of the curve drawn; near %2 far %3 from the curve %4")
+                                         .arg(drawn)
+                                         .arg(viewer->camera()->zNear())
+                                         .arg(viewer->camera()->zFar())
+                                         .arg((viewer->camera()->position() - viewer->curvePoint(viewer->alpha)).norm())));
+}
+
+void MainWindowTest::wheelZoomsCloseToASmallCurve_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("0.003") << QStringLiteral("0.003");
+    QTest::newRow("0.0003") << QStringLiteral("0.0003");
+}
+
+// The wheel about the cursor comes as close to a small curve's point,
+// relative to the curve's size, as to any other, and the point stays in
+// front of the near plane.
+void MainWindowTest::wheelZoomsCloseToASmallCurve()
+{
+    QFETCH(QString, scale);
+    window->ownCurveEditor()->setSpec({scale + QStringLiteral("*cos(t)"), scale + QStringLiteral("*sin(2*t)"),
+                                       scale + QStringLiteral("*0.3*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    window->zoomAtCursorAction->trigger();
+    QVERIFY(viewer->zoomsAtCursor());
+    (void)viewer->grabFramebuffer();
+    window->fitCurveAction->trigger();
+    qglviewer::Camera* camera = viewer->camera();
+    const qglviewer::Vec point = viewer->curvePoint(viewer->alpha);
+    const double size = scale.toDouble();
+    for (int notch = 0; notch < 40; ++notch) {
+        testsupport::wheel(viewer, viewer->rect().center(), 120);
+        camera->frame()->stopSpinning();
+    }
+    const double from = (point - camera->position()).norm();
+    QVERIFY2(from < 0.2 * size, qPrintable(QStringLiteral("%1 from the point").arg(from)));
+    const double depth = (point - camera->position()) * camera->viewDirection();
+    QVERIFY2(depth > camera->zNear(), qPrintable(QStringLiteral("at %1, near plane %2").arg(depth).arg(camera->zNear())));
+}
+
+// The ride on a small curve, not fitted first, sits as close behind the
+// cursor, for the curve's size, as on any other, and sees the cursor's
+// point in front of the near plane.
+void MainWindowTest::rideSitsCloseToASmallCurve()
+{
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.0003*cos(t)"), QStringLiteral("0.0003*sin(2*t)"),
+                                       QStringLiteral("0.0001*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    (void)viewer->grabFramebuffer();
+    qglviewer::Camera* camera = viewer->camera();
+    const qglviewer::Vec point = viewer->curvePoint(viewer->alpha);
+    const double from = (point - camera->position()).norm();
+    QVERIFY2(from < 0.001, qPrintable(QStringLiteral("%1 behind the point").arg(from)));
+    const double depth = (point - camera->position()) * camera->viewDirection();
+    QVERIFY2(depth > camera->zNear(), qPrintable(QStringLiteral("at %1, near plane %2").arg(depth).arg(camera->zNear())));
+    window->rideAction->trigger();
 }
 
 void MainWindowTest::wheelZoomsAboutTheCursorWhenAsked_data()
