@@ -118,8 +118,9 @@ public:
     // cursor, estimate beside exact value. Shown while this is on and the
     // library's text display is enabled.
     bool readoutShown() const { return readoutOn; }
-    // The readout, painted in area, its sizes multiplied by scale.
-    void paintReadout(QPainter& painter, const QRect& area, double scale);
+    // The readout, painted in area, its sizes multiplied by scale; where
+    // its card was painted, empty where there was none.
+    QRectF paintReadout(QPainter& painter, const QRect& area, double scale);
     // Everything painted over the pass: the readout, and the labels and
     // key of the presentation in use.
     void paintOverlay(QPainter& painter, const QRect& area, double scale);
@@ -136,6 +137,9 @@ public:
     // Where the card was last drawn on screen, in logical pixels; empty
     // before it has been.
     QRect readoutRect() const { return cardRect; }
+    // Where the lecture view's colour key was last painted on screen, in
+    // logical pixels; empty before it has been, and where it has no row.
+    QRect labelKeyRect() const { return keyRect; }
 
     // The colour of the curve at t, and of the cursor cube at alpha.
     void setRampColor(float t);
@@ -466,8 +470,10 @@ private:
     // The lighting under which the library's axes are drawn (the caller
     // saves and restores the lighting state around it).
     static void lightAxes();
-    // The arrows' labels and the colour key, painted over the pass.
-    void paintLabels(QPainter& painter, const QRect& area, double scale);
+    // The arrows' labels and the colour key, painted over the pass, the
+    // key clear of the card, where it is; where the key was painted.
+    QRect paintLabels(QPainter& painter, const QRect& area, double scale, const QRectF& card);
+    QRect keyRect;
     float pictureScale = 0.0f; // non-zero while renderPicture() draws
     bool stateSaving = true;
     bool stateFileUsed = true;
