@@ -310,6 +310,12 @@ double JViewer::rideDistance()
     return ride.distance;
 }
 
+float JViewer::cursorArrowRadius() const
+{
+    const float radius = presentation().arrowRadius;
+    return ride.on ? std::min(radius, float(0.01 * ride.distance)) : radius;
+}
+
 void JViewer::followCursor()
 {
     if (!ride.on)

@@ -502,6 +502,13 @@ private:
         int distanceVersion = -1;                     // the curve the distance is for
     } ride;
     void followCursor();
+    // The radius of the arrows drawn at the cursor (the Frenet base, the
+    // Darboux vector, velocity and acceleration): the presentation's, and
+    // while riding no thicker, seen from the seat just behind the cursor
+    // where they start, than the curve's line. They are kept, not left
+    // out: the camera turning with the base does not say where the Darboux
+    // vector or the acceleration points.
+    float cursorArrowRadius() const;
     // Sets the ride's distance for the curve shown, if it is for another.
     void measureRide();
     // Half the diagonal of the box around the curve's polyline, 0 where it
