@@ -123,6 +123,7 @@ private Q_SLOTS:
     void wheelZoomsCloseToASmallCurve_data();
     void wheelZoomsCloseToASmallCurve();
     void rideSitsCloseToASmallCurve();
+    void fittedSmallCurveKeptByTheStateFile();
     void wheelZoomsAboutTheCursorWhenAsked_data();
     void wheelZoomsAboutTheCursorWhenAsked();
     void rideFollowsTheCursorAndGivesTheCameraBack_data();
@@ -782,6 +783,29 @@ void MainWindowTest::rideSitsCloseToASmallCurve()
     const double depth = (point - camera->position()) * camera->viewDirection();
     QVERIFY2(depth > camera->zNear(), qPrintable(QStringLiteral("at %1, near plane %2").arg(depth).arg(camera->zNear())));
     window->rideAction->trigger();
+}
+
+// The camera fitted to a small curve is one the state file keeps: its
+// scene's radius within the range the next start accepts.
+void MainWindowTest::fittedSmallCurveKeptByTheStateFile()
+{
+    QDomDocument before;
+    before.appendChild(viewer->domElement(QStringLiteral("QGLViewer"), before));
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.0003*cos(t)"), QStringLiteral("0.0003*sin(2*t)"),
+                                       QStringLiteral("0.0001*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    (void)viewer->grabFramebuffer();
+    window->fitCurveAction->trigger();
+    QDomDocument fitted;
+    fitted.appendChild(viewer->domElement(QStringLiteral("QGLViewer"), fitted));
+    statefile::Context context;
+    context.defaults = before.documentElement();
+    context.screens = {window->screen()->availableGeometry()};
+    context.smallestWindow = window->minimumSize();
+    context.view = viewer->size();
+    QDomElement root = fitted.documentElement();
+    const QStringList said = statefile::repair(root, context);
+    QVERIFY2(said.filter(QStringLiteral("sceneRadius")).isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
 }
 
 void MainWindowTest::wheelZoomsAboutTheCursorWhenAsked_data()

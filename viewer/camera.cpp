@@ -68,6 +68,10 @@ constexpr double kLeastSceneRadius = 0.1;
 // A curve whose half diagonal is less than this share of the scene's
 // radius is given a scene of its own size when fitted.
 constexpr double kSmallCurve = 0.1;
+// The least scene radius the state file and scenes keep: a curve smaller
+// still is seen with the near plane a hundred thousandth of a unit in
+// front of the camera, well clear of a curve of a ten thousandth.
+constexpr double kLeastKeptRadius = 1e-3;
 
 // The least distance of the library's near plane in front of the camera.
 double leastNear(const Camera& cam)
@@ -87,9 +91,9 @@ void holdCurve(Camera& cam, const Box& box)
 {
     const double size = box.halfDiagonal();
     if ((box.centre() - cam.sceneCenter()).norm() + size > cam.sceneRadius()
-        || (size > 0.0 && size < kSmallCurve * cam.sceneRadius())) {
+        || (size > 0.0 && size < kSmallCurve * cam.sceneRadius() && cam.sceneRadius() > kLeastKeptRadius)) {
         cam.setSceneCenter(box.centre());
-        cam.setSceneRadius(size > 0.0 ? size : kLeastSceneRadius);
+        cam.setSceneRadius(size > 0.0 ? std::max(size, kLeastKeptRadius) : kLeastSceneRadius);
     }
 }
 
