@@ -30,12 +30,13 @@ void JViewer::drawFrenetAndCircle(const Vec& /*ahead*/, const Vec& at, const Vec
     if (drawVectors && base.defined) {
         glEnable(GL_LIGHTING);
         const Presentation& p = presentation();
+        const float thickness = cursorArrowRadius();
         glColor3f(p.tangentColour[0], p.tangentColour[1], p.tangentColour[2]);
-        drawArrow(at, at + base.tangent / p.arrowDivisor, p.arrowRadius, 20);
+        drawArrow(at, at + base.tangent / p.arrowDivisor, thickness, 20);
         glColor3f(0.2f, 1.0f, 0.2f);
-        drawArrow(at, at + base.normal / p.arrowDivisor, p.arrowRadius, 20);
+        drawArrow(at, at + base.normal / p.arrowDivisor, thickness, 20);
         glColor3f(0.2f, 0.2f, 1.0f);
-        drawArrow(at, at + base.binormal / p.arrowDivisor, p.arrowRadius, 20);
+        drawArrow(at, at + base.binormal / p.arrowDivisor, thickness, 20);
         glDisable(GL_LIGHTING);
     }
 

@@ -126,6 +126,8 @@ private Q_SLOTS:
     void wheelZoomsAtTheCursorInTheLectureView_data();
     void wheelZoomsAtTheCursorInTheLectureView();
     void trihedronObjectsOutliveTheLectureView();
+    void rideSeesPastTheArrowsAtTheCursor_data();
+    void rideSeesPastTheArrowsAtTheCursor();
 };
 
 void LectureTest::init()
@@ -326,6 +328,52 @@ void LectureTest::wheelZoomsAtTheCursorInTheLectureView()
     QTest::keyClick(viewer, Qt::Key_L);
     QVERIFY(!window->zoomAtCursorAction->isChecked());
     QVERIFY(!viewer->zoomsAtCursor());
+}
+
+
+void LectureTest::rideSeesPastTheArrowsAtTheCursor_data()
+{
+    QTest::addColumn<int>("part"); // -1: the Frenet base
+    QTest::newRow("Frenet base") << -1;
+    QTest::newRow("Darboux vector") << int(JViewer::TrihedronPart::Darboux);
+    QTest::newRow("velocity and acceleration") << int(JViewer::TrihedronPart::Motion);
+}
+
+// Riding in the lecture view, the arrows drawn at the cursor start just in
+// front of the camera: they are drawn thin enough there to leave the view
+// to the curve ahead.
+void LectureTest::rideSeesPastTheArrowsAtTheCursor()
+{
+    QFETCH(int, part);
+    if (form->CheckBox3->isChecked())
+        form->CheckBox3->click();
+    QVERIFY(!viewer->drawVectors);
+    const int before = viewer->width();
+    window->lectureAction->trigger();
+    QTRY_VERIFY(viewer->width() > before + 200);
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    const QImage bare = viewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    if (part < 0)
+        form->CheckBox3->click();
+    else
+        viewer->setTrihedronPartShown(JViewer::TrihedronPart(part), true);
+    const QImage arrows = viewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(arrows.size(), bare.size());
+    int differ = 0;
+    int counted = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            // The key's new rows aside, in the bottom left quarter.
+            if (x < bare.width() / 2 && y > bare.height() / 2)
+                continue;
+            ++counted;
+            differ += bare.pixel(x, y) != arrows.pixel(x, y) ? 1 : 0;
+        }
+    qInfo("%d of %d pixels changed", differ, counted);
+    QVERIFY2(differ < counted / 20, qPrintable(QStringLiteral("%1 of %2 pixels covered").arg(differ).arg(counted)));
+    window->rideAction->trigger();
+    window->lectureAction->trigger();
 }
 
 QUILLMARK_GUI_TEST_MAIN(LectureTest)

@@ -117,6 +117,13 @@ private Q_SLOTS:
     void wheelUpZoomsInAsTheHelpSays();
     void fitCurveFramesTheWholeCurve_data();
     void fitCurveFramesTheWholeCurve();
+    void rideDistanceFollowsTheCurveRidden();
+    void fitCurveShowsTinyAndHugeCurves_data();
+    void fitCurveShowsTinyAndHugeCurves();
+    void wheelZoomsCloseToASmallCurve_data();
+    void wheelZoomsCloseToASmallCurve();
+    void rideSitsCloseToASmallCurve();
+    void fittedSmallCurveKeptByTheStateFile();
     void wheelZoomsAboutTheCursorWhenAsked_data();
     void wheelZoomsAboutTheCursorWhenAsked();
     void rideFollowsTheCursorAndGivesTheCameraBack_data();
@@ -661,6 +668,144 @@ void MainWindowTest::fitCurveFramesTheWholeCurve()
     const qglviewer::Vec placed = camera->position();
     window->fitCurveAction->trigger();
     QCOMPARE_VEC(camera->position(), placed, 1e-6);
+}
+
+// The seat behind the cursor is set by the size of the curve ridden: a
+// curve chosen during the ride is ridden from as far as when the ride
+// starts on it.
+void MainWindowTest::rideDistanceFollowsTheCurveRidden()
+{
+    window->curveActions[3]->trigger();
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    const double onHelix = viewer->rideDistance();
+    window->ownCurveEditor()->setSpec({QStringLiteral("30*cos(t)"), QStringLiteral("30*sin(2*t)"),
+                                       QStringLiteral("10*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    QVERIFY(viewer->riding());
+    const double carriedOver = viewer->rideDistance();
+    window->rideAction->trigger();
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    const double startedOnIt = viewer->rideDistance();
+    QVERIFY2(std::abs(carriedOver - startedOnIt) <= 1e-9 * startedOnIt,
+             qPrintable(QStringLiteral("helix %1, carried over %2, started on the curve %3")
+                            .arg(onHelix)
+                            .arg(carriedOver)
+                            .arg(startedOnIt)));
+}
+
+void MainWindowTest::fitCurveShowsTinyAndHugeCurves_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("flat");
+    for (const char* scale : {"0.0003", "0.003", "300", "30000"}) {
+        QTest::addRow("%s", scale) << QString::fromLatin1(scale) << false;
+        QTest::addRow("%s in 2D", scale) << QString::fromLatin1(scale) << true;
+    }
+}
+
+// A curve far smaller or larger than the scene the program starts with,
+// fitted: every vertex in view, and drawn (not cut away by the clipping
+// planes).
+void MainWindowTest::fitCurveShowsTinyAndHugeCurves()
+{
+    QFETCH(QString, scale);
+    QFETCH(bool, flat);
+    window->ownCurveEditor()->setSpec({scale + QStringLiteral("*cos(t)"), scale + QStringLiteral("*sin(2*t)"),
+                                       scale + QStringLiteral("*0.3*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    if (flat)
+        window->force2DAction->trigger();
+    QCOMPARE(viewer->mode2D, flat);
+    (void)viewer->grabFramebuffer();
+    window->fitCurveAction->trigger();
+    const testsupport::CurveOnScreen seen = testsupport::curveOnScreen(viewer);
+    QCOMPARE(seen.outside, 0);
+    const int shorter = std::min(viewer->width(), viewer->height());
+    QVERIFY2(seen.span() >= 0.6 * shorter, qPrintable(QStringLiteral("%1 px of %2").arg(seen.span()).arg(shorter)));
+    const double drawn = testsupport::visibleShareOfCurve(viewer);
+    QVERIFY2(drawn > 0.9, qPrintable(QStringLiteral("%1 of the curve drawn; near %2 far %3 from the curve %4")
+                                         .arg(drawn)
+                                         .arg(viewer->camera()->zNear())
+                                         .arg(viewer->camera()->zFar())
+                                         .arg((viewer->camera()->position() - viewer->curvePoint(viewer->alpha)).norm())));
+}
+
+void MainWindowTest::wheelZoomsCloseToASmallCurve_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("0.003") << QStringLiteral("0.003");
+    QTest::newRow("0.0003") << QStringLiteral("0.0003");
+}
+
+// The wheel about the cursor comes as close to a small curve's point,
+// relative to the curve's size, as to any other, and the point stays in
+// front of the near plane.
+void MainWindowTest::wheelZoomsCloseToASmallCurve()
+{
+    QFETCH(QString, scale);
+    window->ownCurveEditor()->setSpec({scale + QStringLiteral("*cos(t)"), scale + QStringLiteral("*sin(2*t)"),
+                                       scale + QStringLiteral("*0.3*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    window->zoomAtCursorAction->trigger();
+    QVERIFY(viewer->zoomsAtCursor());
+    (void)viewer->grabFramebuffer();
+    window->fitCurveAction->trigger();
+    qglviewer::Camera* camera = viewer->camera();
+    const qglviewer::Vec point = viewer->curvePoint(viewer->alpha);
+    const double size = scale.toDouble();
+    for (int notch = 0; notch < 40; ++notch) {
+        testsupport::wheel(viewer, viewer->rect().center(), 120);
+        camera->frame()->stopSpinning();
+    }
+    const double from = (point - camera->position()).norm();
+    QVERIFY2(from < 0.2 * size, qPrintable(QStringLiteral("%1 from the point").arg(from)));
+    const double depth = (point - camera->position()) * camera->viewDirection();
+    QVERIFY2(depth > camera->zNear(), qPrintable(QStringLiteral("at %1, near plane %2").arg(depth).arg(camera->zNear())));
+}
+
+// The ride on a small curve, not fitted first, sits as close behind the
+// cursor, for the curve's size, as on any other, and sees the cursor's
+// point in front of the near plane.
+void MainWindowTest::rideSitsCloseToASmallCurve()
+{
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.0003*cos(t)"), QStringLiteral("0.0003*sin(2*t)"),
+                                       QStringLiteral("0.0001*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    (void)viewer->grabFramebuffer();
+    qglviewer::Camera* camera = viewer->camera();
+    const qglviewer::Vec point = viewer->curvePoint(viewer->alpha);
+    const double from = (point - camera->position()).norm();
+    QVERIFY2(from < 0.001, qPrintable(QStringLiteral("%1 behind the point").arg(from)));
+    const double depth = (point - camera->position()) * camera->viewDirection();
+    QVERIFY2(depth > camera->zNear(), qPrintable(QStringLiteral("at %1, near plane %2").arg(depth).arg(camera->zNear())));
+    window->rideAction->trigger();
+}
+
+// The camera fitted to a small curve is one the state file keeps: its
+// scene's radius within the range the next start accepts.
+void MainWindowTest::fittedSmallCurveKeptByTheStateFile()
+{
+    QDomDocument before;
+    before.appendChild(viewer->domElement(QStringLiteral("QGLViewer"), before));
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.0003*cos(t)"), QStringLiteral("0.0003*sin(2*t)"),
+                                       QStringLiteral("0.0001*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    (void)viewer->grabFramebuffer();
+    window->fitCurveAction->trigger();
+    QDomDocument fitted;
+    fitted.appendChild(viewer->domElement(QStringLiteral("QGLViewer"), fitted));
+    statefile::Context context;
+    context.defaults = before.documentElement();
+    context.screens = {window->screen()->availableGeometry()};
+    context.smallestWindow = window->minimumSize();
+    context.view = viewer->size();
+    QDomElement root = fitted.documentElement();
+    const QStringList said = statefile::repair(root, context);
+    QVERIFY2(said.filter(QStringLiteral("sceneRadius")).isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
 }
 
 void MainWindowTest::wheelZoomsAboutTheCursorWhenAsked_data()

@@ -166,6 +166,8 @@ private Q_SLOTS:
     void plotMakesRoomWhereTheScreenHasIt();
     void viewSliderAndReadoutAreSeenTogether_data();
     void viewSliderAndReadoutAreSeenTogether();
+    void keyStandsClearOfTheReadout_data();
+    void keyStandsClearOfTheReadout();
     void viewIsDrawnAtThePixelRatio();
     void pickingHitsThePointUnderTheCursor();
     void viewIsOnScreenWhereItStands_data();
@@ -464,6 +466,62 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     // The key of the lecture view, at the view's bottom, is in the view.
     if (lecture)
         window->lectureAction->trigger();
+}
+
+void ScreensTest::keyStandsClearOfTheReadout_data()
+{
+    QTest::addColumn<bool>("parameters");
+    QTest::newRow("every row and object") << false;
+    QTest::newRow("every row and object, sliders for a and b") << true;
+}
+
+// In the lecture view, with every row the readout may add and every
+// object of the Trihedron menu, the colour key and the readout's card are
+// both read in full: neither lies over the other, both inside the view.
+void ScreensTest::keyStandsClearOfTheReadout()
+{
+    QFETCH(bool, parameters);
+    if (parameters) {
+        OwnCurveDialog* editor = window->ownCurveEditor();
+        editor->setSpec({QStringLiteral("0.3*a*cos(t)"), QStringLiteral("0.3*a*sin(t)"), QStringLiteral("0.05*b*t"),
+                         QStringLiteral("0"), QStringLiteral("4*pi")});
+        QVERIFY(testsupport::applyOwnCurve(editor));
+        editor->hide();
+        const QString b = QCoreApplication::translate("ParameterDock", "parameter %1").arg(QLatin1Char('b'));
+        QTRY_VERIFY(testsupport::named<QSlider>(window, b) != nullptr
+                    && testsupport::named<QSlider>(window, b)->isVisible());
+    } else {
+        form->RadioButton3_2->click();
+    }
+    form->Slider1->setValue(100);
+    QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows::all()));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("trihedronMenu"));
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions())
+        action->trigger();
+    for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+        QVERIFY(viewer->trihedronPartShown(JViewer::TrihedronPart(i)));
+    window->lectureAction->trigger();
+    QVERIFY(window->lectureAction->isChecked());
+    QApplication::processEvents();
+    QVERIFY(!viewer->grabFramebuffer().isNull());
+    const QRect card = viewer->readoutRect();
+    const QRect key = viewer->labelKeyRect();
+    const QString where = QStringLiteral("card %1,%2 %3x%4, key %5,%6 %7x%8 in a view of %9x%10")
+                              .arg(card.x())
+                              .arg(card.y())
+                              .arg(card.width())
+                              .arg(card.height())
+                              .arg(key.x())
+                              .arg(key.y())
+                              .arg(key.width())
+                              .arg(key.height())
+                              .arg(viewer->width())
+                              .arg(viewer->height());
+    QVERIFY2(!card.isEmpty() && !key.isEmpty(), qPrintable(where));
+    QVERIFY2(!card.intersects(key), qPrintable(where));
+    QVERIFY2(viewer->rect().contains(card) && viewer->rect().contains(key), qPrintable(where));
+    window->lectureAction->trigger();
 }
 
 void ScreensTest::viewIsDrawnAtThePixelRatio()

@@ -35,6 +35,37 @@ bool samePlacement(const JViewer::Placement& a, const JViewer::Placement& b)
 // The smallest scene radius the clipping planes are worked out from: a
 // tiny curve is still seen whole from close by.
 constexpr double kLeastSceneRadius = 0.1;
+// A curve whose half diagonal is less than this share of the scene's
+// radius is given a scene of its own size when fitted.
+constexpr double kSmallCurve = 0.1;
+// The least scene radius the state file and scenes keep: a curve smaller
+// still is seen with the near plane a hundred thousandth of a unit in
+// front of the camera, well clear of a curve of a ten thousandth.
+constexpr double kLeastKeptRadius = 1e-3;
+
+// The least distance of the library's near plane in front of the camera.
+double leastNear(const Camera& cam)
+{
+    return cam.zNearCoefficient() * cam.zClippingCoefficient() * cam.sceneRadius();
+}
+
+// The scene's sphere (the clipping planes, the axes' and the grid's
+// size) grows to hold the curve, and is kept while the curve is a fair
+// part of it, so that the axes and the grid stay as they are from one
+// curve to the next. A curve far smaller is given a sphere of its own
+// size: the near plane lies at least a share of the sphere's radius in
+// front of the camera and would cut away a small curve seen from close
+// by, and the axes' arrows, as thick as a hundredth of the radius, would
+// cover it.
+void holdCurve(Camera& cam, const geometry::CurveBox& box)
+{
+    const double size = box.diagonal() / 2.0;
+    if ((box.centre() - cam.sceneCenter()).norm() + size > cam.sceneRadius()
+        || (size > 0.0 && size < kSmallCurve * cam.sceneRadius() && cam.sceneRadius() > kLeastKeptRadius)) {
+        cam.setSceneCenter(box.centre());
+        cam.setSceneRadius(size > 0.0 ? std::max(size, kLeastKeptRadius) : kLeastSceneRadius);
+    }
+}
 
 } // namespace
 
@@ -47,12 +78,10 @@ void JViewer::fitCurve()
     if (box.empty)
         return;
     Camera* cam = camera();
-    // The scene's sphere (the clipping planes, the axes' and the grid's
-    // size) grows to hold the curve, and is otherwise kept.
-    if ((box.centre() - cam->sceneCenter()).norm() + box.diagonal() / 2.0 > cam->sceneRadius()) {
-        cam->setSceneCenter(box.centre());
-        cam->setSceneRadius(std::max(box.diagonal() / 2.0, kLeastSceneRadius));
-    }
+    holdCurve(*cam, box);
+    const double size = box.diagonal() / 2.0;
+    // The curve's size, or the scene's for a curve that is one point.
+    const double reach = size > 0.0 ? size : cam->sceneRadius();
     const Vec right = cam->rightVector();
     const Vec up = cam->upVector();
     const Vec ahead = cam->viewDirection();
@@ -79,7 +108,7 @@ void JViewer::fitCurve()
         const double upwards = ty * (betaY - alphaY) / 2.0;
         double along = std::min((alphaX + betaX) / 2.0, (alphaY + betaY) / 2.0);
         // A curve that is one point is still looked at from a distance.
-        along = std::min(along, box.centre() * ahead - 0.01 / std::min(tx, ty));
+        along = std::min(along, box.centre() * ahead - 0.01 * reach / std::min(tx, ty));
         cam->setPosition(sideways * right + upwards * up + along * ahead);
         cam->setPivotPoint(box.centre());
     } else {
@@ -102,7 +131,7 @@ void JViewer::fitCurve()
         GLdouble halfWidth = 0.0, halfHeight = 0.0;
         cam->getOrthoWidthHeight(halfWidth, halfHeight); // at depth 1
         const double depth = std::max({(highA - lowA) / 2.0 / (fill * halfWidth),
-                                       (highB - lowB) / 2.0 / (fill * halfHeight), 1e-3});
+                                       (highB - lowB) / 2.0 / (fill * halfHeight), 1e-3 * reach});
         const double clear = 0.05 * cam->sceneRadius();
         const double cameraAt = std::min(centreDepth - depth, nearest - clear);
         cam->setPosition(across + cameraAt * ahead);
@@ -158,8 +187,11 @@ void JViewer::wheelEvent(QWheelEvent* event)
     const double delta = std::min(event->angleDelta().y() * frame->wheelSensitivity() * 8e-4, 0.9);
     const Vec before = cam->position();
     const double from = (point - before).norm();
-    // Not through the point, nor onto it.
-    if (from <= 0.0 || (delta > 0.0 && from < 0.02 * cam->sceneRadius())) {
+    // Not through the point, nor onto it: no closer than a share of the
+    // curve's size, nor so close that the near plane cuts the point away.
+    const double size = curveSize();
+    const double least = std::max(0.02 * (size > 0.0 ? size : cam->sceneRadius()), 2.0 * leastNear(*cam));
+    if (from <= 0.0 || (delta > 0.0 && from < least)) {
         event->accept();
         return;
     }
@@ -200,9 +232,8 @@ void JViewer::setRiding(bool on)
         ride.up = cam->upVector();
         ride.ahead = cam->viewDirection();
         ride.keptUp = false;
-        // Close enough to see the trihedron fill the view, far enough to
-        // see the curve come.
-        ride.distance = std::max(0.15 * box.diagonal() / 2.0, 0.01);
+        ride.distanceVersion = -1;
+        measureRide();
         ride.on = true;
         Q_EMIT ridingChanged(true);
         Q_EMIT DisplayQstring(QStringLiteral("Ride the Curve ON"));
@@ -220,10 +251,53 @@ void JViewer::setRiding(bool on)
     updateGL();
 }
 
+double JViewer::curveSize()
+{
+    currentCurve();
+    if (shownCurveSizeVersion != curveVersion) {
+        const geometry::CurveBox box = geometry::curveBox(*currentCurve());
+        shownCurveSize = box.empty ? 0.0 : box.diagonal() / 2.0;
+        shownCurveSizeVersion = curveVersion;
+    }
+    return shownCurveSize;
+}
+
+void JViewer::measureRide()
+{
+    const double size = curveSize();
+    if (ride.distanceVersion == curveVersion)
+        return;
+    ride.distanceVersion = curveVersion;
+    // Seen from as close as the ride sits, the curve needs the clipping
+    // planes a fitted view of it has.
+    const geometry::CurveBox box = geometry::curveBox(*currentCurve());
+    if (!box.empty)
+        holdCurve(*camera(), box);
+    // Close enough to see the trihedron fill the view, far enough to see
+    // the curve come.
+    ride.distance = size > 0.0 ? 0.15 * size : 0.01 * camera()->sceneRadius();
+}
+
+double JViewer::rideDistance()
+{
+    if (ride.on)
+        measureRide();
+    return ride.distance;
+}
+
+float JViewer::cursorArrowRadius() const
+{
+    const float radius = presentation().arrowRadius;
+    return ride.on ? std::min(radius, float(0.01 * ride.distance)) : radius;
+}
+
 void JViewer::followCursor()
 {
     if (!ride.on)
         return;
+    // A curve chosen or changed during the ride is ridden from as far as
+    // when the ride starts on it.
+    measureRide();
     const geometry::LocalGeometry& local = cursorGeometry();
     const geometry::FrenetBase& base = local.estimate;
     const Vec point = currentCurve()->pointAtCursor(double(alpha));

@@ -45,6 +45,8 @@ JViewer::JViewer(QWidget* parent, const char* name)
     selectionFrame = new ManipulatedFrame();
     // The ride follows a moved cursor at once, not only at the next frame.
     connect(this, &JViewer::cursorChanged, this, &JViewer::followCursor);
+    // And takes its seat behind the curve chosen or changed meanwhile.
+    connect(this, &JViewer::curveChanged, this, &JViewer::followCursor);
 }
 
 JViewer::~JViewer()

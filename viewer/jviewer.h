@@ -118,8 +118,9 @@ public:
     // cursor, estimate beside exact value. Shown while this is on and the
     // library's text display is enabled.
     bool readoutShown() const { return readoutOn; }
-    // The readout, painted in area, its sizes multiplied by scale.
-    void paintReadout(QPainter& painter, const QRect& area, double scale);
+    // The readout, painted in area, its sizes multiplied by scale; where
+    // its card was painted, empty where there was none.
+    QRectF paintReadout(QPainter& painter, const QRect& area, double scale);
     // Everything painted over the pass: the readout, and the labels and
     // key of the presentation in use.
     void paintOverlay(QPainter& painter, const QRect& area, double scale);
@@ -136,6 +137,9 @@ public:
     // Where the card was last drawn on screen, in logical pixels; empty
     // before it has been.
     QRect readoutRect() const { return cardRect; }
+    // Where the lecture view's colour key was last painted on screen, in
+    // logical pixels; empty before it has been, and where it has no row.
+    QRect labelKeyRect() const { return keyRect; }
 
     // The colour of the curve at t, and of the cursor cube at alpha.
     void setRampColor(float t);
@@ -246,8 +250,9 @@ public:
     // While riding where the cursor has no normal (a straight stretch, an
     // inflection): the up direction kept is the last one there was.
     bool rideKeepsUp() const { return ride.keptUp; }
-    // How far behind the point the camera rides, in world units.
-    double rideDistance() const { return ride.distance; }
+    // How far behind the point the camera rides, in world units: a share
+    // of the size of the curve ridden, the curve shown now.
+    double rideDistance();
 
     // How many repaints have been asked for since construction.
     int repaintRequestCount() const { return repaintRequests; }
@@ -469,8 +474,10 @@ private:
     // The lighting under which the library's axes are drawn (the caller
     // saves and restores the lighting state around it).
     static void lightAxes();
-    // The arrows' labels and the colour key, painted over the pass.
-    void paintLabels(QPainter& painter, const QRect& area, double scale);
+    // The arrows' labels and the colour key, painted over the pass, the
+    // key clear of the card, where it is; where the key was painted.
+    QRect paintLabels(QPainter& painter, const QRect& area, double scale, const QRectF& card);
+    QRect keyRect;
     float pictureScale = 0.0f; // non-zero while renderPicture() draws
     bool stateSaving = true;
     bool stateFileUsed = true;
@@ -496,8 +503,23 @@ private:
         qglviewer::Vec ahead;                         // and the last direction of travel
         bool keptUp = false;
         double distance = 0.0;
+        int distanceVersion = -1;                     // the curve the distance is for
     } ride;
     void followCursor();
+    // The radius of the arrows drawn at the cursor (the Frenet base, the
+    // Darboux vector, velocity and acceleration): the presentation's, and
+    // while riding no thicker, seen from the seat just behind the cursor
+    // where they start, than the curve's line. They are kept, not left
+    // out: the camera turning with the base does not say where the Darboux
+    // vector or the acceleration points.
+    float cursorArrowRadius() const;
+    // Sets the ride's distance for the curve shown, if it is for another.
+    void measureRide();
+    // Half the diagonal of the box around the curve's polyline, 0 where it
+    // has no finite vertex; worked out once per curve.
+    double curveSize();
+    double shownCurveSize = 0.0;
+    int shownCurveSizeVersion = -1;
     // The Trihedron menu's switches, and what they draw from.
     std::array<bool, kTrihedronParts> trihedronShown{};
     geometry::TrihedronAt cursorTrihedronValues;

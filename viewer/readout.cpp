@@ -99,6 +99,20 @@ void paintOutlined(QPainter& painter, const QFont& font, const QPointF& at, cons
     painter.drawPath(path);
 }
 
+// The room the key's rows take, as paintKey() paints them, margins
+// included: ten units of scale each side, eight below.
+QSizeF keyExtent(const QFont& font, const QVector<QPair<QColor, QString>>& rows, double scale)
+{
+    if (rows.isEmpty())
+        return {};
+    const QFontMetricsF metrics(font);
+    double widest = 0.0;
+    for (const auto& row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row.second));
+    return {20.0 * scale + metrics.ascent() + widest,
+            8.0 * scale + (rows.size() - 1) * metrics.lineSpacing() + metrics.ascent()};
+}
+
 // The key: a swatch and a name on each line, above bottom, from left.
 void paintKey(QPainter& painter, const QFont& font, const QVector<QPair<QColor, QString>>& rows, double left,
               double bottom, double scale)
@@ -117,13 +131,13 @@ void paintKey(QPainter& painter, const QFont& font, const QVector<QPair<QColor, 
 
 } // namespace
 
-void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
+QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, const QRectF& card)
 {
     // The key names the trihedron's objects in the lecture view; outside
     // it, the arrows drawn to scale say their scale there.
     const QVector<QPair<QColor, QString>> trihedronRows = trihedronKeyRows(style.labels);
     if (!style.labels && trihedronRows.isEmpty())
-        return;
+        return {};
     const QFont font = labelFont(this->font(), style.textScale, scale);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
@@ -158,7 +172,8 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
             label(at.point + at.darboux * trihedronAlongCurve().darbouxFactor * 1.15, QStringLiteral("ω"),
                   QColor::fromRgbF(kDarbouxColour[0], kDarbouxColour[1], kDarbouxColour[2]));
     }
-    // The key in the bottom left corner.
+    // The key in the bottom left corner, clear of the readout's card,
+    // which grows down from the top left.
     QVector<QPair<QColor, QString>> rows;
     if (style.labels)
         rows = {{tangent, tr("T tangent")},
@@ -166,7 +181,35 @@ void JViewer::paintLabels(QPainter& painter, const QRect& area, double scale)
                 {binormal, tr("B binormal")},
                 {QColor::fromRgbF(0.8, 0.2, 0.2), tr("osculating circle")}};
     rows += trihedronRows;
-    paintKey(painter, font, rows, area.left(), area.bottom(), scale);
+    QFont keyFont = font;
+    bool right = false;
+    auto placed = [&] {
+        const QSizeF extent = keyExtent(keyFont, rows, scale);
+        QRectF key(QPointF(area.left(), area.bottom() - extent.height()), QSizeF(extent.width(), extent.height() + 1.0));
+        if (right)
+            key.moveRight(area.right() + 1.0);
+        return key;
+    };
+    QRectF key = placed();
+    if (!card.isEmpty() && key.intersects(card)) {
+        // Where the card reaches down to it, the key takes the room below
+        // the card or beside it, whichever keeps it larger, its letters
+        // made smaller where it would meet the card there too: every row
+        // of both, on a screen 600 pixels high, leaves room for neither at
+        // its full size.
+        const double below = std::max(0.0, area.bottom() - card.bottom() - 2.0 * scale) / key.height();
+        const double beside = std::max(0.0, area.right() - card.right() - 2.0 * scale) / key.width();
+        right = beside > below;
+        key = placed();
+        for (int attempt = 0; attempt < 8 && key.intersects(card) && keyFont.pointSizeF() > 6.0; ++attempt) {
+            const double share = right ? (area.right() - card.right() - 2.0 * scale) / key.width()
+                                       : (area.bottom() - card.bottom() - 2.0 * scale) / key.height();
+            keyFont.setPointSizeF(std::max(6.0, keyFont.pointSizeF() * std::clamp(share, 0.5, 0.95)));
+            key = placed();
+        }
+    }
+    paintKey(painter, keyFont, rows, key.left(), area.bottom(), scale);
+    return key.toAlignedRect();
 }
 
 QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const
@@ -215,19 +258,23 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
     return card;
 }
 
-void JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
+QRectF JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
 {
     const QStringList lines = readoutText();
     const QImage card = readoutCard(lines, scale, 1.0, area.width(), area.height());
-    if (!card.isNull())
-        painter.drawImage(QPointF(area.left() + 5.0 * scale, area.top() + 5.0 * scale), card);
+    if (card.isNull())
+        return {};
+    const QPointF corner(area.left() + 5.0 * scale, area.top() + 5.0 * scale);
+    painter.drawImage(corner, card);
+    return {corner, QSizeF(card.size()) / card.devicePixelRatio()};
 }
 
 void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
 {
+    QRectF card;
     if (readoutOn && textIsEnabled())
-        paintReadout(painter, area, scale);
-    paintLabels(painter, area, scale);
+        card = paintReadout(painter, area, scale);
+    paintLabels(painter, area, scale, card);
 }
 
 namespace {
@@ -363,6 +410,7 @@ void JViewer::postDraw()
     if (readoutOn && textIsEnabled())
         drawReadoutCard();
     if (!style.labels) {
+        keyRect = QRect();
         if (trihedronKeyShown())
             drawTrihedronKey();
         return;
@@ -376,7 +424,7 @@ void JViewer::postDraw()
     glPushMatrix();
     {
         QPainter painter(this);
-        paintLabels(painter, rect(), 1.0);
+        keyRect = paintLabels(painter, rect(), 1.0, readoutOn && textIsEnabled() ? QRectF(cardRect) : QRectF());
     }
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

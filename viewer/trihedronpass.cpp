@@ -146,7 +146,7 @@ void JViewer::drawTrihedronArrows()
         return;
     const geometry::EstimatedTrihedron& at = cursorTrihedron();
     const TrihedronAlongCurve& along = trihedronAlongCurve();
-    const float radius = presentation().arrowRadius;
+    const float radius = cursorArrowRadius();
     glEnable(GL_LIGHTING);
     auto arrow = [&](const Vec& v, double factor, const float rgb[3]) {
         const Vec tip = at.point + v * factor;
