@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Trihedron&lt;/b&gt; the moving trihedron&apos;s objects, each a switch: the osculating, normal and rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span them); the osculating sphere, where the curve has one (not where it is plane here); the curves of centres of curvature and of osculating spheres, the cursor&apos;s centre marked on each; the Darboux vector, the axis the trihedron turns about; velocity r&apos; and acceleration r&apos;&apos;. The arrows drawn to scale say their scale in the key in the view&apos;s bottom left corner&lt;br&gt;</source>
-        <translation>&lt;b&gt;Dreibein&lt;/b&gt; die Begleiter des begleitenden Dreibeins, jeder ein Schalter: Schmieg-, Normal- und Streckebene am Cursor (gelb, cyan, magenta, die Mischfarben der Pfeile, die sie aufspannen); die Schmiegkugel, wo die Kurve eine hat (nicht, wo sie hier eben ist); die Kurven der Krümmungsmittelpunkte und der Mittelpunkte der Schmiegkugeln, der Mittelpunkt am Cursor auf jeder markiert; der Darboux-Vektor, die Achse, um die sich das Dreibein dreht; Geschwindigkeit r' und Beschleunigung r''. Die maßstäblich gezeichneten Pfeile nennen ihren Maßstab in der Legende unten links in der Ansicht&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Dreibein&lt;/b&gt; die Begleiter des begleitenden Dreibeins, jeder ein Schalter: Schmieg-, Normal- und Streckebene am Cursor (gelb, cyan, magenta, die Mischfarben der Pfeile, die sie aufspannen); die Schmiegkugel, wo die Kurve eine hat (nicht, wo sie hier eben ist); die Kurven der Krümmungsmittelpunkte und der Mittelpunkte der Schmiegkugeln, der Mittelpunkt am Cursor auf jeder markiert; der Darboux-Vektor, die Achse, um die sich das Dreibein dreht; Geschwindigkeit r&apos; und Beschleunigung r&apos;&apos;. Die maßstäblich gezeichneten Pfeile nennen ihren Maßstab in der Legende unten links in der Ansicht&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Curve &amp;gt; Parameter&lt;/b&gt; Parameter t runs the cursor, the readout, the plot and the animation in the curve&apos;s own parameter; Parameter Arc Length s in its arc length, from 0 to the curve&apos;s length, which the readout&apos;s first line shows: equal steps of the cursor are then equal lengths along the curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on part of their range&lt;br&gt;</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>&lt;b&gt;View &amp;gt; Readout Rows&lt;/b&gt; adds rows below the torsion, each by the same rules: the point r(t) = (x, y, z); the unit vectors T, N and B, a component a line, their rel. diff that of the vectors; the speed |r&apos;|; the arc length s from the start of the range; the osculating sphere&apos;s radius, or why there is none (a plane curve&apos;s is a plane); and |ω|, the length of the Darboux vector the trihedron turns about. Copy Values copies the rows shown; scenes keep the choice.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Ansicht &amp;gt; Zeilen der Anzeige&lt;/b&gt; fügt Zeilen unter der Torsion hinzu, jede nach denselben Regeln: den Punkt r(t) = (x, y, z); die Einheitsvektoren T, N und B, eine Komponente je Zeile, ihre rel. Abw. die der Vektoren; die Geschwindigkeit |r'|; die Bogenlänge s vom Anfang des Bereichs; den Radius der Schmiegkugel oder warum es keine gibt (die einer ebenen Kurve ist eine Ebene); und |ω|, die Länge des Darboux-Vektors, um den sich das Begleitdreibein dreht. Werte kopieren kopiert die gezeigten Zeilen; Szenen behalten die Auswahl.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Ansicht &amp;gt; Zeilen der Anzeige&lt;/b&gt; fügt Zeilen unter der Torsion hinzu, jede nach denselben Regeln: den Punkt r(t) = (x, y, z); die Einheitsvektoren T, N und B, eine Komponente je Zeile, ihre rel. Abw. die der Vektoren; die Geschwindigkeit |r&apos;|; die Bogenlänge s vom Anfang des Bereichs; den Radius der Schmiegkugel oder warum es keine gibt (die einer ebenen Kurve ist eine Ebene); und |ω|, die Länge des Darboux-Vektors, um den sich das Begleitdreibein dreht. Werte kopieren kopiert die gezeigten Zeilen; Szenen behalten die Auswahl.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>osculating plane (T, N)</source>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>r&apos; velocity x %1</source>
-        <translation>r' Geschwindigkeit x %1</translation>
+        <translation>r&apos; Geschwindigkeit x %1</translation>
     </message>
     <message>
         <source>r&apos;&apos; acceleration x %1</source>
-        <translation>r'' Beschleunigung x %1</translation>
+        <translation>r&apos;&apos; Beschleunigung x %1</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>&amp;Speed |r&apos;|</source>
-        <translation>&amp;Geschwindigkeit |r'|</translation>
+        <translation>&amp;Geschwindigkeit |r&apos;|</translation>
     </message>
     <message>
         <source>&amp;Arc length s</source>
@@ -1228,7 +1228,7 @@
     </message>
     <message>
         <source>|r&apos;|</source>
-        <translation>|r'|</translation>
+        <translation>|r&apos;|</translation>
     </message>
     <message>
         <source>s</source>
@@ -1261,6 +1261,10 @@
     <message>
         <source>%1 exact %2</source>
         <translation>%1 exakt %2</translation>
+    </message>
+    <message>
+        <source>Osculating sphere as a limit: the torsion and rho&apos; vanish together here, and the spheres on both sides meet.</source>
+        <translation>Schmiegkugel als Grenzwert: Torsion und rho' verschwinden hier zugleich, und die Kugeln beider Seiten treffen sich.</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Trihedron&lt;/b&gt; the moving trihedron&apos;s objects, each a switch: the osculating, normal and rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span them); the osculating sphere, where the curve has one (not where it is plane here); the curves of centres of curvature and of osculating spheres, the cursor&apos;s centre marked on each; the Darboux vector, the axis the trihedron turns about; velocity r&apos; and acceleration r&apos;&apos;. The arrows drawn to scale say their scale in the key in the view&apos;s bottom left corner&lt;br&gt;</source>
-        <translation>&lt;b&gt;Triedro&lt;/b&gt; los objetos del triedro móvil, cada uno un interruptor: los planos osculador, normal y rectificante en el cursor (amarillo, cian, magenta, la media de los colores de las flechas que los generan); la esfera osculatriz, donde la curva tiene una (no donde es plana); las curvas de los centros de curvatura y de los centros de las esferas osculatrices, con el centro del cursor marcado en cada una; el vector de Darboux, el eje alrededor del cual gira el triedro; la velocidad r' y la aceleración r''. Las flechas dibujadas a escala indican su escala en la leyenda abajo a la izquierda de la vista&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Triedro&lt;/b&gt; los objetos del triedro móvil, cada uno un interruptor: los planos osculador, normal y rectificante en el cursor (amarillo, cian, magenta, la media de los colores de las flechas que los generan); la esfera osculatriz, donde la curva tiene una (no donde es plana); las curvas de los centros de curvatura y de los centros de las esferas osculatrices, con el centro del cursor marcado en cada una; el vector de Darboux, el eje alrededor del cual gira el triedro; la velocidad r&apos; y la aceleración r&apos;&apos;. Las flechas dibujadas a escala indican su escala en la leyenda abajo a la izquierda de la vista&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Curve &amp;gt; Parameter&lt;/b&gt; Parameter t runs the cursor, the readout, the plot and the animation in the curve&apos;s own parameter; Parameter Arc Length s in its arc length, from 0 to the curve&apos;s length, which the readout&apos;s first line shows: equal steps of the cursor are then equal lengths along the curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on part of their range&lt;br&gt;</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>&lt;b&gt;View &amp;gt; Readout Rows&lt;/b&gt; adds rows below the torsion, each by the same rules: the point r(t) = (x, y, z); the unit vectors T, N and B, a component a line, their rel. diff that of the vectors; the speed |r&apos;|; the arc length s from the start of the range; the osculating sphere&apos;s radius, or why there is none (a plane curve&apos;s is a plane); and |ω|, the length of the Darboux vector the trihedron turns about. Copy Values copies the rows shown; scenes keep the choice.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Ver &amp;gt; Filas de los valores&lt;/b&gt; añade filas bajo la torsión, cada una con las mismas reglas: el punto r(t) = (x, y, z); los vectores unitarios T, N y B, una componente por línea, su dif. rel. la de los vectores; la velocidad |r'|; la longitud de arco s desde el inicio del intervalo; el radio de la esfera osculatriz, o por qué no la hay (la de una curva plana es un plano); y |ω|, la longitud del vector de Darboux alrededor del cual gira el triedro. Copiar valores copia las filas mostradas; las escenas guardan la elección.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Ver &amp;gt; Filas de los valores&lt;/b&gt; añade filas bajo la torsión, cada una con las mismas reglas: el punto r(t) = (x, y, z); los vectores unitarios T, N y B, una componente por línea, su dif. rel. la de los vectores; la velocidad |r&apos;|; la longitud de arco s desde el inicio del intervalo; el radio de la esfera osculatriz, o por qué no la hay (la de una curva plana es un plano); y |ω|, la longitud del vector de Darboux alrededor del cual gira el triedro. Copiar valores copia las filas mostradas; las escenas guardan la elección.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>osculating plane (T, N)</source>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>r&apos; velocity x %1</source>
-        <translation>r' velocidad x %1</translation>
+        <translation>r&apos; velocidad x %1</translation>
     </message>
     <message>
         <source>r&apos;&apos; acceleration x %1</source>
-        <translation>r'' aceleración x %1</translation>
+        <translation>r&apos;&apos; aceleración x %1</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>&amp;Speed |r&apos;|</source>
-        <translation>&amp;Velocidad |r'|</translation>
+        <translation>&amp;Velocidad |r&apos;|</translation>
     </message>
     <message>
         <source>&amp;Arc length s</source>
@@ -1228,7 +1228,7 @@
     </message>
     <message>
         <source>|r&apos;|</source>
-        <translation>|r'|</translation>
+        <translation>|r&apos;|</translation>
     </message>
     <message>
         <source>s</source>
@@ -1261,6 +1261,10 @@
     <message>
         <source>%1 exact %2</source>
         <translation>%1 exacta %2</translation>
+    </message>
+    <message>
+        <source>Osculating sphere as a limit: the torsion and rho&apos; vanish together here, and the spheres on both sides meet.</source>
+        <translation>Esfera osculatriz como límite: la torsión y rho' se anulan aquí a la vez, y las esferas de ambos lados coinciden.</translation>
     </message>
 </context>
 <context>
@@ -1819,7 +1823,7 @@
     </message>
     <message>
         <source>&quot;readoutRows&quot; must be a list of row names</source>
-        <translation>"readoutRows" debe ser una lista de nombres de filas</translation>
+        <translation>&quot;readoutRows&quot; debe ser una lista de nombres de filas</translation>
     </message>
 </context>
 <context>

@@ -352,19 +352,19 @@
     </message>
     <message>
         <source>&lt;b&gt;View&lt;/b&gt; (the camera) Fit Curve frames the whole curve from where the camera points; Zoom at Cursor makes the wheel zoom about the cursor&apos;s point (on in the Lecture View); Ride the Curve puts the camera behind the cursor, looking along T with N up, and follows it, the mouse leaving the camera alone; where there is no normal the last up direction is kept. Esc or the same entry ends the ride with the camera as it was&lt;br&gt;</source>
-        <translation>&lt;b&gt;Affichage&lt;/b&gt; (la caméra) Ajuster la courbe cadre toute la courbe dans la direction où regarde la caméra ; Zoom sur le curseur fait zoomer la molette autour du point du curseur (actif dans la vue de cours) ; Parcourir la courbe place la caméra derrière le curseur, regardant le long de T avec N vers le haut, et le suit, la souris laissant la caméra en place ; là où il n'y a pas de normale, la dernière direction du haut est gardée. Échap ou la même entrée termine le parcours, la caméra comme avant&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Affichage&lt;/b&gt; (la caméra) Ajuster la courbe cadre toute la courbe dans la direction où regarde la caméra ; Zoom sur le curseur fait zoomer la molette autour du point du curseur (actif dans la vue de cours) ; Parcourir la courbe place la caméra derrière le curseur, regardant le long de T avec N vers le haut, et le suit, la souris laissant la caméra en place ; là où il n&apos;y a pas de normale, la dernière direction du haut est gardée. Échap ou la même entrée termine le parcours, la caméra comme avant&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Trihedron&lt;/b&gt; the moving trihedron&apos;s objects, each a switch: the osculating, normal and rectifying planes at the cursor (yellow, cyan, magenta, the mean colours of the arrows that span them); the osculating sphere, where the curve has one (not where it is plane here); the curves of centres of curvature and of osculating spheres, the cursor&apos;s centre marked on each; the Darboux vector, the axis the trihedron turns about; velocity r&apos; and acceleration r&apos;&apos;. The arrows drawn to scale say their scale in the key in the view&apos;s bottom left corner&lt;br&gt;</source>
-        <translation>&lt;b&gt;Trièdre&lt;/b&gt; les objets du trièdre mobile, chacun un interrupteur : les plans osculateur, normal et rectifiant au curseur (jaune, cyan, magenta, la moyenne des couleurs des flèches qui les engendrent) ; la sphère osculatrice, là où la courbe en a une (pas là où elle est plane) ; les courbes des centres de courbure et des centres des sphères osculatrices, le centre du curseur marqué sur chacune ; le vecteur de Darboux, l'axe autour duquel tourne le trièdre ; la vitesse r' et l'accélération r''. Les flèches dessinées à l'échelle indiquent leur échelle dans la légende en bas à gauche de la vue&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Trièdre&lt;/b&gt; les objets du trièdre mobile, chacun un interrupteur : les plans osculateur, normal et rectifiant au curseur (jaune, cyan, magenta, la moyenne des couleurs des flèches qui les engendrent) ; la sphère osculatrice, là où la courbe en a une (pas là où elle est plane) ; les courbes des centres de courbure et des centres des sphères osculatrices, le centre du curseur marqué sur chacune ; le vecteur de Darboux, l&apos;axe autour duquel tourne le trièdre ; la vitesse r&apos; et l&apos;accélération r&apos;&apos;. Les flèches dessinées à l&apos;échelle indiquent leur échelle dans la légende en bas à gauche de la vue&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Curve &amp;gt; Parameter&lt;/b&gt; Parameter t runs the cursor, the readout, the plot and the animation in the curve&apos;s own parameter; Parameter Arc Length s in its arc length, from 0 to the curve&apos;s length, which the readout&apos;s first line shows: equal steps of the cursor are then equal lengths along the curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on part of their range&lt;br&gt;</source>
-        <translation>&lt;b&gt;Courbe &amp;gt; Paramètre&lt;/b&gt; Paramètre t fait avancer le curseur, l'affichage, le graphique et l'animation selon le paramètre propre de la courbe ; Paramètre abscisse curviligne s selon son abscisse curviligne, de 0 à la longueur de la courbe, que la première ligne de l'affichage indique : des pas égaux du curseur sont alors des longueurs égales le long de la courbe. Non proposé pour une courbe sans longueur, ni pour une courbe personnelle dont les formules n'ont pas de point sur une partie de leur intervalle&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Courbe &amp;gt; Paramètre&lt;/b&gt; Paramètre t fait avancer le curseur, l&apos;affichage, le graphique et l&apos;animation selon le paramètre propre de la courbe ; Paramètre abscisse curviligne s selon son abscisse curviligne, de 0 à la longueur de la courbe, que la première ligne de l&apos;affichage indique : des pas égaux du curseur sont alors des longueurs égales le long de la courbe. Non proposé pour une courbe sans longueur, ni pour une courbe personnelle dont les formules n&apos;ont pas de point sur une partie de leur intervalle&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;View &amp;gt; Readout Rows&lt;/b&gt; adds rows below the torsion, each by the same rules: the point r(t) = (x, y, z); the unit vectors T, N and B, a component a line, their rel. diff that of the vectors; the speed |r&apos;|; the arc length s from the start of the range; the osculating sphere&apos;s radius, or why there is none (a plane curve&apos;s is a plane); and |ω|, the length of the Darboux vector the trihedron turns about. Copy Values copies the rows shown; scenes keep the choice.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Affichage &amp;gt; Lignes des valeurs&lt;/b&gt; ajoute des lignes sous la torsion, chacune selon les mêmes règles : le point r(t) = (x, y, z) ; les vecteurs unitaires T, N et B, une composante par ligne, leur écart relatif celui des vecteurs ; la vitesse |r'| ; l'abscisse curviligne s depuis le début de l'intervalle ; le rayon de la sphère osculatrice, ou pourquoi il n'y en a pas (celle d'une courbe plane est un plan) ; et |ω|, la longueur du vecteur de Darboux autour duquel tourne le trièdre. Copier les valeurs copie les lignes affichées ; les scènes gardent le choix.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Affichage &amp;gt; Lignes des valeurs&lt;/b&gt; ajoute des lignes sous la torsion, chacune selon les mêmes règles : le point r(t) = (x, y, z) ; les vecteurs unitaires T, N et B, une composante par ligne, leur écart relatif celui des vecteurs ; la vitesse |r&apos;| ; l&apos;abscisse curviligne s depuis le début de l&apos;intervalle ; le rayon de la sphère osculatrice, ou pourquoi il n&apos;y en a pas (celle d&apos;une courbe plane est un plan) ; et |ω|, la longueur du vecteur de Darboux autour duquel tourne le trièdre. Copier les valeurs copie les lignes affichées ; les scènes gardent le choix.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>osculating plane (T, N)</source>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>r&apos; velocity x %1</source>
-        <translation>r' vitesse x %1</translation>
+        <translation>r&apos; vitesse x %1</translation>
     </message>
     <message>
         <source>r&apos;&apos; acceleration x %1</source>
-        <translation>r'' accélération x %1</translation>
+        <translation>r&apos;&apos; accélération x %1</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>The mouse wheel zooms about the cursor&apos;s point, which stays where it is on screen</source>
-        <translation>La molette zoome autour du point du curseur, qui reste à sa place à l'écran</translation>
+        <translation>La molette zoome autour du point du curseur, qui reste à sa place à l&apos;écran</translation>
     </message>
     <message>
         <source>Ride &amp;the Curve</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>The camera rides behind the cursor, looking along the tangent with the normal up; where there is no normal, the last up direction is kept. Esc leaves the ride.</source>
-        <translation>La caméra suit le curseur par derrière, regardant le long de la tangente, la normale vers le haut ; là où il n'y a pas de normale, la dernière direction du haut est gardée. Échap termine le parcours.</translation>
+        <translation>La caméra suit le curseur par derrière, regardant le long de la tangente, la normale vers le haut ; là où il n&apos;y a pas de normale, la dernière direction du haut est gardée. Échap termine le parcours.</translation>
     </message>
     <message>
         <source>Parameter &amp;Arc Length s</source>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>The cursor, the readout, the plot and the animation in the arc length s, from 0 to the curve&apos;s length %1</source>
-        <translation>Le curseur, l'affichage, le graphique et l'animation selon l'abscisse curviligne s, de 0 à la longueur de la courbe %1</translation>
+        <translation>Le curseur, l&apos;affichage, le graphique et l&apos;animation selon l&apos;abscisse curviligne s, de 0 à la longueur de la courbe %1</translation>
     </message>
     <message>
         <source>Not for this curve: its formulas have no point on part of its range, so it has no length to measure s along</source>
-        <translation>Pas pour cette courbe : ses formules n'ont pas de point sur une partie de leur intervalle, elle n'a donc pas de longueur le long de laquelle mesurer s</translation>
+        <translation>Pas pour cette courbe : ses formules n&apos;ont pas de point sur une partie de leur intervalle, elle n&apos;a donc pas de longueur le long de laquelle mesurer s</translation>
     </message>
     <message>
         <source>Not for this curve: it has no length (it stands still), so s cannot run</source>
-        <translation>Pas pour cette courbe : elle n'a pas de longueur (elle reste immobile), s ne peut donc pas avancer</translation>
+        <translation>Pas pour cette courbe : elle n&apos;a pas de longueur (elle reste immobile), s ne peut donc pas avancer</translation>
     </message>
     <message>
         <source>&amp;r(t) = (x, y, z)</source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>&amp;Speed |r&apos;|</source>
-        <translation>&amp;Vitesse |r'|</translation>
+        <translation>&amp;Vitesse |r&apos;|</translation>
     </message>
     <message>
         <source>&amp;Arc length s</source>
@@ -1228,7 +1228,7 @@
     </message>
     <message>
         <source>|r&apos;|</source>
-        <translation>|r'|</translation>
+        <translation>|r&apos;|</translation>
     </message>
     <message>
         <source>s</source>
@@ -1244,15 +1244,15 @@
     </message>
     <message>
         <source>No osculating sphere here: the torsion vanishes, the curve is plane here, and the osculating sphere is a plane.</source>
-        <translation>Pas de sphère osculatrice ici : la torsion s'annule, la courbe est plane ici, et la sphère osculatrice est un plan.</translation>
+        <translation>Pas de sphère osculatrice ici : la torsion s&apos;annule, la courbe est plane ici, et la sphère osculatrice est un plan.</translation>
     </message>
     <message>
         <source>No osculating sphere here: the torsion has no value at this t.</source>
-        <translation>Pas de sphère osculatrice ici : la torsion n'a pas de valeur en ce t.</translation>
+        <translation>Pas de sphère osculatrice ici : la torsion n&apos;a pas de valeur en ce t.</translation>
     </message>
     <message>
         <source>No osculating sphere here: there is no osculating circle at this t.</source>
-        <translation>Pas de sphère osculatrice ici : il n'y a pas de cercle osculateur en ce t.</translation>
+        <translation>Pas de sphère osculatrice ici : il n&apos;y a pas de cercle osculateur en ce t.</translation>
     </message>
     <message>
         <source>%1 = %2 of %3</source>
@@ -1261,6 +1261,10 @@
     <message>
         <source>%1 exact %2</source>
         <translation>%1 exacte %2</translation>
+    </message>
+    <message>
+        <source>Osculating sphere as a limit: the torsion and rho&apos; vanish together here, and the spheres on both sides meet.</source>
+        <translation>Sphère osculatrice comme limite : la torsion et rho' s'annulent ici ensemble, et les sphères des deux côtés se rejoignent.</translation>
     </message>
 </context>
 <context>
