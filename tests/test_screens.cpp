@@ -145,6 +145,23 @@ bool frameShown(JViewer* viewer)
     return swapped.wait(5000);
 }
 
+// Shows a curve of two free parameters, whose sliders dock under the
+// view: whether they are seen.
+bool showTwoParameterCurve(MainWindow* window)
+{
+    OwnCurveDialog* editor = window->ownCurveEditor();
+    editor->setSpec({QStringLiteral("0.3*a*cos(t)"), QStringLiteral("0.3*a*sin(t)"), QStringLiteral("0.05*b*t"),
+                     QStringLiteral("0"), QStringLiteral("4*pi")});
+    if (!testsupport::applyOwnCurve(editor))
+        return false;
+    editor->hide();
+    const QString b = QCoreApplication::translate("ParameterDock", "parameter %1").arg(QLatin1Char('b'));
+    return QTest::qWaitFor([window, &b] {
+        auto* slider = testsupport::named<QSlider>(window, b);
+        return slider != nullptr && slider->isVisible();
+    });
+}
+
 } // namespace
 
 class ScreensTest : public testsupport::WindowFixture {
@@ -408,17 +425,8 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
         form->Slider1->setValue(100);
         QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows::all()));
     }
-    if (parameters) {
-        // A curve of two free parameters: their sliders dock under the view.
-        OwnCurveDialog* editor = window->ownCurveEditor();
-        editor->setSpec({QStringLiteral("0.3*a*cos(t)"), QStringLiteral("0.3*a*sin(t)"), QStringLiteral("0.05*b*t"),
-                         QStringLiteral("0"), QStringLiteral("4*pi")});
-        QVERIFY(testsupport::applyOwnCurve(editor));
-        editor->hide();
-        const QString b = QCoreApplication::translate("ParameterDock", "parameter %1").arg(QLatin1Char('b'));
-        QTRY_VERIFY(testsupport::named<QSlider>(window, b) != nullptr
-                    && testsupport::named<QSlider>(window, b)->isVisible());
-    }
+    if (parameters)
+        QVERIFY(showTwoParameterCurve(window));
     if (plot) {
         window->plotAction->trigger();
         QTRY_VERIFY(window->plot()->isVisible());
@@ -482,14 +490,7 @@ void ScreensTest::keyStandsClearOfTheReadout()
 {
     QFETCH(bool, parameters);
     if (parameters) {
-        OwnCurveDialog* editor = window->ownCurveEditor();
-        editor->setSpec({QStringLiteral("0.3*a*cos(t)"), QStringLiteral("0.3*a*sin(t)"), QStringLiteral("0.05*b*t"),
-                         QStringLiteral("0"), QStringLiteral("4*pi")});
-        QVERIFY(testsupport::applyOwnCurve(editor));
-        editor->hide();
-        const QString b = QCoreApplication::translate("ParameterDock", "parameter %1").arg(QLatin1Char('b'));
-        QTRY_VERIFY(testsupport::named<QSlider>(window, b) != nullptr
-                    && testsupport::named<QSlider>(window, b)->isVisible());
+        QVERIFY(showTwoParameterCurve(window));
     } else {
         form->RadioButton3_2->click();
     }
