@@ -343,10 +343,6 @@ ReadoutRow none(const QString& name)
     return {name, QStringLiteral("\u2014"), QStringLiteral("\u2014"), QString(), {}, {}};
 }
 
-bool hasSphere(const OsculatingSphere& sphere)
-{
-    return sphere.shape == SphereShape::Sphere || sphere.shape == SphereShape::CircleSphere;
-}
 
 // The added rows: in a table each estimate beside its exact value, else
 // the exact value alone; dashes where the object does not exist.
@@ -418,12 +414,12 @@ void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, 
             // a sphere that is there: its radius is unbounded, and the
             // rounding in the samples is why.
             const bool flat = estimate.sphere.shape == SphereShape::Plane;
-            number(name, hasSphere(exact.sphere),
+            number(name, exact.sphere.exists(),
                    {estimated && estimate.sphere.shape != SphereShape::None,
-                    hasSphere(estimate.sphere) ? estimate.sphere.radius : HUGE_VAL, exact.sphere.radius,
+                    estimate.sphere.exists() ? estimate.sphere.radius : HUGE_VAL, exact.sphere.radius,
                     exact.sphere.radius, twistDigits},
                    &ignored);
-            if (r.table && estimated && flat && hasSphere(exact.sphere))
+            if (r.table && estimated && flat && exact.sphere.exists())
                 *rounding = true;
             break;
         }

@@ -135,11 +135,8 @@ OsculatingSphere sphereAsLimit(const Curve& curve, double u, const Vec& curvatur
     constexpr double kSide = 1e-6;
     const OsculatingSphere before = sphereAt(curve, std::max(u - kSide, 0.0));
     const OsculatingSphere after = sphereAt(curve, std::min(u + kSide, 1.0));
-    auto round = [](const OsculatingSphere& s) {
-        return s.shape == SphereShape::Sphere || s.shape == SphereShape::CircleSphere;
-    };
     OsculatingSphere sphere;
-    if (!round(before) || !round(after)) {
+    if (!before.exists() || !after.exists()) {
         if (before.shape == SphereShape::Plane && after.shape == SphereShape::Plane) {
             sphere.shape = SphereShape::Plane;
             sphere.centre = curvatureCentre;
@@ -383,9 +380,7 @@ CentresCurves centresCurves(const Curve& curve, int n, double farAway)
         // The torsion is 0 where it is rounding: no sphere there, a plane.
         const double radiusRate = b.stationary ? 0.0 : -b.curvatureRate * rho * rho;
         const OsculatingSphere s = sphereOf(centre, b.binormal, b.curvature, b.torsion, radiusRate);
-        const bool drawn =
-            (s.shape == SphereShape::Sphere || s.shape == SphereShape::CircleSphere) && s.radius <= farAway;
-        if (drawn)
+        if (s.exists() && s.radius <= farAway)
             sphere.push_back(s.centre);
         else
             flush(sphere, centres.sphereCentres);

@@ -38,6 +38,8 @@ struct OsculatingSphere {
     // its torsion changes sign), rho' / tau is 0 / 0: the sphere is then the
     // limit of the spheres just beside the point, where both sides agree.
     bool limit = false;
+    // A sphere at all: a real one, or the osculating circle's.
+    bool exists() const { return shape == SphereShape::Sphere || shape == SphereShape::CircleSphere; }
 };
 
 // The trihedron and its objects at one point, exactly from the curve's

@@ -30,6 +30,19 @@ using Part = JViewer::TrihedronPart;
 
 namespace {
 
+// Shows the own curve (t, y, z) over [-1, 1] where the control points
+// stand: whether it could be made.
+bool showOwnCurve(JViewer* viewer, const QString& y, const QString& z)
+{
+    const std::shared_ptr<const geometry::FormulaCurve> own = geometry::FormulaCurve::compile(
+        {QStringLiteral("t"), y, z, QStringLiteral("-1"), QStringLiteral("1")},
+        viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr);
+    if (!own)
+        return false;
+    viewer->showOwnCurve(own);
+    return true;
+}
+
 // Whether d, from a wire cube's centre, is one of its corners: the
 // cursor's cube and the marks on the curves of centres, 0.01 across.
 bool cubeCorner(const Vec& d)
@@ -648,12 +661,7 @@ void ViewerTest::sphereDrawnOnlyWhereItExists()
     JViewer* v = viewer;
     v->alpha = 0.4f;
     if (curveType == 0) {
-        const std::shared_ptr<const geometry::FormulaCurve> own = geometry::FormulaCurve::compile(
-            {QStringLiteral("t"), QStringLiteral("t^2 + t^3"), QStringLiteral("t^4"), QStringLiteral("-1"),
-             QStringLiteral("1")},
-            v->controlPoints[0]->worldPosition(), v->controlPoints[1]->worldPosition(), nullptr);
-        QVERIFY(own);
-        v->showOwnCurve(own);
+        QVERIFY(showOwnCurve(v, QStringLiteral("t^2 + t^3"), QStringLiteral("t^4")));
         v->alpha = 0.5f;
     } else {
         v->curveType = curveType;
@@ -829,11 +837,7 @@ void ViewerTest::arrowsDrawnToTheirScale()
     if (z.isEmpty()) {
         v->curveType = curveType;
     } else {
-        const std::shared_ptr<const geometry::FormulaCurve> own = geometry::FormulaCurve::compile(
-            {QStringLiteral("t"), QStringLiteral("t^2"), z, QStringLiteral("-1"), QStringLiteral("1")},
-            v->controlPoints[0]->worldPosition(), v->controlPoints[1]->worldPosition(), nullptr);
-        QVERIFY(own);
-        v->showOwnCurve(own);
+        QVERIFY(showOwnCurve(v, QStringLiteral("t^2"), z));
     }
     v->alpha = alpha;
     v->setTrihedronPartShown(Part(part), true);

@@ -64,6 +64,15 @@ void translucent()
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 }
 
+// Whether the sphere at the cursor, and its centre's mark, are drawn: from
+// the samples, and only where the curve has a sphere. Where it is plane the
+// sphere is its osculating plane, and where it has no osculating circle
+// there is none, whatever sphere four samples around the point lie on.
+bool sphereDrawn(const geometry::TrihedronAt& both)
+{
+    return both.estimate.defined && both.estimate.sphere.exists() && both.exact.sphere.exists();
+}
+
 } // namespace
 
 void JViewer::setTrihedronPartShown(TrihedronPart part, bool on)
@@ -200,7 +209,7 @@ void JViewer::drawCentresCurves()
     if (spheres) {
         colour(kSphereCentresColour);
         polylines(along.centres.sphereCentres);
-        if (at.sphere.shape == geometry::SphereShape::Sphere || at.sphere.shape == geometry::SphereShape::CircleSphere)
+        if (sphereDrawn(cursorTrihedronAt()))
             mark(at.sphere.centre);
     }
 }
@@ -212,13 +221,7 @@ void JViewer::drawOsculatingSphere()
     const geometry::TrihedronAt& both = cursorTrihedronAt();
     const geometry::EstimatedTrihedron& at = both.estimate;
     const geometry::OsculatingSphere& sphere = at.sphere;
-    // Where the curve is plane the sphere is its osculating plane, and
-    // where it has no osculating circle there is none: nothing is drawn,
-    // whatever sphere four samples around the point happen to lie on.
-    auto round = [](const geometry::OsculatingSphere& s) {
-        return s.shape == geometry::SphereShape::Sphere || s.shape == geometry::SphereShape::CircleSphere;
-    };
-    if (!round(sphere) || !round(both.exact.sphere))
+    if (!sphereDrawn(both))
         return;
     const double r = sphere.radius;
     if (!at.defined || !(r > 0.0) || !std::isfinite(r) || !geometry::isFinite(sphere.centre))
