@@ -331,7 +331,16 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
 CurvatureAndTorsion curvatureAndTorsion(const Jet& jet)
 {
     const Bending b = bendingOf(jet);
-    return {b.curvature, b.torsion};
+    CurvatureAndTorsion bend;
+    bend.curvature = b.curvature;
+    bend.torsion = b.torsion;
+    bend.curved = b.curved;
+    bend.tangent = b.tangent;
+    if (b.curved) {
+        bend.normal = b.normal;
+        bend.binormal = b.binormal;
+    }
+    return bend;
 }
 
 TrihedronPlanes trihedronPlanes(const Vec& point, const Vec& tangent, const Vec& normal, const Vec& binormal,

@@ -129,6 +129,12 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
 struct CurvatureAndTorsion {
     double curvature = 0.0;
     double torsion = 0.0;
+    // The unit tangent (null where r' is null or the jet not finite), and
+    // the normal and binormal where the curve is curved (null elsewhere).
+    bool curved = false;
+    Vec tangent;
+    Vec normal;
+    Vec binormal;
 };
 CurvatureAndTorsion curvatureAndTorsion(const Jet& jet);
 

@@ -2,6 +2,7 @@
 
 #include "geometry/curve.h"
 #include "geometry/formulacurve.h"
+#include "geometry/frames.h"
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
 #include "geometry/trihedron.h"
@@ -308,6 +309,15 @@ public:
     // every OpenGL state changed is put back.
     void drawTrihedronObjects();
 
+    // --- frames along the curve (viewer/framespass.cpp) ----------------
+    // The rotation-minimising frame along the current curve, its twist
+    // against the Frenet frame, the spherical images and the totals
+    // (geometry/frames.h), at the polyline's steps: built on first use for
+    // each curve, kept until the curve changes.
+    const geometry::CurveFrames& curveFrames();
+    // How many times curveFrames() has been built.
+    int curveFramesBuildCount() const { return framesBuilds; }
+
     // --- state of the demonstration ------------------------------------
     // init() gives every setting its start value; the initialisers below
     // only keep a viewer that never got a context from reading garbage.
@@ -539,6 +549,9 @@ private:
     unsigned trihedronKeyTexture = 0;
     QSize trihedronKeySize;
     QVector<double> trihedronKeyFor; // what the texture shows
+    geometry::CurveFrames framesAlong;
+    int framesVersion = -1;
+    int framesBuilds = 0;
     void drawTrihedronArrows();
     void drawCentresCurves();
     void drawOsculatingSphere();

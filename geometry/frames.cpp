@@ -1,0 +1,505 @@
+#include "geometry/frames.h"
+
+#include "geometry/frenet.h"
+#include "geometry/trihedron.h"
+#include "geometry/vecmath.h"
+
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace geometry {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPi = 3.14159265358979323846;
+
+// An angle in (-pi, pi].
+double wrapped(double angle)
+{
+    double a = std::remainder(angle, 2.0 * kPi);
+    if (a <= -kPi)
+        a += 2.0 * kPi;
+    return a;
+}
+
+// The angle between two vectors, in [0, pi]; NaN where either is null.
+double angleBetween(const Vec& a, const Vec& b)
+{
+    const double cross = (a ^ b).norm();
+    const double dot = a * b;
+    if (!(a.norm() > 0.0) || !(b.norm() > 0.0) || !std::isfinite(cross) || !std::isfinite(dot))
+        return kNaN;
+    return std::atan2(cross, dot);
+}
+
+bool isNull(const Vec& v)
+{
+    return !(v.norm() > 0.0) || !isFinite(v);
+}
+
+Vec unitTangentOf(const Jet& jet)
+{
+    Vec t = jet.d1;
+    return normalizeIfPossible(t) ? t : Vec();
+}
+
+// The rates, in the curve's own parameter, of the twist angle (tau |r'|),
+// of the binormal image's length (|tau| |r'|) and of the tantrix's length
+// (kappa |r'|), integrated together from one jet per node: Boost's
+// Gauss-Kronrod rule takes any value that adds, scales and has a size.
+struct Rates {
+    double torsion = 0.0;
+    double absTorsion = 0.0;
+    double curvature = 0.0;
+    Rates() = default;
+    Rates(int) {}
+    Rates(double a, double b, double c) : torsion(a), absTorsion(b), curvature(c) {}
+    Rates operator+(const Rates& o) const { return {torsion + o.torsion, absTorsion + o.absTorsion, curvature + o.curvature}; }
+    Rates operator-(const Rates& o) const { return {torsion - o.torsion, absTorsion - o.absTorsion, curvature - o.curvature}; }
+    Rates operator-() const { return {-torsion, -absTorsion, -curvature}; }
+    Rates& operator+=(const Rates& o) { return *this = *this + o; }
+    Rates operator*(double k) const { return {torsion * k, absTorsion * k, curvature * k}; }
+    friend Rates operator*(double k, const Rates& r) { return r * k; }
+};
+// Its size, for the rule's error estimate: the largest of the three.
+double abs(const Rates& r)
+{
+    return std::max({std::abs(r.torsion), std::abs(r.absTorsion), std::abs(r.curvature)});
+}
+
+Rates ratesAt(const Curve& curve, double t)
+{
+    const Jet jet = curve.jet(t);
+    const CurvatureAndTorsion bend = curvatureAndTorsion(jet);
+    const double speed = jet.d1.norm();
+    return {bend.torsion * speed, std::abs(bend.torsion) * speed, bend.curvature * speed};
+}
+
+// The integrals from t0 to t1 (either way round), to 1e-10 of their size:
+// the panels between the grid points are short, and a 15-point rule
+// bisected a few times where it must (where kappa or tau passes through
+// zero, and |kappa|, |tau| have a kink) is exact to that for every smooth
+// curve. A tighter tolerance would chase the rounding of the jets.
+Rates integrateRates(const Curve& curve, double t0, double t1, double* error)
+{
+    double e = 0.0;
+    const Rates value = boost::math::quadrature::gauss_kronrod<double, 15>::integrate(
+        [&](double t) { return ratesAt(curve, t); }, t0, t1, 6, 1e-10, &e);
+    if (error)
+        *error = e;
+    return value;
+}
+
+} // namespace
+
+double angleAbout(const Vec& a, const Vec& b, const Vec& axis)
+{
+    const Vec pa = a - (a * axis) * axis;
+    const Vec pb = b - (b * axis) * axis;
+    if (isNull(pa) || isNull(pb) || !isFinite(axis))
+        return kNaN;
+    return std::atan2((pa ^ pb) * axis, pa * pb);
+}
+
+Vec turnedAbout(const Vec& v, const Vec& axis, double angle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return c * v + s * (axis ^ v) + (1.0 - c) * (axis * v) * axis;
+}
+
+Vec perpendicularPart(const Vec& v, const Vec& tangent)
+{
+    Vec p = v - (v * tangent) * tangent;
+    // A part this small is the rounding of a v along the tangent.
+    if (!(p.norm() > 1e-12 * v.norm()) || !normalizeIfPossible(p))
+        return Vec();
+    return p;
+}
+
+Vec somePerpendicular(const Vec& tangent)
+{
+    const double x = std::abs(tangent.x), y = std::abs(tangent.y), z = std::abs(tangent.z);
+    const Vec axis = (x <= y && x <= z) ? Vec(1, 0, 0) : (y <= z ? Vec(0, 1, 0) : Vec(0, 0, 1));
+    return perpendicularPart(axis, tangent);
+}
+
+Vec reflectedNormal(const Vec& x0, const Vec& t0, const Vec& r0, const Vec& x1, const Vec& t1)
+{
+    if (!isFinite(x0) || !isFinite(x1) || isNull(t0) || isNull(t1) || isNull(r0))
+        return Vec();
+    Vec r = r0;
+    Vec t = t0;
+    const Vec v1 = x1 - x0;
+    const double c1 = v1 * v1;
+    if (c1 > 0.0) {
+        r -= (2.0 / c1) * (v1 * r0) * v1;
+        t -= (2.0 / c1) * (v1 * t0) * v1;
+    }
+    const Vec v2 = t1 - t;
+    const double c2 = v2 * v2;
+    if (c2 > 0.0)
+        r -= (2.0 / c2) * (v2 * r) * v2;
+    return perpendicularPart(r, t1);
+}
+
+std::vector<RibbonSample> minimisingRibbonSamples(const Curve& curve, RibbonRange range, float step, const Vec* start)
+{
+    struct Point {
+        float u;
+        Vec point;
+        Vec tangent;
+    };
+    std::vector<Point> points;
+    for (float u = range.lo + step; u < range.hi; u += step) {
+        const Jet jet = curve.jetAtCursor(u);
+        points.push_back({u, jet.point, unitTangentOf(jet)});
+    }
+    std::vector<RibbonSample> samples;
+    samples.reserve(points.size());
+    // The frame a piece starts with, at points[first]: the one given, or
+    // the Frenet normal estimated there or, failing that, further on.
+    auto startNormal = [&](std::size_t first, bool given) {
+        const Vec& tangent = points[first].tangent;
+        if (given)
+            return perpendicularPart(*start, tangent);
+        for (std::size_t k = first; k < points.size(); ++k) {
+            if (isNull(points[k].tangent) || !isFinite(points[k].point))
+                break;
+            const FrenetBase base = frenetBaseAt(curve, points[k].u, step);
+            if (base.defined) {
+                const Vec normal = perpendicularPart(base.normal, tangent);
+                if (!isNull(normal))
+                    return normal;
+            }
+        }
+        return somePerpendicular(tangent);
+    };
+    Vec normal;
+    bool first = true;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point& p = points[k];
+        if (!isFinite(p.point) || isNull(p.tangent)) {
+            normal = Vec();
+            continue;
+        }
+        if (!isNull(normal) && k > 0 && !curve.breaksBetween(points[k - 1].u, p.u))
+            normal = reflectedNormal(points[k - 1].point, points[k - 1].tangent, normal, p.point, p.tangent);
+        else
+            normal = Vec();
+        if (isNull(normal)) {
+            normal = startNormal(k, first && start != nullptr && !isNull(*start));
+            if (isNull(normal))
+                continue;
+        }
+        first = false;
+        samples.push_back({p.point, normal, p.tangent ^ normal});
+    }
+    return samples;
+}
+
+bool CurveFrames::hasHolonomy() const
+{
+    return closure.smooth() && std::isfinite(holonomyEstimate);
+}
+
+Vec CurveFrames::minimisingAt(const Curve& curve, double u, bool closedFrame) const
+{
+    if (n < 1 || minimising.empty() || !std::isfinite(u))
+        return Vec();
+    u = std::clamp(u, 0.0, 1.0);
+    const int i = std::min(int(std::floor(u * n)), n);
+    Vec normal;
+    Vec tangent;
+    if (double(i) / n == u || i == n) {
+        normal = minimising[std::size_t(i)];
+        tangent = this->tangent[std::size_t(i)];
+    } else {
+        const Jet jet = curve.jetAtCursor(u);
+        tangent = unitTangentOf(jet);
+        if (curve.breaksBetween(this->u[std::size_t(i)], u))
+            return Vec();
+        normal = reflectedNormal(point[std::size_t(i)], this->tangent[std::size_t(i)], minimising[std::size_t(i)],
+                                 jet.point, tangent);
+    }
+    if (isNull(normal) || !closedFrame || !hasHolonomy())
+        return normal;
+    const double length = curve.arcLength().total();
+    if (!(length > 0.0) || !curve.arcLength().complete())
+        return normal;
+    const double s = curve.arcLength().at(curve.parameter().at(u));
+    return turnedAbout(normal, tangent, -holonomyEstimate * s / length);
+}
+
+TwistAt CurveFrames::twistAt(const Curve& curve, double u) const
+{
+    TwistAt at;
+    if (n < 1 || twist.empty() || !std::isfinite(u))
+        return at;
+    u = std::clamp(u, 0.0, 1.0);
+    const int i = std::min(int(std::floor(u * n)), n);
+    const std::size_t ii = std::size_t(i);
+    if (double(i) / n == u || i == n) {
+        at.defined = std::isfinite(twist[ii]);
+        at.exact = twist[ii];
+        at.estimate = twistEstimate[ii];
+        at.turnover = turnoverAfter[ii] || (i > 0 && turnoverAfter[ii - 1]);
+        at.minimising = minimising[ii];
+        return at;
+    }
+    at.turnover = turnoverAfter[ii];
+    const Jet jet = curve.jetAtCursor(u);
+    const CurvatureAndTorsion bend = curvatureAndTorsion(curve.jet(curve.parameter().at(u)));
+    at.minimising = minimisingAt(curve, u);
+    if (!bend.curved || isNull(at.minimising))
+        return at;
+    // The exact angle from the nearer grid point that has one, along the
+    // integral of the torsion, a turnover between them counted as there.
+    const int from = (std::isfinite(twist[ii]) && !curve.breaksBetween(this->u[ii], u)) ? i : i + 1;
+    const std::size_t fi = std::size_t(from);
+    if (from > n || !std::isfinite(twist[fi]) || pieceStart[fi] != pieceStart[ii])
+        return at;
+    const double t0 = t[fi];
+    const double t1 = curve.parameter().at(u);
+    const double integral = integrateRates(curve, t0, t1, nullptr).torsion;
+    const double measuredFrom = angleAbout(minimising[fi], normal[fi], tangent[fi]);
+    const double measuredAt = angleAbout(at.minimising, bend.normal, unitTangentOf(jet));
+    const double residual = wrapped(measuredAt - measuredFrom - integral);
+    double exact = twist[fi] + integral;
+    if (std::abs(residual) > kPi / 2.0) {
+        // Turned over between: pi more after an even number of turnovers,
+        // pi less after an odd one, so that the angle less the integral
+        // stays 0 or pi; the same going back from the point after.
+        exact += oddTurnovers[fi] ? -kPi : kPi;
+        at.turnover = true;
+    }
+    at.defined = std::isfinite(exact);
+    at.exact = exact;
+    const FrenetBase estimate = frenetBaseAt(curve, u, 1.0 / n);
+    if (estimate.defined) {
+        const double a = angleAbout(at.minimising, estimate.normal, unitTangentOf(jet));
+        at.estimate = a + 2.0 * kPi * std::round((exact - a) / (2.0 * kPi));
+    } else {
+        at.estimate = kNaN;
+    }
+    return at;
+}
+
+CurveFrames curveFrames(const Curve& curve, int n)
+{
+    CurveFrames f;
+    if (n < 1)
+        return f;
+    f.n = n;
+    const std::size_t count = std::size_t(n) + 1;
+    const Parameter& range = curve.parameter();
+    std::vector<CurvatureAndTorsion> bends(count);
+    f.u.resize(count);
+    f.t.resize(count);
+    f.point.resize(count);
+    f.tangent.resize(count);
+    f.normal.resize(count);
+    f.binormal.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        f.u[i] = double(i) / n;
+        f.t[i] = range.at(f.u[i]);
+        const Jet jet = curve.jet(f.t[i]);
+        bends[i] = curvatureAndTorsion(jet);
+        f.point[i] = jet.point;
+        f.tangent[i] = isFinite(jet.point) ? bends[i].tangent : Vec();
+        f.normal[i] = bends[i].normal;
+        f.binormal[i] = bends[i].binormal;
+    }
+
+    // The estimated base at each grid point, from the grid's own samples
+    // and two more beyond each end.
+    const double h = 1.0 / n;
+    auto sample = [&](long k) {
+        return (k >= 0 && k <= n) ? f.point[std::size_t(k)] : curve.pointAtCursor(double(k) * h);
+    };
+    f.normalEstimate.resize(count);
+    f.binormalEstimate.resize(count);
+    for (long k = 0; k <= n; ++k) {
+        const FrenetBase base = frenetBase(sample(k + 2), sample(k + 1), sample(k), sample(k - 1), sample(k - 2));
+        if (base.defined) {
+            f.normalEstimate[std::size_t(k)] = base.normal;
+            f.binormalEstimate[std::size_t(k)] = base.binormal;
+        }
+    }
+
+    // The rates' integrals over each panel between grid points.
+    std::vector<Rates> panel(count - 1);
+    double curvatureError = 0.0;
+    double torsionError = 0.0;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        double e = 0.0;
+        panel[i] = integrateRates(curve, f.t[i], f.t[i + 1], &e);
+        curvatureError += e;
+        torsionError += e;
+    }
+
+    // Pieces: the polyline breaks between two grid points where either has
+    // no point or no tangent, or the curve says it breaks.
+    auto joined = [&](std::size_t i) {
+        return isFinite(f.point[i]) && isFinite(f.point[i + 1]) && !isNull(f.tangent[i]) && !isNull(f.tangent[i + 1])
+               && !curve.breaksBetween(f.u[i], f.u[i + 1]);
+    };
+    f.pieceStart.assign(count, 0);
+    f.minimising.assign(count, Vec());
+    f.twist.assign(count, kNaN);
+    f.twistEstimate.assign(count, kNaN);
+    f.turnoverAfter.assign(count, false);
+    f.oddTurnovers.assign(count, false);
+    std::size_t start = 0;
+    while (start < count) {
+        std::size_t end = start;
+        while (end + 1 < count && joined(end))
+            ++end;
+        for (std::size_t i = start; i <= end; ++i)
+            f.pieceStart[i] = int(start);
+        if (!isFinite(f.point[start]) || isNull(f.tangent[start])) {
+            start = end + 1;
+            continue;
+        }
+        // The frame starts from N at the piece's first point, or from the
+        // first N along it, or from any perpendicular on a straight piece.
+        Vec first;
+        for (std::size_t k = start; k <= end && isNull(first); ++k)
+            if (!isNull(f.normal[k]))
+                first = perpendicularPart(f.normal[k], f.tangent[start]);
+        if (isNull(first))
+            first = somePerpendicular(f.tangent[start]);
+        f.minimising[start] = first;
+        for (std::size_t i = start; i < end; ++i)
+            f.minimising[i + 1] =
+                reflectedNormal(f.point[i], f.tangent[i], f.minimising[i], f.point[i + 1], f.tangent[i + 1]);
+
+        // The twist angle: measured once where N first exists, then carried
+        // on by the integral of the torsion, N's turnovers counted in.
+        long last = -1;  // the last grid point with a twist angle
+        double measuredLast = 0.0;
+        bool odd = false; // an odd number of turnovers so far
+        for (std::size_t i = start; i <= end; ++i) {
+            if (isNull(f.normal[i]) || isNull(f.minimising[i]))
+                continue;
+            const double measured = angleAbout(f.minimising[i], f.normal[i], f.tangent[i]);
+            if (!std::isfinite(measured))
+                continue;
+            if (last < 0) {
+                f.twist[i] = measured;
+            } else {
+                const std::size_t l = std::size_t(last);
+                double integral = 0.0;
+                for (std::size_t k = l; k < i; ++k)
+                    integral += panel[k].torsion;
+                const double residual = wrapped(measured - measuredLast - integral);
+                double twist = f.twist[l] + integral;
+                if (std::abs(residual) > kPi / 2.0) {
+                    twist += odd ? -kPi : kPi;
+                    odd = !odd;
+                    for (std::size_t k = l; k < i; ++k)
+                        f.turnoverAfter[k] = true;
+                }
+                f.twist[i] = twist;
+            }
+            f.oddTurnovers[i] = odd;
+            last = long(i);
+            measuredLast = measured;
+        }
+        for (std::size_t i = start; i <= end; ++i) {
+            if (!std::isfinite(f.twist[i]) || isNull(f.normalEstimate[i]))
+                continue;
+            const double a = angleAbout(f.minimising[i], f.normalEstimate[i], f.tangent[i]);
+            if (std::isfinite(a))
+                f.twistEstimate[i] = a + 2.0 * kPi * std::round((f.twist[i] - a) / (2.0 * kPi));
+        }
+        start = end + 1;
+    }
+
+    // The spherical images.
+    auto image = [&](const std::vector<Vec>& of, bool jumpsAtTurnover) {
+        std::vector<std::vector<Vec>> lines;
+        std::vector<Vec> line;
+        auto flush = [&]() {
+            if (line.size() >= 2)
+                lines.push_back(line);
+            line.clear();
+        };
+        for (std::size_t i = 0; i < count; ++i) {
+            if (isNull(of[i])) {
+                flush();
+                continue;
+            }
+            if (!line.empty()) {
+                const bool jump = !joined(i - 1) || of[i - 1] * of[i] < 0.0
+                                  || (jumpsAtTurnover && f.turnoverAfter[i - 1]);
+                if (jump)
+                    flush();
+            }
+            line.push_back(of[i]);
+        }
+        flush();
+        return lines;
+    };
+    f.tantrix = image(f.tangent, false);
+    f.normalImage = image(f.normal, true);
+    f.binormalImage = image(f.binormal, true);
+
+    // How the ends meet.
+    const CurveBox box = boxAround(f.point);
+    f.closure.gap = (f.point[count - 1] - f.point[0]).norm();
+    f.closure.closed = !box.empty && box.diagonal() > 0.0 && f.closure.gap <= Closure::kClosureTolerance * box.diagonal();
+    f.closure.corner = angleBetween(f.tangent[0], f.tangent[count - 1]);
+    if (!std::isfinite(f.closure.corner))
+        f.closure.corner = kPi;
+
+    // The totals. The polyline's own total curvature: the angles between
+    // its successive chords, within each piece.
+    bool whole = true; // one piece over the whole range, every point finite
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        whole = whole && joined(i);
+    double turning = 0.0;
+    double twisting = 0.0;
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        if (joined(i - 1) && joined(i))
+            turning += angleBetween(f.point[i] - f.point[i - 1], f.point[i + 1] - f.point[i]);
+    }
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const Vec& a = f.binormalEstimate[i];
+        const Vec& b = f.binormalEstimate[i + 1];
+        if (joined(i) && !isNull(a) && !isNull(b) && a * b > 0.0)
+            twisting += angleBetween(a, b);
+    }
+    double totalCurvature = 0.0;
+    double totalTorsion = 0.0;
+    for (const Rates& r : panel) {
+        totalCurvature += r.curvature;
+        totalTorsion += r.absTorsion;
+    }
+    f.totalCurvature = {turning, totalCurvature, curvatureError};
+    f.totalTorsion = {twisting, totalTorsion, torsionError};
+    if (!whole) {
+        f.totalCurvature = {kNaN, kNaN, kNaN};
+        f.totalTorsion = {kNaN, kNaN, kNaN};
+    } else if (f.closure.closed) {
+        // The corner where the ends meet turns the tangent too.
+        const double join = angleBetween(f.point[count - 1] - f.point[count - 2], f.point[1] - f.point[0]);
+        f.totalCurvature.estimate += join;
+        f.totalCurvature.exact += f.closure.corner;
+    }
+
+    f.holonomyEstimate = kNaN;
+    f.holonomyExact = kNaN;
+    if (whole && f.closure.smooth()) {
+        f.holonomyEstimate = angleAbout(f.minimising[0], f.minimising[count - 1], f.tangent[0]);
+        if (std::isfinite(f.twist[count - 1]) && std::isfinite(f.twist[0]))
+            f.holonomyExact = wrapped(-(f.twist[count - 1] - f.twist[0]));
+    }
+    return f;
+}
+
+} // namespace geometry
