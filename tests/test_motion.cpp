@@ -67,6 +67,7 @@ private Q_SLOTS:
     void inArcLengthTheAnimationAndThePlotRunInS();
     void copyValuesPutsTheReadoutOnTheClipboard();
     void copyValuesHasTheRowsShown();
+    void aSmallerCardLeavesNothingOfTheLargerOne();
     void marksShowOnWhite();
     void anUnreliableCircleIsDashed();
     void plotAxesFitTheDock_data();
@@ -335,6 +336,32 @@ void MotionTest::copyValuesPutsTheReadoutOnTheClipboard()
     QCOMPARE(lines[0], QStringLiteral("t\t0.000"));
     QCOMPARE(lines[3].section(QLatin1Char('\t'), 0, 0), QStringLiteral("\u03c4"));
     QCOMPARE(lines[3].section(QLatin1Char('\t'), 2, 2), QStringLiteral("-0.946300"));
+}
+
+void MotionTest::aSmallerCardLeavesNothingOfTheLargerOne()
+{
+    // No added row, every row, none again: the small card is drawn from
+    // the texture the large one filled, and the frame is the first one
+    // again, pixel for pixel: the card neither squeezed nor with anything
+    // of the large card left around it.
+    form->RadioButton3_2->click();
+    QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows()));
+    const QImage before = viewer->grabFramebuffer();
+    const QRect small = viewer->readoutRect();
+    QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows::all()));
+    (void)viewer->grabFramebuffer();
+    const QRect large = viewer->readoutRect();
+    QVERIFY2(small.height() < large.height() / 2,
+             qPrintable(QStringLiteral("%1 and %2").arg(small.height()).arg(large.height())));
+    QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows()));
+    const QImage after = viewer->grabFramebuffer();
+    QCOMPARE(viewer->readoutRect(), small);
+    QCOMPARE(after.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differing += after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+    QCOMPARE(differing, 0);
 }
 
 void MotionTest::copyValuesHasTheRowsShown()

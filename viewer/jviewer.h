@@ -481,6 +481,7 @@ private:
     QVector<double> cardKey; // the rows, the curve, the cursor, the pixel ratio, the font scale, the size
     QSize cardSize;
     unsigned readoutTexture = 0;
+    QSize readoutTextureStorage; // the texture's size, which the card fills from its bottom left corner
     // The lighting under which the library's axes are drawn (the caller
     // saves and restores the lighting state around it).
     static void lightAxes();
@@ -547,6 +548,7 @@ private:
     bool trihedronKeyShown() const;
     void drawTrihedronKey();
     unsigned trihedronKeyTexture = 0;
+    QSize trihedronKeyStorage;
     QSize trihedronKeySize;
     QVector<double> trihedronKeyFor; // what the texture shows
     geometry::CurveFrames framesAlong;

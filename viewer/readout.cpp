@@ -279,12 +279,15 @@ void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
 
 namespace {
 
-// A card's texture of size pixels drawn with its bottom left corner at
-// left, bottom, in the pixels of a framebuffer of the given size; blended
-// where the card has transparent parts.
-void drawCard(unsigned texture, const QSize& size, double left, double bottom, double framebufferWidth,
-              double framebufferHeight, bool blended)
+// A card of size pixels in the bottom left corner of a texture of storage
+// pixels, drawn with its bottom left corner at left, bottom, in the pixels
+// of a framebuffer of the given size; blended where the card has
+// transparent parts.
+void drawCard(unsigned texture, const QSize& storage, const QSize& size, double left, double bottom,
+              double framebufferWidth, double framebufferHeight, bool blended)
 {
+    if (storage.isEmpty())
+        return;
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
@@ -306,14 +309,16 @@ void drawCard(unsigned texture, const QSize& size, double left, double bottom, d
     glLoadIdentity();
     const double right = left + size.width();
     const double top = bottom + size.height();
+    const double s = double(size.width()) / storage.width();
+    const double t = double(size.height()) / storage.height();
     glBegin(GL_QUADS);
     glTexCoord2d(0.0, 0.0);
     glVertex2d(left, bottom);
-    glTexCoord2d(1.0, 0.0);
+    glTexCoord2d(s, 0.0);
     glVertex2d(right, bottom);
-    glTexCoord2d(1.0, 1.0);
+    glTexCoord2d(s, t);
     glVertex2d(right, top);
-    glTexCoord2d(0.0, 1.0);
+    glTexCoord2d(0.0, t);
     glVertex2d(left, top);
     glEnd();
     glPopMatrix();
@@ -324,17 +329,35 @@ void drawCard(unsigned texture, const QSize& size, double left, double bottom, d
     glPopAttrib();
 }
 
-// Loads image, drawn top down, into *texture (made when there is none).
-void loadCard(unsigned* texture, const QImage& image)
+// Loads image, drawn top down, into the bottom left corner of *texture
+// (made when there is none). The texture's storage, *storage pixels, is
+// made anew only when the image does not fit it, in steps of 256 pixels a
+// side: a new card replaces pixels of the storage the last one was drawn
+// from. Giving a texture new storage with every card, while the frame
+// that drew the last one was still being rendered, was seen to abort
+// inside the software renderer (its stack guard tripped in glTexImage2D).
+void loadCard(unsigned* texture, QSize* storage, const QImage& image)
 {
     const QImage card = image.mirrored().convertToFormat(QImage::Format_RGBA8888);
-    if (*texture == 0)
+    if (card.isNull())
+        return;
+    if (*texture == 0) {
         glGenTextures(1, texture);
+        *storage = QSize();
+    }
     glBindTexture(GL_TEXTURE_2D, *texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (card.width() > storage->width() || card.height() > storage->height()) {
+        auto rounded = [](int side) { return (side + 255) / 256 * 256; };
+        *storage = QSize(rounded(std::max(card.width(), storage->width())),
+                         rounded(std::max(card.height(), storage->height())));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, storage->width(), storage->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width(), card.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, card.constBits());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, card.width(), card.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    card.constBits());
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -358,7 +381,7 @@ void JViewer::drawReadoutCard()
             const int tallest = height() - readoutCorner().y() - 5;
             const QImage card = readoutCard(lines, 1.0, ratio, width(), tallest);
             cardSize = card.size();
-            loadCard(&readoutTexture, card);
+            loadCard(&readoutTexture, &readoutTextureStorage, card);
         }
     }
     const QPoint corner = readoutCorner();
@@ -366,7 +389,8 @@ void JViewer::drawReadoutCard()
     const double margin = std::round(corner.x() * ratio);
     const double top = framebufferHeight - std::round(corner.y() * ratio);
     cardRect = QRect(corner, (QSizeF(cardSize) / ratio).toSize());
-    drawCard(readoutTexture, cardSize, margin, top - cardSize.height(), width() * ratio, framebufferHeight, false);
+    drawCard(readoutTexture, readoutTextureStorage, cardSize, margin, top - cardSize.height(), width() * ratio,
+             framebufferHeight, false);
 }
 
 void JViewer::lightAxes()
@@ -468,7 +492,8 @@ void JViewer::drawTrihedronKey()
             paintKey(painter, font, rows, 0.0, size.height() - 1.0, 1.0);
         }
         trihedronKeySize = image.size();
-        loadCard(&trihedronKeyTexture, image);
+        loadCard(&trihedronKeyTexture, &trihedronKeyStorage, image);
     }
-    drawCard(trihedronKeyTexture, trihedronKeySize, 0.0, 0.0, width() * ratio, height() * ratio, true);
+    drawCard(trihedronKeyTexture, trihedronKeyStorage, trihedronKeySize, 0.0, 0.0, width() * ratio, height() * ratio,
+             true);
 }
