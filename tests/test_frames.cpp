@@ -10,6 +10,7 @@
 #include "geometry/ribbon.h"
 #include "geometry/vecmath.h"
 
+#include "support/testcurves.h"
 #include "support/veccompare.h"
 
 #include <QTest>
@@ -31,18 +32,8 @@ const Vec kB = geometry::startPosition(1);
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kN = 1000;
 
-using CurvePtr = std::shared_ptr<const geometry::Curve>;
-
-CurvePtr own(const char* x, const char* y, const char* z, const char* from, const char* to)
-{
-    geometry::FormulaFault fault;
-    const geometry::FormulaSpec formulas{QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z),
-                                         QString::fromLatin1(from), QString::fromLatin1(to)};
-    CurvePtr curve = geometry::FormulaCurve::compile(formulas, kA, kB, &fault);
-    if (!curve)
-        qWarning("%s refused: %s", x, qPrintable(fault.text()));
-    return curve;
-}
+using testsupport::CurvePtr;
+using testsupport::ownCurve;
 
 // Straight for |t| < 1/2 between two bends in planes at right angles:
 // (t, (t + 1/2)^4, 0) before, (t, 0, (t - 1/2)^4) after. N is missing along
@@ -66,40 +57,34 @@ public:
 // them, the own-curve examples, and a few more.
 CurvePtr curveNamed(const QString& name)
 {
-    if (name == QLatin1String("start helix"))
-        return std::make_shared<geometry::Helix>(kA, kB, 0.1, 10.0);
-    if (name == QLatin1String("wide helix"))
-        return std::make_shared<geometry::Helix>(kA, kB, 0.2, 1.0);
-    if (name == QLatin1String("line"))
-        return std::make_shared<geometry::Helix>(kA, kB, 0.0, 10.0);
-    if (name == QLatin1String("sine wave"))
-        return std::make_shared<geometry::SineWave>(kA, kB);
+    if (CurvePtr family = testsupport::startFamily(name))
+        return family;
     if (name == QLatin1String("loop"))
         return std::make_shared<geometry::Loop>(kA, kB);
     if (name == QLatin1String("spiral"))
         return std::make_shared<geometry::Spiral>(kA, kB);
     if (name == QLatin1String("own helix"))
-        return own("cos(t)", "sin(t)", "0.5*t", "0", "4*pi");
+        return ownCurve("cos(t)", "sin(t)", "0.5*t", "0", "4*pi");
     if (name == QLatin1String("trefoil"))
-        return own("0.1*(sin(t) + 2*sin(2*t))", "0.1*(cos(t) - 2*cos(2*t))", "-0.1*sin(3*t)", "0", "2*pi");
+        return ownCurve("0.1*(sin(t) + 2*sin(2*t))", "0.1*(cos(t) - 2*cos(2*t))", "-0.1*sin(3*t)", "0", "2*pi");
     if (name == QLatin1String("viviani"))
-        return own("0.2*(1 + cos(t))", "0.2*sin(t)", "0.4*sin(t/2)", "-2*pi", "2*pi");
+        return ownCurve("0.2*(1 + cos(t))", "0.2*sin(t)", "0.4*sin(t/2)", "-2*pi", "2*pi");
     if (name == QLatin1String("conical helix"))
-        return own("Ax + (Bx - Ax)*t + 0.2*t*cos(12*pi*t)", "Ay + (By - Ay)*t", "Az + (Bz - Az)*t + 0.2*t*sin(12*pi*t)",
+        return ownCurve("Ax + (Bx - Ax)*t + 0.2*t*cos(12*pi*t)", "Ay + (By - Ay)*t", "Az + (Bz - Az)*t + 0.2*t*sin(12*pi*t)",
                    "0", "1");
     if (name == QLatin1String("twisted cubic"))
-        return own("0.4*t", "0.4*t^2", "0.4*t^3", "-1", "1");
+        return ownCurve("0.4*t", "0.4*t^2", "0.4*t^3", "-1", "1");
     if (name == QLatin1String("torus knot"))
-        return own("0.1*(2 + cos(3*t))*cos(2*t)", "0.1*(2 + cos(3*t))*sin(2*t)", "0.1*sin(3*t)", "0", "2*pi");
+        return ownCurve("0.1*(2 + cos(3*t))*cos(2*t)", "0.1*(2 + cos(3*t))*sin(2*t)", "0.1*sin(3*t)", "0", "2*pi");
     if (name == QLatin1String("circle"))
-        return own("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi");
+        return ownCurve("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi");
     if (name == QLatin1String("tilted circle"))
-        return own("0.3*cos(t)", "0.18*sin(t)", "0.24*sin(t)", "0", "2*pi");
+        return ownCurve("0.3*cos(t)", "0.18*sin(t)", "0.24*sin(t)", "0", "2*pi");
     if (name == QLatin1String("ellipse"))
-        return own("0.3*cos(t)", "0.1*sin(t)", "0", "0", "2*pi");
+        return ownCurve("0.3*cos(t)", "0.1*sin(t)", "0", "0", "2*pi");
     // Curvature through zero at t = 0 with torsion about it: N turns over.
     if (name == QLatin1String("twisted inflection"))
-        return own("t", "t^3", "t^4", "-1", "1");
+        return ownCurve("t", "t^3", "t^4", "-1", "1");
     if (name == QLatin1String("bent twice"))
         return std::make_shared<BentTwice>();
     return nullptr;
@@ -490,7 +475,7 @@ void FramesTest::holonomy()
 // afresh from N after the gap.
 void FramesTest::curveWithAHole()
 {
-    const CurvePtr c = own("t", "sqrt(t^2 - 0.25)", "0.1*t^3", "-1", "1");
+    const CurvePtr c = ownCurve("t", "sqrt(t^2 - 0.25)", "0.1*t^3", "-1", "1");
     QVERIFY(c);
     const CurveFrames f = geometry::curveFrames(*c, kN);
     QVERIFY(!std::isfinite(f.totalCurvature.exact));
@@ -556,7 +541,7 @@ void FramesTest::cusp_data()
 void FramesTest::cusp()
 {
     QFETCH(int, n);
-    const CurvePtr c = own("t^2", "t^3", "0", "-1", "1");
+    const CurvePtr c = ownCurve("t^2", "t^3", "0", "-1", "1");
     QVERIFY(c);
     const CurveFrames f = geometry::curveFrames(*c, n);
     QCOMPARE(int(f.tantrix.size()), 2);
@@ -573,7 +558,7 @@ void FramesTest::cusp()
 // the corner's angle, and there is no holonomy.
 void FramesTest::closedWithACorner()
 {
-    const CurvePtr c = own("0.3*sin(t)", "0.3*sin(t/2)", "0.05*sin(t)^2", "0", "2*pi");
+    const CurvePtr c = ownCurve("0.3*sin(t)", "0.3*sin(t/2)", "0.05*sin(t)^2", "0", "2*pi");
     QVERIFY(c);
     const CurveFrames f = geometry::curveFrames(*c, kN);
     QVERIFY(f.closure.closed);
