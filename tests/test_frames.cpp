@@ -209,13 +209,12 @@ void FramesTest::minimisingFrame_data()
 }
 
 // Orthonormal all along, the twist angle the one between U and N, and
-// turning about T no more than it must: between
-// two samples, U_i carried by the least rotation that takes T_i to T_i+1
-// (about T_i x T_i+1) is compared with U_i+1, and the angle about T_i+1
-// between them measured. The exact rotation-minimising frame leaves only a
-// third-order term there (the area between the tantrix's arc and its great
-// circle chord, times the arc's geodesic curvature), below 1e-8 at these
-// samplings; what is measured is the frame's own excess twist.
+// turning about T no more than it must: between two samples, U_i carried
+// by the least rotation that takes T_i to T_i+1 (about T_i x T_i+1) is
+// compared with U_i+1, and the angle about T_i+1 between them measured
+// (excessTwist). The exact rotation-minimising frame leaves a third-order
+// term of its own there (ownExcess, up to 2e-6 rad a step on the start
+// helix): the bound of 1e-6 is on what remains, the frame's own error.
 void FramesTest::minimisingFrame()
 {
     QFETCH(QString, curve);
