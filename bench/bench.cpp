@@ -14,7 +14,9 @@
 #include "geometry/readout.h"
 #include "geometry/constants.h"
 #include "geometry/curves.h"
+#include "geometry/frames.h"
 #include "geometry/frenet.h"
+#include "geometry/trihedron.h"
 #include "points/selectablething.h"
 #include "viewer/jviewer.h"
 #include "viewer/statefile.h"
@@ -941,6 +943,28 @@ int main(int argc, char** argv)
         }
         std::printf("heaviest scene with the trefoil typed: %.3f ms, with the helix %.3f ms (%.2f)\n", median(own),
                     median(builtIn), median(own) / median(builtIn));
+    }
+    // The frames along the curve (the minimising frame, the twist angle,
+    // the spherical images, the totals with their quadrature), built once
+    // for each curve the viewer shows: for the heaviest scene's helix and
+    // for the trefoil typed as an own curve.
+    {
+        const std::shared_ptr<const geometry::Curve> helix = heavyForm.JViewer2->currentCurve();
+        const geometry::FormulaSpec trefoil{QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
+                                            QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
+                                            QStringLiteral("0"), QStringLiteral("2*pi")};
+        const auto typed = geometry::FormulaCurve::compile(trefoil, geometry::startPosition(0),
+                                                           geometry::startPosition(1), nullptr);
+        auto buildMs = [](const geometry::Curve& curve) {
+            return nanosecondsPer(3, [&](int n) {
+                       for (int i = 0; i < n; ++i)
+                           sink = geometry::curveFrames(curve, geometry::kPolylineSteps).totalCurvature.exact;
+                   })
+                   / 1e6;
+        };
+        std::printf("frames along the curve (%d points), a build: heaviest scene's helix %.2f ms, the trefoil typed "
+                    "%.2f ms\n",
+                    geometry::kPolylineSteps, buildMs(*helix), buildMs(*typed));
     }
     // The plot's update for a moved control point: its 1000 samples.
     {

@@ -16,6 +16,10 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPi = 3.14159265358979323846;
+// How far the measured twist angle may lie from the one carried on by the
+// integral of the torsion before it counts as N coming back elsewhere after
+// a straight stretch: far above the frame's and the quadrature's error.
+constexpr double kStretchJump = 1e-3;
 
 // An angle in (-pi, pi].
 double wrapped(double angle)
@@ -154,28 +158,43 @@ std::vector<RibbonSample> minimisingRibbonSamples(const Curve& curve, RibbonRang
         Vec point;
         Vec tangent;
     };
+    // The parameters as the torsion ribbon runs them, in float: two
+    // before the first sample (lo - step and lo) and two past the last, so
+    // that the Frenet base estimated at a sample is the torsion ribbon's
+    // own, from the same five points.
+    std::vector<float> us{range.lo - step, range.lo};
+    for (float u = range.lo + step; u < range.hi; u += step)
+        us.push_back(u);
+    const std::size_t count = us.size() - 2;
+    for (int k = 0; k < 2; ++k)
+        us.push_back(us.back() + step);
     std::vector<Point> points;
-    for (float u = range.lo + step; u < range.hi; u += step) {
-        const Jet jet = curve.jetAtCursor(u);
-        points.push_back({u, jet.point, unitTangentOf(jet)});
+    points.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Jet jet = curve.jetAtCursor(us[k + 2]);
+        points.push_back({us[k + 2], jet.point, unitTangentOf(jet)});
     }
+    auto estimatedNormal = [&](std::size_t k) {
+        const FrenetBase base = frenetBase(curve.pointAtCursor(us[k + 4]), curve.pointAtCursor(us[k + 3]), points[k].point,
+                                           curve.pointAtCursor(us[k + 1]), curve.pointAtCursor(us[k]));
+        return base.defined ? base.normal : Vec();
+    };
     std::vector<RibbonSample> samples;
     samples.reserve(points.size());
     // The frame a piece starts with, at points[first]: the one given, or
-    // the Frenet normal estimated there or, failing that, further on.
+    // the Frenet normal estimated there or, failing that, further on along
+    // the piece, made perpendicular to the first tangent.
     auto startNormal = [&](std::size_t first, bool given) {
         const Vec& tangent = points[first].tangent;
         if (given)
             return perpendicularPart(*start, tangent);
         for (std::size_t k = first; k < points.size(); ++k) {
-            if (isNull(points[k].tangent) || !isFinite(points[k].point))
+            if (isNull(points[k].tangent) || !isFinite(points[k].point)
+                || (k > first && curve.breaksBetween(points[k - 1].u, points[k].u)))
                 break;
-            const FrenetBase base = frenetBaseAt(curve, points[k].u, step);
-            if (base.defined) {
-                const Vec normal = perpendicularPart(base.normal, tangent);
-                if (!isNull(normal))
-                    return normal;
-            }
+            const Vec normal = perpendicularPart(estimatedNormal(k), tangent);
+            if (!isNull(normal))
+                return normal;
         }
         return somePerpendicular(tangent);
     };
@@ -404,6 +423,16 @@ CurveFrames curveFrames(const Curve& curve, int n)
                     for (std::size_t k = l; k < i; ++k)
                         f.turnoverAfter[k] = true;
                 }
+                // Where N was missing over a stretch (the curve straight
+                // there) it comes back at whatever angle the bend after
+                // the stretch gives, not only turned over: the angle is
+                // then the one measured, on the branch carried so far.
+                const double off = wrapped(measured - twist);
+                if (i - l > 1 && std::abs(off) > kStretchJump) {
+                    twist += off;
+                    for (std::size_t k = l; k < i; ++k)
+                        f.turnoverAfter[k] = true;
+                }
                 f.twist[i] = twist;
             }
             f.oddTurnovers[i] = odd;
@@ -457,17 +486,26 @@ CurveFrames curveFrames(const Curve& curve, int n)
     if (!std::isfinite(f.closure.corner))
         f.closure.corner = kPi;
 
-    // The totals. The polyline's own total curvature: the angles between
-    // its successive chords, within each piece.
-    bool whole = true; // one piece over the whole range, every point finite
+    // The totals, over a curve in one piece: every point finite and no
+    // break, though the tangent may vanish at a point (a cusp, or the curve
+    // standing still for an instant). The polyline's own total curvature:
+    // the angles between its successive chords, a chord of no length left
+    // out.
+    bool connected = true;
     for (std::size_t i = 0; i + 1 < count; ++i)
-        whole = whole && joined(i);
+        connected = connected && isFinite(f.point[i]) && isFinite(f.point[i + 1])
+                    && !curve.breaksBetween(f.u[i], f.u[i + 1]);
     double turning = 0.0;
-    double twisting = 0.0;
-    for (std::size_t i = 1; i + 1 < count; ++i) {
-        if (joined(i - 1) && joined(i))
-            turning += angleBetween(f.point[i] - f.point[i - 1], f.point[i + 1] - f.point[i]);
+    Vec chordBefore;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const Vec chord = f.point[i + 1] - f.point[i];
+        if (isNull(chord))
+            continue;
+        if (!isNull(chordBefore))
+            turning += angleBetween(chordBefore, chord);
+        chordBefore = chord;
     }
+    double twisting = 0.0;
     for (std::size_t i = 0; i + 1 < count; ++i) {
         const Vec& a = f.binormalEstimate[i];
         const Vec& b = f.binormalEstimate[i + 1];
@@ -480,9 +518,21 @@ CurveFrames curveFrames(const Curve& curve, int n)
         totalCurvature += r.curvature;
         totalTorsion += r.absTorsion;
     }
+    // Where the tangent turns straight back (a cusp: r' passes through
+    // zero, T from one side is -T from the other) the tantrix jumps by pi,
+    // which the integral of kappa ds does not see and the polyline's angles
+    // do: it counts as a corner of pi, between two grid points or at one
+    // where the tangent vanishes.
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        if (!isNull(f.tangent[i]) && !isNull(f.tangent[i + 1]) && f.tangent[i] * f.tangent[i + 1] < 0.0)
+            totalCurvature += kPi;
+        else if (i > 0 && isNull(f.tangent[i]) && !isNull(f.tangent[i - 1]) && !isNull(f.tangent[i + 1])
+                 && f.tangent[i - 1] * f.tangent[i + 1] < 0.0)
+            totalCurvature += kPi;
+    }
     f.totalCurvature = {turning, totalCurvature, curvatureError};
     f.totalTorsion = {twisting, totalTorsion, torsionError};
-    if (!whole) {
+    if (!connected) {
         f.totalCurvature = {kNaN, kNaN, kNaN};
         f.totalTorsion = {kNaN, kNaN, kNaN};
     } else if (f.closure.closed) {
@@ -492,6 +542,10 @@ CurveFrames curveFrames(const Curve& curve, int n)
         f.totalCurvature.exact += f.closure.corner;
     }
 
+    // The holonomy wants the frame carried round in one piece.
+    bool whole = true;
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        whole = whole && joined(i);
     f.holonomyEstimate = kNaN;
     f.holonomyExact = kNaN;
     if (whole && f.closure.smooth()) {

@@ -50,7 +50,9 @@ Vec reflectedNormal(const Vec& x0, const Vec& t0, const Vec& r0, const Vec& x1, 
 // normal and binormal (tangent x normal) there, the tangent exact from the
 // curve's jet. The frame starts at the first sample from start where that
 // is given (a normal, made perpendicular to the tangent), and else from
-// the Frenet frame estimated there as the torsion ribbon estimates it; where
+// the Frenet frame estimated there as the torsion ribbon estimates it (from
+// the same five points, in the same float parameters; its normal made
+// perpendicular to the exact tangent); where
 // the curve has no curvature there, from the first sample along the stretch
 // that has, its normal made perpendicular to the first sample's tangent;
 // on a stretch with no curvature at all, from any perpendicular. A sample
@@ -84,7 +86,10 @@ struct Closure {
 // that it is the integral of tau ds from where the frame started; where N
 // turns over (an inflection, where the curvature passes through zero) it
 // jumps by pi, the minimising frame going on unbroken. A frame that starts
-// from N starts at angle 0.
+// from N starts at angle 0. Where N is missing over a stretch (the curve
+// straight there) it may come back at any angle: the twist angle goes on
+// from the angle measured there, so that it is always the angle from U to
+// N, on one branch.
 struct TwistAt {
     bool defined = false; // a point, a tangent, a minimising frame and a Frenet normal
     double exact = 0.0;   // the integral of tau ds from the piece's start, plus pi for an odd number of turnovers
@@ -134,7 +139,10 @@ struct CurveFrames {
     // and the binormal image's (the integral of |tau| ds; estimated as the
     // sum of the angles between the estimated binormals, not across a
     // turnover). For a closed curve the corner where the ends meet counts
-    // into the total curvature, estimate and exact alike.
+    // into the total curvature, estimate and exact alike, and so does a cusp
+    // (the tangent turning straight back), as a corner of pi. Not finite
+    // unless every grid point has a point and the curve does not break; the
+    // tangent may vanish at a point.
     Total totalCurvature;
     Total totalTorsion;
     // For a smoothly closed curve: the angle the minimising frame comes back

@@ -8,6 +8,7 @@
 #include "geometry/localgeometry.h"
 #include "geometry/trihedron.h"
 
+#include "support/testcurves.h"
 #include "support/veccompare.h"
 
 #include <QTest>
@@ -24,51 +25,35 @@ const Vec kA = geometry::startPosition(0);
 const Vec kB = geometry::startPosition(1);
 constexpr double kH = double(geometry::kStep);
 
-using CurvePtr = std::shared_ptr<const geometry::Curve>;
-
-CurvePtr own(const char* x, const char* y, const char* z, const char* from, const char* to)
-{
-    geometry::FormulaFault fault;
-    const geometry::FormulaSpec formulas{QString::fromLatin1(x), QString::fromLatin1(y), QString::fromLatin1(z),
-                                         QString::fromLatin1(from), QString::fromLatin1(to)};
-    CurvePtr curve = geometry::FormulaCurve::compile(formulas, kA, kB, &fault);
-    if (!curve)
-        qWarning("%s refused: %s", x, qPrintable(fault.text()));
-    return curve;
-}
+using testsupport::CurvePtr;
+using testsupport::ownCurve;
 
 // The curves of the tables, by name: families as the program starts with
 // them, and own curves.
 CurvePtr curveNamed(const QString& name)
 {
-    if (name == QLatin1String("start helix"))
-        return std::make_shared<geometry::Helix>(kA, kB, 0.1, 10.0);
-    if (name == QLatin1String("wide helix"))
-        return std::make_shared<geometry::Helix>(kA, kB, 0.2, 1.0);
-    if (name == QLatin1String("line"))
-        return std::make_shared<geometry::Helix>(kA, kB, 0.0, 10.0);
-    if (name == QLatin1String("sine wave"))
-        return std::make_shared<geometry::SineWave>(kA, kB);
+    if (CurvePtr family = testsupport::startFamily(name))
+        return family;
     if (name == QLatin1String("point"))
         return std::make_shared<geometry::Spiral>(kA, kA);
     if (name == QLatin1String("twisted cubic"))
-        return own("t", "t^2", "t^3", "0", "1");
+        return ownCurve("t", "t^2", "t^3", "0", "1");
     if (name == QLatin1String("viviani"))
-        return own("1 + cos(t)", "sin(t)", "2*sin(t/2)", "-2*pi", "2*pi");
+        return ownCurve("1 + cos(t)", "sin(t)", "2*sin(t/2)", "-2*pi", "2*pi");
     if (name == QLatin1String("conical helix"))
-        return own("t*cos(t)", "t*sin(t)", "t", "0", "12");
+        return ownCurve("t*cos(t)", "t*sin(t)", "t", "0", "12");
     if (name == QLatin1String("tilted parabola"))
-        return own("t", "t^2", "t + t^2", "-1", "1");
+        return ownCurve("t", "t^2", "t + t^2", "-1", "1");
     if (name == QLatin1String("tilted circle"))
-        return own("0.3*cos(t)", "0.18*sin(t)", "0.24*sin(t)", "0", "2*pi");
+        return ownCurve("0.3*cos(t)", "0.18*sin(t)", "0.24*sin(t)", "0", "2*pi");
     if (name == QLatin1String("shallow twist"))
-        return own("t", "t^2", "0.000000001*t^3", "0", "1");
+        return ownCurve("t", "t^2", "0.000000001*t^3", "0", "1");
     if (name == QLatin1String("flat at its middle"))
-        return own("t", "t^2 + t^3", "t^4", "-1", "1");
+        return ownCurve("t", "t^2 + t^3", "t^4", "-1", "1");
     if (name == QLatin1String("twisted cubic through t^3"))
-        return own("t^3", "t^6", "t^9", "-1", "1");
+        return ownCurve("t^3", "t^6", "t^9", "-1", "1");
     if (name == QLatin1String("pole"))
-        return own("t", "0.1/(t - 0.5)", "t^3", "0", "1");
+        return ownCurve("t", "0.1/(t - 0.5)", "t^3", "0", "1");
     return nullptr;
 }
 
@@ -515,7 +500,7 @@ void TrihedronTest::velocityAccelerationAndArcLength()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(double, t);
-    const CurvePtr c = own(qPrintable(x), "t^2", "t^3", qPrintable(from), qPrintable(to));
+    const CurvePtr c = ownCurve(qPrintable(x), "t^2", "t^3", qPrintable(from), qPrintable(to));
     QVERIFY(c);
     const Cursor cursor = at(*c, cursorAt(*c, t));
     const Vec velocity(1.0, 2.0 * t, 3.0 * t * t);
@@ -648,8 +633,8 @@ void TrihedronTest::curvatureAndTorsionOfAJet()
 // set by how close one sample happens to fall to the pole.
 void TrihedronTest::curveScaleDoesNotHangOnTheSampleNearestAPole()
 {
-    const CurvePtr between = own("t", "0.1/(t - 0.5)", "t^3", "0", "1");
-    const CurvePtr onSample = own("t", "0.1/(t - 0.500001)", "t^3", "0", "1");
+    const CurvePtr between = ownCurve("t", "0.1/(t - 0.5)", "t^3", "0", "1");
+    const CurvePtr onSample = ownCurve("t", "0.1/(t - 0.500001)", "t^3", "0", "1");
     QVERIFY(between && onSample);
     const double a = geometry::curveScale(*between);
     const double b = geometry::curveScale(*onSample);
