@@ -662,6 +662,8 @@ void MainWindow::createReadoutRowActions()
         tr("&N, the principal normal"),   tr("&B, the binormal"),
         tr("&Speed |r'|"),                tr("&Arc length s"),
         tr("&Osculating sphere radius"), tr("|\u03c9|, the &Darboux vector's length"),
+        tr("T&wist angle, rotation-minimising to Frenet"), tr("Total &curvature, the tantrix's length"),
+        tr("Total tors&ion, the binormal image's length"), tr("&Holonomy of a closed curve"),
     };
     for (int i = 0; i < geometry::kExtraRows; ++i) {
         const geometry::ExtraRow row = geometry::kAllExtraRows[i];
