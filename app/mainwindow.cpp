@@ -651,6 +651,8 @@ scene::Scene MainWindow::currentScene() const
         s.camera3DFieldOfView = before.fieldOfView;
     }
     s.readoutRows = view->readoutRows();
+    s.plotTwistAngleGiven = true;
+    s.plotTwistAngle = curvaturePlot->twistShown();
     return s;
 }
 
@@ -759,6 +761,8 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     if (s.force2D && s.camera3DGiven)
         view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
     showReadoutRows(s.readoutRows);
+    if (s.plotTwistAngleGiven)
+        curvaturePlot->setTwistShown(s.plotTwistAngle);
     view->update();
     return true;
 }
