@@ -392,24 +392,19 @@ void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, 
         row.exact = joined(row.exactParts, locale);
         r.rows.push_back(row);
     };
-    auto number = [&](const QString& name, bool exists, const Figure& f, bool* roundingTold) {
+    auto number = [&](const QString& name, bool exists, const Figure& f, bool* roundingTold,
+                      bool* unreliableTold = nullptr) {
         if (!exists || !std::isfinite(f.exact))
             return absent(name);
         if (r.table)
             return r.rows.push_back(row(name, f, locale, wantsExponent(f.estimate), wantsExponent(f.exact), plain,
-                                        unreliable, roundingTold));
+                                        unreliableTold != nullptr ? unreliableTold : unreliable, roundingTold));
         r.rows.push_back({name, QString(), significant(locale, f.exact, f.exactDigits, wantsExponent(f.exact)),
                           QString(), {}, {}});
     };
     // A row of the whole curve's: its estimate is no estimate at the
     // cursor, and whether it is unreliable is its own cell's to say.
-    auto whole = [&](const QString& name, bool exists, const Figure& f) {
-        bool unreliableHere = false;
-        bool* keep = unreliable;
-        unreliable = &unreliableHere;
-        number(name, exists, f, &ignored);
-        unreliable = keep;
-    };
+    auto whole = [&](const QString& name, bool exists, const Figure& f) { number(name, exists, f, &ignored, &ignored); };
     for (ExtraRow which : kAllExtraRows) {
         if (!rows.has(which))
             continue;
