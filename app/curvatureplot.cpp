@@ -6,10 +6,12 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLocale>
 #include <QPainter>
+#include <QScreen>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -270,11 +272,23 @@ CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
     };
     curvatureView = chartView(curvatureChart);
     torsionView = chartView(torsionChart);
+    twistChart = makeChart(tr("Twist angle (rad)"), twistEstimate, twistExact, twistLegend, tr("estimate"),
+                           tr("exact"));
+    twistView = chartView(twistChart);
+    twistView->hide();
+    twistBox = new QCheckBox(tr("twist angle"), body);
+    twistBox->setObjectName(QStringLiteral("twistAngleBox"));
+    twistBox->setToolTip(tr("The angle from the rotation-minimising frame's normal to the Frenet normal along the "
+                            "curve: the integral of the torsion, with a jump of \u03c0 where N turns over"));
+    layout->addWidget(twistBox);
+    connect(twistBox, &QCheckBox::toggled, this, &CurvaturePlot::setTwistShown);
+    fitHeights();
     setWidget(body);
     curvatureMarker = new CursorMark(curvatureView, curvatureLegend);
     torsionMarker = new CursorMark(torsionView, torsionLegend);
+    twistMarker = new CursorMark(twistView, twistLegend);
     // The ticks follow the room the axes get.
-    for (QChart* chart : {curvatureChart, torsionChart})
+    for (QChart* chart : {curvatureChart, torsionChart, twistChart})
         connect(chart, &QChart::plotAreaChanged, this, [this, chart] { fitAxes(chart); });
     connect(viewer, &JViewer::curveChanged, this, &CurvaturePlot::refresh);
     connect(viewer, &JViewer::cursorChanged, this, &CurvaturePlot::followCursor);
@@ -341,7 +355,84 @@ void CurvaturePlot::refresh()
     curvatureExact->replace(kExact);
     torsionEstimate->replace(tEstimate);
     torsionExact->replace(tExact);
+    twistAt.clear();
+    if (twistShown())
+        refreshTwist();
     followCursor();
+}
+
+bool CurvaturePlot::twistShown() const
+{
+    return twistBox->isChecked();
+}
+
+void CurvaturePlot::setTwistShown(bool on)
+{
+    if (twistBox->isChecked() != on)
+        twistBox->setChecked(on); // comes back here
+    if (twistView->isVisible() == on && (!on || !twistAt.isEmpty()))
+        return;
+    // A floating plot keeps its place and size on the screen: the three
+    // charts share the room the two had.
+    const QRect floating = isFloating() && isVisible() ? geometry() : QRect();
+    fitHeights();
+    twistView->setVisible(on);
+    if (!floating.isNull()) {
+        widget()->layout()->activate();
+        setGeometry(floating);
+        // Each chart keeps the least room its title and axes take, which
+        // may make three a few pixels taller than two: the plot moves up
+        // by as much as would leave the screen.
+        resize(width(), std::max(height(), minimumSizeHint().height()));
+        const QRect screen = this->screen()->availableGeometry();
+        const int below = frameGeometry().bottom() - screen.bottom();
+        if (below > 0)
+            move(x(), std::max(screen.top(), y() - below));
+    }
+    if (on && !stale && isVisible() && twistAt.isEmpty()) {
+        refreshTwist();
+        followCursor();
+    }
+}
+
+void CurvaturePlot::fitHeights()
+{
+    // Three charts in the room of two and the space between them, so that
+    // the dock keeps its least size.
+    const int two = 180;
+    const int spacing = std::max(0, widget() != nullptr ? widget()->layout()->spacing() : 0);
+    const int least = twistBox->isChecked() ? (2 * two - spacing) / 3 : two;
+    for (QChartView* view : {curvatureView, torsionView, twistView})
+        view->setMinimumHeight(least);
+}
+
+void CurvaturePlot::refreshTwist()
+{
+    // The frames along the curve at its cursor grid, u = i / n, which is
+    // the plot's (kSamples steps): the angle where it has a value, the
+    // series going on past a point without one.
+    const geometry::CurveFrames& frames = viewer->curveFrames();
+    QVector<QPointF> estimate, exact;
+    twistAt.fill(std::nan(""), kSamples + 1);
+    const bool sameGrid = frames.n == kSamples;
+    for (int i = 0; i <= kSamples && sameGrid; ++i) {
+        const std::size_t k = std::size_t(i);
+        const double t = frames.t[k];
+        if (std::isfinite(frames.twist[k])) {
+            exact << QPointF(t, frames.twist[k]);
+            twistAt[i] = frames.twist[k];
+        }
+        if (std::isfinite(frames.twistEstimate[k]))
+            estimate << QPointF(t, frames.twistEstimate[k]);
+    }
+    auto* axis = qobject_cast<QValueAxis*>(twistChart->axes(Qt::Horizontal).value(0));
+    const geometry::Parameter& parameter = viewer->currentCurve()->parameter();
+    fitTicks(twistChart, axis, parameter.from, parameter.to, true);
+    axis->setTitleText(parameter.name);
+    // At least a tenth of pi around a constant angle.
+    fitRange(twistChart, twistAt, false, 0.1 * 3.14159265358979323846);
+    twistEstimate->replace(estimate);
+    twistExact->replace(exact);
 }
 
 void CurvaturePlot::fitAxes(QChart* chart)
@@ -361,4 +452,5 @@ void CurvaturePlot::followCursor()
     const double t = parameterAt[i];
     curvatureMarker->moveTo(t, curvatureAt[i]);
     torsionMarker->moveTo(t, torsionAt[i]);
+    twistMarker->moveTo(t, twistAt.isEmpty() ? std::nan("") : twistAt[i]);
 }

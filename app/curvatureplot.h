@@ -5,6 +5,7 @@
 #include <QVector>
 
 class JViewer;
+class QCheckBox;
 
 namespace QtCharts {
 class QChart;
@@ -76,6 +77,19 @@ public:
     QtCharts::QChartView* curvatureView;
     QtCharts::QChartView* torsionView;
 
+    // The twist angle from the rotation-minimising normal to the Frenet
+    // normal (geometry::CurveFrames), estimated and exact, in a third
+    // chart below the two, shown while twistBox is checked (not at
+    // start); it jumps by pi where N turns over.
+    QtCharts::QLineSeries* twistEstimate;
+    QtCharts::QLineSeries* twistExact;
+    QtCharts::QScatterSeries* twistLegend;
+    CursorMark* twistMarker;
+    QtCharts::QChartView* twistView;
+    QCheckBox* twistBox;
+    bool twistShown() const;
+    void setTwistShown(bool on);
+
     // How many times the samples were taken, and the markers moved.
     int refreshCount() const { return refreshes; }
     int cursorUpdateCount() const { return cursorUpdates; }
@@ -103,4 +117,10 @@ private:
     QVector<double> parameterAt; // the curve's own parameter at the samples
     QVector<double> curvatureAt; // exact values at the samples, for the markers
     QVector<double> torsionAt;
+    // The twist chart's: filled while it shows.
+    void refreshTwist();
+    QtCharts::QChart* twistChart;
+    QVector<double> twistAt;
+    // The charts' least height: two share the room three take.
+    void fitHeights();
 };

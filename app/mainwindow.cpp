@@ -651,6 +651,8 @@ scene::Scene MainWindow::currentScene() const
         s.camera3DFieldOfView = before.fieldOfView;
     }
     s.readoutRows = view->readoutRows();
+    s.plotTwistAngleGiven = true;
+    s.plotTwistAngle = curvaturePlot->twistShown();
     return s;
 }
 
@@ -662,6 +664,8 @@ void MainWindow::createReadoutRowActions()
         tr("&N, the principal normal"),   tr("&B, the binormal"),
         tr("&Speed |r'|"),                tr("&Arc length s"),
         tr("&Osculating sphere radius"), tr("|\u03c9|, the &Darboux vector's length"),
+        tr("T&wist angle, rotation-minimising to Frenet"), tr("Total &curvature, the tantrix's length"),
+        tr("Total tors&ion, the binormal image's length"), tr("&Holonomy of a closed curve"),
     };
     for (int i = 0; i < geometry::kExtraRows; ++i) {
         const geometry::ExtraRow row = geometry::kAllExtraRows[i];
@@ -757,6 +761,8 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     if (s.force2D && s.camera3DGiven)
         view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
     showReadoutRows(s.readoutRows);
+    if (s.plotTwistAngleGiven)
+        curvaturePlot->setTwistShown(s.plotTwistAngle);
     view->update();
     return true;
 }

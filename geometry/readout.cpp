@@ -12,6 +12,8 @@ namespace geometry {
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // A text of the readout's, translated unless plain.
 QString text(const char* source, bool plain)
 {
@@ -233,6 +235,10 @@ const char* const kRowNames[kExtraRows] = {
     QT_TRANSLATE_NOOP("geometry", "s"),
     QT_TRANSLATE_NOOP("geometry", "osculating sphere radius"),
     QT_TRANSLATE_NOOP("geometry", "|\u03c9|"),
+    QT_TRANSLATE_NOOP("geometry", "twist angle"),
+    QT_TRANSLATE_NOOP("geometry", "total curvature"),
+    QT_TRANSLATE_NOOP("geometry", "total torsion"),
+    QT_TRANSLATE_NOOP("geometry", "holonomy"),
 };
 
 // Between a vector's components: a comma, unless the locale writes its
@@ -344,6 +350,20 @@ ReadoutRow none(const QString& name)
 }
 
 
+// The digits a total's exact value is true to: as many as keep its last
+// one's unit at least twice the quadrature's bound on its error.
+int exactDigitsOf(const Total& total)
+{
+    const double size = std::abs(total.exact);
+    return std::max(1, digitsFor(total.error, size, size > 0.0 ? total.error / size : total.error));
+}
+
+// The unit of the last of digits significant digits of v.
+double lastUnit(double v, int digits)
+{
+    return v == 0.0 ? 0.0 : std::pow(10.0, std::floor(std::log10(std::abs(v))) - digits + 1);
+}
+
 // The added rows: in a table each estimate beside its exact value, else
 // the exact value alone; dashes where the object does not exist.
 void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, ReadoutRows rows,
@@ -372,15 +392,19 @@ void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, 
         row.exact = joined(row.exactParts, locale);
         r.rows.push_back(row);
     };
-    auto number = [&](const QString& name, bool exists, const Figure& f, bool* roundingTold) {
+    auto number = [&](const QString& name, bool exists, const Figure& f, bool* roundingTold,
+                      bool* unreliableTold = nullptr) {
         if (!exists || !std::isfinite(f.exact))
             return absent(name);
         if (r.table)
             return r.rows.push_back(row(name, f, locale, wantsExponent(f.estimate), wantsExponent(f.exact), plain,
-                                        unreliable, roundingTold));
+                                        unreliableTold != nullptr ? unreliableTold : unreliable, roundingTold));
         r.rows.push_back({name, QString(), significant(locale, f.exact, f.exactDigits, wantsExponent(f.exact)),
                           QString(), {}, {}});
     };
+    // A row of the whole curve's: its estimate is no estimate at the
+    // cursor, and whether it is unreliable is its own cell's to say.
+    auto whole = [&](const QString& name, bool exists, const Figure& f) { number(name, exists, f, &ignored, &ignored); };
     for (ExtraRow which : kAllExtraRows) {
         if (!rows.has(which))
             continue;
@@ -430,6 +454,35 @@ void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, 
                     exact.curvature, twistDigits},
                    &ignored);
             break;
+        case ExtraRow::TwistAngle: {
+            // An angle: a zero is measured against a radian. It is zero
+            // by construction where the frame starts.
+            const TwistAt& twist = tri.frames.twist;
+            Figure f{estimated && std::isfinite(twist.estimate), twist.estimate, twist.exact, 1.0,
+                     geometry.torsionDigits};
+            f.zeroIsZero = true;
+            number(name, tri.frames.given && twist.defined, f, &ignored);
+            break;
+        }
+        case ExtraRow::TotalCurvature:
+        case ExtraRow::TotalTorsion: {
+            // The whole curve's, the same wherever the cursor is: its
+            // estimate is the polyline's, not the cursor's samples'. A
+            // total torsion of zero is measured against the curvature's.
+            const Total& total =
+                which == ExtraRow::TotalCurvature ? tri.frames.totalCurvature : tri.frames.totalTorsion;
+            Figure f{r.table && std::isfinite(total.estimate), total.estimate, total.exact,
+                     std::max(std::abs(tri.frames.totalCurvature.exact), 1.0), exactDigitsOf(total)};
+            whole(name, tri.frames.given, f);
+            break;
+        }
+        case ExtraRow::Holonomy: {
+            const FramesAt& frames = tri.frames;
+            Figure f{r.table && std::isfinite(frames.holonomyEstimate), frames.holonomyEstimate,
+                     frames.holonomyExact, 1.0, 6};
+            whole(name, frames.given && frames.hasHolonomy, f);
+            break;
+        }
         }
     }
 }
@@ -462,6 +515,91 @@ void addSphereSentence(Readout& r, const TrihedronAt& tri, ReadoutRows rows, boo
     }
     if (why != nullptr)
         r.sentences << text(why, plain);
+}
+
+// What the frames' rows add: why a row reads a dash, the twist angle's
+// jump where N turns over, what the theorems on total curvature say of a
+// closed curve, and where the spherical images change their course.
+void addFramesSentences(Readout& r, const TrihedronAt& tri, const ExactGeometry& exact, ReadoutRows rows,
+                        const QLocale& locale, bool plain)
+{
+    if (!rows.needFrames())
+        return;
+    const FramesAt& frames = tri.frames;
+    auto say = [&](const char* source) { r.sentences << text(source, plain); };
+    const bool turnover = frames.given && (frames.twist.turnover || exact.shape == Shape::Inflection);
+    if (rows.has(ExtraRow::TwistAngle)) {
+        if (turnover)
+            say(QT_TRANSLATE_NOOP("geometry", "N turns over here: the twist angle jumps by \u03c0, while the "
+                                              "rotation-minimising frame goes on unbroken."));
+        else if (!frames.given || !frames.twist.defined)
+            say(QT_TRANSLATE_NOOP("geometry", "No twist angle here: the curve has no principal normal N at this "
+                                              "t."));
+    }
+    const Total& curvature = frames.totalCurvature;
+    const bool curvatureKnown = frames.given && std::isfinite(curvature.exact);
+    if (rows.has(ExtraRow::TotalCurvature) && !curvatureKnown)
+        say(frames.gaps ? QT_TRANSLATE_NOOP("geometry", "No total curvature: the curve has no point on part of its "
+                                                        "range.")
+                        : QT_TRANSLATE_NOOP("geometry", "No total curvature: the curvature has no finite value "
+                                                        "somewhere along the curve."));
+    if (rows.has(ExtraRow::TotalTorsion) && !(frames.given && std::isfinite(frames.totalTorsion.exact)))
+        say(frames.gaps ? QT_TRANSLATE_NOOP("geometry", "No total torsion: the curve has no point on part of its "
+                                                        "range.")
+                        : QT_TRANSLATE_NOOP("geometry", "No total torsion: the torsion has no finite value "
+                                                        "somewhere along the curve."));
+    if ((rows.has(ExtraRow::TotalCurvature) || rows.has(ExtraRow::TotalTorsion)) && frames.given
+        && frames.closure.closed) {
+        if (frames.closure.corner > Closure::kSmoothJoin)
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "The ends meet at a corner of %1\u00b0: its angle "
+                                                              "counts into the total curvature."),
+                                plain)
+                               .arg(locale.toString(frames.closure.corner * 180.0 / kPi, 'f', 1));
+        if (curvatureKnown) {
+            // Equal, above or below to the digits the exact value shows,
+            // and beyond the quadrature's error.
+            const int digits = exactDigitsOf(curvature);
+            const double margin = std::max(curvature.error, 0.5 * lastUnit(curvature.exact, digits));
+            if (std::abs(curvature.exact - 2.0 * kPi) <= margin)
+                say(QT_TRANSLATE_NOOP("geometry", "Fenchel: the total curvature is 2\u03c0, the least a closed "
+                                                  "curve's can be, which only a plane convex curve has."));
+            else
+                say(QT_TRANSLATE_NOOP("geometry", "Fenchel: a closed curve's total curvature is at least 2\u03c0, "
+                                                  "and 2\u03c0 only for a plane convex curve."));
+            const QString multiple = significant(locale, curvature.exact / kPi, std::min(digits, 4), false);
+            if (curvature.exact + margin < 4.0 * kPi)
+                r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Not knotted: the total curvature is %1\u03c0, "
+                                                                  "below 4\u03c0, and by Fary and Milnor a knot's "
+                                                                  "is above 4\u03c0."),
+                                    plain)
+                                   .arg(multiple);
+            else if (curvature.exact - margin > 4.0 * kPi)
+                r.sentences << text(QT_TRANSLATE_NOOP("geometry", "A knot is allowed: the total curvature is "
+                                                                  "%1\u03c0, above 4\u03c0, as Fary and Milnor "
+                                                                  "ask of a knot; it does not make the curve one."),
+                                    plain)
+                                   .arg(multiple);
+            else
+                say(QT_TRANSLATE_NOOP("geometry", "Knotted or not: the total curvature is 4\u03c0 to its digits, "
+                                                  "and Fary and Milnor's bound decides nothing."));
+        }
+    }
+    if (rows.has(ExtraRow::Holonomy) && !(frames.given && frames.hasHolonomy)) {
+        if (frames.given && frames.closure.closed && !frames.closure.smooth())
+            say(QT_TRANSLATE_NOOP("geometry", "No holonomy: the ends meet at a corner, where the frame has no one "
+                                              "tangent to come back about."));
+        else if (frames.given && frames.closure.closed)
+            say(QT_TRANSLATE_NOOP("geometry", "No holonomy: the frame cannot be carried around the whole curve."));
+        else
+            say(QT_TRANSLATE_NOOP("geometry", "No holonomy: the curve does not close."));
+    }
+    // The spherical images at the cursor.
+    if (exact.shape == Shape::Curved && exact.torsionKnown && exact.torsion == 0.0)
+        say(QT_TRANSLATE_NOOP("geometry", "The binormal image stands still here: the torsion vanishes, so B stops "
+                                          "(or turns back in a cusp)."));
+    if (turnover)
+        say(QT_TRANSLATE_NOOP("geometry", "N and B turn over here: the curvature passes through zero, and the "
+                                          "normal and binormal images jump to the opposite side of the sphere."));
 }
 
 Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutRows rows, const QLocale& given,
@@ -515,6 +653,7 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
             bool unreliable = false, rounding = false; // no estimate is shown
             addRows(r, *trihedron, exact, rows, locale, plain, &unreliable, &rounding);
             addSphereSentence(r, *trihedron, rows, plain);
+            addFramesSentences(r, *trihedron, exact, rows, locale, plain);
         }
         return r;
     }
@@ -570,8 +709,10 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
                                               "Exact values as limits: a derivative is not defined at this t "
                                               "itself."),
                             plain);
-    if (trihedron != nullptr)
+    if (trihedron != nullptr) {
         addSphereSentence(r, *trihedron, rows, plain);
+        addFramesSentences(r, *trihedron, exact, rows, locale, plain);
+    }
     return r;
 }
 
@@ -595,8 +736,9 @@ QString extraRowName(ExtraRow row, bool plain)
 
 const char* extraRowKey(ExtraRow row)
 {
-    static const char* const keys[kExtraRows] = {"point",     "tangent",   "normal",       "binormal",
-                                                 "speed",     "arcLength", "sphereRadius", "darboux"};
+    static const char* const keys[kExtraRows] = {"point",      "tangent",        "normal",       "binormal",
+                                                 "speed",      "arcLength",      "sphereRadius", "darboux",
+                                                 "twistAngle", "totalCurvature", "totalTorsion", "holonomy"};
     return keys[int(row)];
 }
 
@@ -606,6 +748,21 @@ TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h
     at.exact = exactTrihedron(curve, local);
     at.estimate = estimatedTrihedron(curve, local, h);
     at.length = curve.arcLength().total();
+    return at;
+}
+
+FramesAt framesAt(const CurveFrames& frames, const Curve& curve, double u)
+{
+    FramesAt at;
+    at.given = frames.n > 0;
+    at.twist = frames.twistAt(curve, u);
+    at.totalCurvature = frames.totalCurvature;
+    at.totalTorsion = frames.totalTorsion;
+    at.closure = frames.closure;
+    at.hasHolonomy = frames.hasHolonomy();
+    at.holonomyEstimate = frames.holonomyEstimate;
+    at.holonomyExact = frames.holonomyExact;
+    at.gaps = std::any_of(frames.point.begin(), frames.point.end(), [](const Vec& p) { return !isFinite(p); });
     return at;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/frames.h"
 #include "geometry/localgeometry.h"
 #include "geometry/trihedron.h"
 
@@ -72,12 +73,29 @@ Readout readout(const LocalGeometry& local, const QLocale& locale, bool plain = 
 // Below the curvature, the radius and the torsion, which always show, in
 // this order: the point r, the unit vectors T, N and B, the speed |r'|,
 // the arc length s from the start of the range, the osculating sphere's
-// radius and the length of the Darboux vector |omega|.
-enum class ExtraRow { Point, Tangent, Normal, Binormal, Speed, ArcLength, Sphere, Darboux };
-constexpr int kExtraRows = 8;
-constexpr ExtraRow kAllExtraRows[kExtraRows] = {ExtraRow::Point,  ExtraRow::Tangent,   ExtraRow::Normal,
-                                                ExtraRow::Binormal, ExtraRow::Speed, ExtraRow::ArcLength,
-                                                ExtraRow::Sphere, ExtraRow::Darboux};
+// radius and the length of the Darboux vector |omega|; then what the
+// frames along the whole curve tell (CurveFrames): the twist angle at the
+// cursor, the curve's total curvature and total torsion, and its
+// holonomy. New rows go at the end: scenes name them by their keys.
+enum class ExtraRow {
+    Point,
+    Tangent,
+    Normal,
+    Binormal,
+    Speed,
+    ArcLength,
+    Sphere,
+    Darboux,
+    TwistAngle,
+    TotalCurvature,
+    TotalTorsion,
+    Holonomy
+};
+constexpr int kExtraRows = 12;
+constexpr ExtraRow kAllExtraRows[kExtraRows] = {
+    ExtraRow::Point,      ExtraRow::Tangent,        ExtraRow::Normal,       ExtraRow::Binormal,
+    ExtraRow::Speed,      ExtraRow::ArcLength,      ExtraRow::Sphere,       ExtraRow::Darboux,
+    ExtraRow::TwistAngle, ExtraRow::TotalCurvature, ExtraRow::TotalTorsion, ExtraRow::Holonomy};
 
 // Which of them show; none unless asked for.
 struct ReadoutRows {
@@ -87,6 +105,12 @@ struct ReadoutRows {
     static ReadoutRows all() { return {(1u << kExtraRows) - 1}; }
     bool operator==(const ReadoutRows& o) const { return mask == o.mask; }
     bool operator!=(const ReadoutRows& o) const { return mask != o.mask; }
+    // Whether a row reads the frames along the curve (FramesAt).
+    bool needFrames() const
+    {
+        return has(ExtraRow::TwistAngle) || has(ExtraRow::TotalCurvature) || has(ExtraRow::TotalTorsion)
+               || has(ExtraRow::Holonomy);
+    }
 };
 
 // A row's name in the readout ("s", "osculating sphere radius"), as
@@ -95,13 +119,31 @@ struct ReadoutRows {
 QString extraRowName(ExtraRow row, bool plain = false);
 const char* extraRowKey(ExtraRow row);
 
+// What the rows of the frames read: the twist angle at the cursor, and
+// the whole curve's totals, closure and holonomy, as CurveFrames has them.
+// Not given (the rows read dashes) until framesAt() fills it in.
+struct FramesAt {
+    bool given = false;
+    TwistAt twist;
+    Total totalCurvature;
+    Total totalTorsion;
+    Closure closure;
+    bool hasHolonomy = false;
+    double holonomyEstimate = 0.0;
+    double holonomyExact = 0.0;
+    bool gaps = false; // the curve has no point on part of its range
+};
+FramesAt framesAt(const CurveFrames& frames, const Curve& curve, double u);
+
 // What the added rows read: the trihedron at the cursor exactly and
 // estimated with the sampling step h, and the curve's length, against
-// which an arc length of zero is measured.
+// which an arc length of zero is measured; the frames' values where a row
+// of theirs shows.
 struct TrihedronAt {
     ExactTrihedron exact;
     EstimatedTrihedron estimate;
     double length = 0.0;
+    FramesAt frames;
 };
 TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h);
 
@@ -113,6 +155,16 @@ TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h
 // shownDigits). Where an object does not exist the row reads a dash, and
 // a sentence says why: the osculating sphere where the curve is plane or
 // has no osculating circle.
+//
+// The frames' rows: the twist angle (radians, as every angle here) and the
+// totals and holonomy (radians too; the totals' sentences give them in
+// multiples of pi as well). Where N turns over at the cursor a sentence
+// says the twist angle jumps by pi there; for a closed curve, what
+// Fenchel's and Fary and Milnor's theorems say of its total curvature, and
+// the corner where its ends meet. With any of these rows on, sentences
+// tell where the spherical images change their course: the binormal image
+// stands still where the torsion vanishes, the normal and binormal images
+// jump across the sphere where N turns over.
 Readout readout(const LocalGeometry& local, const TrihedronAt& trihedron, ReadoutRows rows, const QLocale& locale,
                 bool plain = false);
 

@@ -253,6 +253,8 @@ QByteArray toJson(const Scene& s)
     root.insert(QStringLiteral("arcLength"), s.arcLength);
     if (s.zoomAtCursorGiven)
         root.insert(QStringLiteral("zoomAtCursor"), s.zoomAtCursor);
+    if (s.plotTwistAngleGiven)
+        root.insert(QStringLiteral("plotTwistAngle"), s.plotTwistAngle);
     QJsonObject trihedron;
     for (int i = 0; i < kTrihedronParts; ++i)
         trihedron.insert(QLatin1String(kTrihedronFields[i]), s.trihedron[std::size_t(i)]);
@@ -350,6 +352,8 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(root, "arcLength", &s.arcLength);
     s.zoomAtCursorGiven = read.present(root, "zoomAtCursor");
     read.maybe(root, "zoomAtCursor", &s.zoomAtCursor);
+    s.plotTwistAngleGiven = read.present(root, "plotTwistAngle");
+    read.maybe(root, "plotTwistAngle", &s.plotTwistAngle);
     const QJsonObject trihedron = read.maybeObject(root, "trihedron");
     for (int i = 0; i < kTrihedronParts; ++i)
         read.maybe(trihedron, kTrihedronFields[i], &s.trihedron[std::size_t(i)]);

@@ -74,6 +74,10 @@ struct Scene {
     // their keys (geometry::extraRowKey) in "readoutRows"; none where the
     // field is left out, as in scenes saved before it.
     geometry::ReadoutRows readoutRows;
+    // Whether the plot shows its twist angle chart ("plotTwistAngle");
+    // where a scene leaves it out, the plot stays as it is.
+    bool plotTwistAngleGiven = false;
+    bool plotTwistAngle = false;
 };
 
 QByteArray toJson(const Scene& scene);

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void addedRowsKeepToTheDigitsTheCurveHas();
     void sphereOfSamplesInOnePlaneIsRounding();
     void everyRowKeepsTheCardNarrow();
+    void frameRows_data();
+    void frameRows();
 };
 
 void FormulasTest::exactValuesOfKnownCurves_data()
@@ -974,22 +977,187 @@ void FormulasTest::everyRowKeepsTheCardNarrow()
     // it, but for a vector's parenthesis and separator in the two columns
     // of values; and in a locale
     // whose decimal point is a comma, the components apart by semicolons.
+    // The frames' rows: the long names on lines of their own, their
+    // sentences (the helix does not close) in two lines each below.
     const geometry::Helix helix(kA, kB, 0.1, 10.0);
+    const geometry::CurveFrames frames = geometry::curveFrames(helix, 1000);
     for (double u : {0.0, 0.3, 0.77}) {
         const geometry::LocalGeometry local = geometry::localGeometry(helix, u, 0.001);
-        const geometry::TrihedronAt trihedron = geometry::trihedronAt(helix, local, 0.001);
+        geometry::TrihedronAt trihedron = geometry::trihedronAt(helix, local, 0.001);
+        trihedron.frames = geometry::framesAt(frames, helix, u);
         int widest = 0;
         for (const QString& line : geometry::readoutLines(local))
             widest = std::max(widest, int(line.size()));
         const QStringList card = geometry::readoutLines(local, trihedron, geometry::ReadoutRows::all());
-        QCOMPARE(card.size(), 4 + 4 * 3 + 2 + 2 + 1);
-        for (const QString& line : card)
+        const int table = 4 + 4 * 3 + 2 + 2 + 1 + 2 + 2 + 2 + 1;
+        const int sentences =
+            int(geometry::readout(local, trihedron, geometry::ReadoutRows::all(), QLocale()).sentences.size());
+        QCOMPARE(sentences, 1);
+        QCOMPARE(card.size(), table + 2 * sentences);
+        for (const QString& line : card.mid(0, table))
             QVERIFY2(line.size() <= widest + 4, qPrintable(QStringLiteral("%1 against %2").arg(line).arg(widest)));
         const geometry::Readout german = geometry::readout(local, trihedron, geometry::ReadoutRows::all(),
                                                             QLocale(QLocale::German));
         const QString point = german.rows[3].exact;
         QVERIFY2(point.count(QStringLiteral("; ")) == 2 && point.contains(QLatin1Char(',')), qPrintable(point));
     }
+}
+
+void FormulasTest::frameRows_data()
+{
+    QTest::addColumn<QString>("family"); // or "own"
+    QTest::addColumn<FormulaSpec>("own");
+    QTest::addColumn<double>("u");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    // The exact cell's value lies in [low, high]; NaN for a dash.
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QStringList>("said");   // sentences that begin so
+    QTest::addColumn<QStringList>("unsaid"); // and none that begins so
+    using R = geometry::ExtraRow;
+    const double nan = std::nan("");
+    const QString fenchel = QStringLiteral("Fenchel:");
+    const QString notKnotted = QStringLiteral("Not knotted:");
+    const QString knot = QStringLiteral("A knot is allowed:");
+    const QString turnover = QStringLiteral("N turns over here:");
+    const QString images = QStringLiteral("N and B turn over here:");
+    const QString still = QStringLiteral("The binormal image stands still here:");
+    const QString noHolonomy = QStringLiteral("No holonomy: the curve does not close.");
+    // The helix (cos t, sin t, t) on [-1, 1]: kappa = tau = 1/2 and a
+    // speed of sqrt 2, so that the twist angle grows by tau ds, 1/sqrt 2
+    // from the start to t = 0, and both totals are sqrt 2. It does not
+    // close: no theorem, no holonomy.
+    const FormulaSpec helix = spec("cos(t)", "sin(t)", "t", "-1", "1");
+    const double h = std::sqrt(0.5), r2 = std::sqrt(2.0);
+    QTest::newRow("helix: twist angle") << "own" << helix << 0.5 << int(R::TwistAngle) << "twist angle" << h - 1e-6
+                                        << h + 1e-6 << QStringList() << QStringList{turnover, images, still};
+    QTest::newRow("helix: total curvature") << "own" << helix << 0.3 << int(R::TotalCurvature) << "total curvature"
+                                            << r2 - 1e-6 << r2 + 1e-6 << QStringList() << QStringList{fenchel, notKnotted};
+    QTest::newRow("helix: total torsion") << "own" << helix << 0.3 << int(R::TotalTorsion) << "total torsion"
+                                          << r2 - 1e-6 << r2 + 1e-6 << QStringList() << QStringList{fenchel};
+    QTest::newRow("helix: holonomy") << "own" << helix << 0.3 << int(R::Holonomy) << "holonomy" << nan << nan
+                                     << QStringList{noHolonomy} << QStringList{fenchel};
+    // The Sine Wave, plane, turns over at u = 1/4: at the inflection (where
+    // the angle is the one after it) and within the step before it the
+    // twist angle jumps by pi, and N and B with it; further on it is pi,
+    // and B stands still all along but where there is no B.
+    QTest::newRow("sine at its inflection") << "sine" << FormulaSpec() << 0.25 << int(R::TwistAngle) << "twist angle"
+                                            << kPi - 1e-6 << kPi + 1e-6 << QStringList{turnover, images}
+                                            << QStringList{still};
+    QTest::newRow("sine beside its inflection")
+        << "sine" << FormulaSpec() << 0.2495 << int(R::TwistAngle) << "twist angle" << -1e-9 << 1e-9
+        << QStringList{turnover, still, images} << QStringList();
+    QTest::newRow("sine before its inflection") << "sine" << FormulaSpec() << 0.2 << int(R::TwistAngle) << "twist angle"
+                                                << -1e-9 << 1e-9 << QStringList{still} << QStringList{turnover, images};
+    QTest::newRow("sine after its inflection") << "sine" << FormulaSpec() << 0.3 << int(R::TwistAngle) << "twist angle"
+                                               << kPi - 1e-6 << kPi + 1e-6 << QStringList{still}
+                                               << QStringList{turnover, images};
+    QTest::newRow("sine: holonomy") << "sine" << FormulaSpec() << 0.3 << int(R::Holonomy) << "holonomy" << nan << nan
+                                    << QStringList{noHolonomy} << QStringList{fenchel};
+    // A circle: 2 pi, the least a closed curve has; not knotted, and its
+    // frame comes back as it left.
+    const FormulaSpec circle = spec("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi");
+    const QString least = QStringLiteral("Fenchel: the total curvature is 2\u03c0, the least");
+    const QString atLeast = QStringLiteral("Fenchel: a closed curve's total curvature is at least 2\u03c0");
+    QTest::newRow("circle: total curvature") << "own" << circle << 0.4 << int(R::TotalCurvature) << "total curvature"
+                                             << 2 * kPi - 1e-6 << 2 * kPi + 1e-6
+                                             << QStringList{least, QStringLiteral("Not knotted: the total curvature is 2.000\u03c0")}
+                                             << QStringList{knot, atLeast};
+    QTest::newRow("circle: holonomy") << "own" << circle << 0.4 << int(R::Holonomy) << "holonomy" << -1e-9 << 1e-9
+                                      << QStringList() << QStringList{noHolonomy};
+    // The trefoil among the own-curve examples: above 4 pi, which a knot
+    // must be, but which does not make a knot.
+    const FormulaSpec trefoil = spec("0.1*(sin(t) + 2*sin(2*t))", "0.1*(cos(t) - 2*cos(2*t))", "-0.1*sin(3*t)", "0",
+                                     "2*pi");
+    QTest::newRow("trefoil: total curvature") << "own" << trefoil << 0.1 << int(R::TotalCurvature) << "total curvature"
+                                              << 13.9502 << 13.9504
+                                              << QStringList{atLeast, knot + QStringLiteral(" the total curvature is 4.441\u03c0")}
+                                              << QStringList{notKnotted, least};
+    QTest::newRow("trefoil: holonomy") << "own" << trefoil << 0.1 << int(R::Holonomy) << "holonomy" << -2.22505
+                                       << -2.22503 << QStringList() << QStringList{noHolonomy};
+    // A closed curve off its plane that is not knotted: between 2 pi and
+    // 4 pi.
+    const FormulaSpec saddle = spec("cos(t)", "sin(t)", "0.5*sin(2*t)", "0", "2*pi");
+    QTest::newRow("saddle: total curvature") << "own" << saddle << 0.6 << int(R::TotalCurvature) << "total curvature"
+                                             << 2 * kPi + 1e-3 << 4 * kPi - 1e-3 << QStringList{atLeast, notKnotted}
+                                             << QStringList{knot, least};
+    // A loop (t^2 - 1, t^3 - t) whose ends meet at a right angle: the
+    // corner counts in, and with it the plane convex loop has 2 pi; there
+    // is no holonomy.
+    const FormulaSpec loop = spec("t^2 - 1", "t^3 - t", "0", "-1", "1");
+    const QString corner = QStringLiteral("The ends meet at a corner of 90.0\u00b0:");
+    QTest::newRow("loop: total torsion") << "own" << loop << 0.3 << int(R::TotalTorsion) << "total torsion" << -1e-9
+                                         << 1e-9 << QStringList{corner, least, notKnotted} << QStringList{atLeast};
+    QTest::newRow("loop: holonomy") << "own" << loop << 0.3 << int(R::Holonomy) << "holonomy" << nan << nan
+                                    << QStringList{QStringLiteral("No holonomy: the ends meet at a corner")}
+                                    << QStringList{noHolonomy};
+}
+
+void FormulasTest::frameRows()
+{
+    QFETCH(QString, family);
+    QFETCH(FormulaSpec, own);
+    QFETCH(double, u);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    const auto curve = curveOf(family, own, kA, kB);
+    QVERIFY(curve != nullptr);
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, u, 0.001);
+    geometry::TrihedronAt trihedron = geometry::trihedronAt(*curve, local, 0.001);
+    trihedron.frames = geometry::framesAt(geometry::curveFrames(*curve, 1000), *curve, u);
+    geometry::ReadoutRows rows;
+    rows.set(geometry::ExtraRow(row), true);
+
+    // Copy Values: the row below the three (or below the exact curvature
+    // where there is no circle), named as said, in the C locale.
+    const QString values = geometry::readoutValues(local, trihedron, rows);
+    const QStringList lines = values.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const bool table = local.exact.shape == geometry::Shape::Curved;
+    int at = 1;
+    while (at < lines.size() && lines[at].section(QLatin1Char('\t'), 0, 0) != name)
+        ++at;
+    QVERIFY2(at < lines.size(), qPrintable(values));
+    const QStringList cells = lines[at].split(QLatin1Char('\t'));
+    QCOMPARE(cells.size(), table ? 4 : 3);
+    if (std::isnan(low)) {
+        QCOMPARE(cells[2], QStringLiteral("\u2014"));
+    } else {
+        bool ok = false;
+        const double exact = cells[2].toDouble(&ok);
+        QVERIFY2(ok && exact >= low - lastDigitUnit(cells[2]) && exact <= high + lastDigitUnit(cells[2]),
+                 qPrintable(values));
+        if (table) {
+            // The estimate, where it shows a digit, is true to it.
+            const double estimate = cells[1].toDouble(&ok);
+            if (ok)
+                QVERIFY2(std::abs(estimate - exact) <= 1.0001 * lastDigitUnit(cells[1]) + lastDigitUnit(cells[2]),
+                         qPrintable(values));
+            else
+                QVERIFY2(cells[1] == QLatin1String("0") || cells[1] == QLatin1String("~0 (rounding)"),
+                         qPrintable(values));
+        }
+    }
+    // The sentences, after the rows.
+    const QStringList sentences = geometry::readout(local, trihedron, rows, QLocale::c(), true).sentences;
+    auto says = [&](const QString& start) {
+        return std::any_of(sentences.begin(), sentences.end(), [&](const QString& s) { return s.startsWith(start); });
+    };
+    for (const QString& start : said)
+        QVERIFY2(says(start), qPrintable(start + QStringLiteral(" in\n") + values));
+    for (const QString& start : unsaid)
+        QVERIFY2(!says(start), qPrintable(start + QStringLiteral(" in\n") + values));
+    // The card names the row, and splits each sentence after its colon.
+    const QStringList card = geometry::readoutLines(local, trihedron, rows);
+    QVERIFY2(std::any_of(card.begin(), card.end(), [&](const QString& line) { return line.startsWith(name); }),
+             qPrintable(card.join(QLatin1Char('\n'))));
+    for (const QString& start : said)
+        QVERIFY2(card.contains(start.left(start.indexOf(QLatin1Char(':')) + 1)) || !start.contains(QLatin1Char(':')),
+                 qPrintable(card.join(QLatin1Char('\n'))));
 }
 
 QTEST_APPLESS_MAIN(FormulasTest)

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void copyValuesPutsTheReadoutOnTheClipboard();
     void copyValuesHasTheRowsShown();
     void aSmallerCardLeavesNothingOfTheLargerOne();
+    void copyValuesHasTheFramesRows();
+    void plotShowsTheTwistAngleWhenAsked();
     void marksShowOnWhite();
     void anUnreliableCircleIsDashed();
     void plotAxesFitTheDock_data();
@@ -436,6 +438,86 @@ QColor colourAt(JViewer* viewer, const QImage& frame, double u, const QColor& ba
 }
 
 } // namespace
+
+void MotionTest::copyValuesHasTheFramesRows()
+{
+    // The trefoil among the own-curve examples, the frames' four rows
+    // picked in the menu: Ctrl+Shift+C copies them under their names, in
+    // the C locale, and the sentences on the knot bound after them.
+    QVERIFY(showOwn(window, geometry::FormulaCurve::compile(
+        {QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"), QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"),
+         QStringLiteral("-0.1*sin(3*t)"), QStringLiteral("0"), QStringLiteral("2*pi")},
+        viewer->controlPoints[0]->worldPosition(), viewer->controlPoints[1]->worldPosition(), nullptr)));
+    form->Slider1->setValue(20);
+    geometry::ReadoutRows rows;
+    for (geometry::ExtraRow row : {geometry::ExtraRow::TwistAngle, geometry::ExtraRow::TotalCurvature,
+                                   geometry::ExtraRow::TotalTorsion, geometry::ExtraRow::Holonomy})
+        rows.set(row, true);
+    QVERIFY(testsupport::chooseReadoutRows(window, rows));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString text = QApplication::clipboard()->text();
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 10, qPrintable(text));
+    const QStringList names{QStringLiteral("twist angle"), QStringLiteral("total curvature"),
+                            QStringLiteral("total torsion"), QStringLiteral("holonomy")};
+    for (int i = 0; i < 4; ++i) {
+        const QStringList cells = lines[4 + i].split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells[0], names[i]);
+        bool ok = false;
+        cells[2].toDouble(&ok); // a point for the decimals
+        QVERIFY2(ok, qPrintable(text));
+    }
+    QVERIFY2(lines[5].section(QLatin1Char('\t'), 2, 2).startsWith(QStringLiteral("13.950")), qPrintable(text));
+    QVERIFY2(lines[7].section(QLatin1Char('\t'), 2, 2).startsWith(QStringLiteral("-2.2250")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\nA knot is allowed: the total curvature is 4.441\u03c0, above 4\u03c0")),
+             qPrintable(text));
+    // The card shows the same rows.
+    QVERIFY(viewer->readoutText().join(QLatin1Char('\n')).contains(QStringLiteral("\ntotal curvature\n")));
+}
+
+void MotionTest::plotShowsTheTwistAngleWhenAsked()
+{
+    // The Sine Wave: plane, so the twist angle is 0 or pi, and N turns
+    // over at its inflections, u = 1/4, 1/2 and 3/4, where the angle
+    // jumps by pi, estimate and exact alike.
+    form->RadioButton1->click();
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    QTRY_VERIFY(plot->refreshCount() > 0);
+    auto* box = plot->findChild<QCheckBox*>(QStringLiteral("twistAngleBox"));
+    QVERIFY(box != nullptr && box->isVisible());
+    QVERIFY(!box->isChecked() && !plot->twistView->isVisible()); // the plot as it was
+    box->click();
+    QTRY_VERIFY(plot->twistView->isVisible());
+    for (QtCharts::QLineSeries* series : {plot->twistExact, plot->twistEstimate}) {
+        QVERIFY2(series->count() > CurvaturePlot::kSamples / 2, qPrintable(QString::number(series->count())));
+        // The end, where the curvature vanishes too, is no inflection:
+        // what the angle does at the last point is left out.
+        QVector<double> jumps;
+        for (int i = 1; i < series->count() && series->at(i).x() < 1.0; ++i) {
+            const double step = series->at(i).y() - series->at(i - 1).y();
+            if (std::abs(step) > 1e-3) {
+                QVERIFY2(std::abs(std::abs(step) - (geometry::kTwoPi / 2.0)) < 1e-6,
+                         qPrintable(QStringLiteral("%1 at t = %2").arg(step).arg(series->at(i).x())));
+                jumps << series->at(i).x();
+            }
+        }
+        QCOMPARE(jumps.size(), 3);
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(std::abs(jumps[k] - 0.25 * (k + 1)) <= 0.0011, qPrintable(QString::number(jumps[k])));
+    }
+    // Its marker at the cursor, past the first inflection: pi.
+    form->Slider1->setValue(60);
+    QTRY_VERIFY(plot->twistMarker->isVisible());
+    QCOMPARE(plot->twistMarker->value().x(), 0.3);
+    QVERIFY(std::abs(plot->twistMarker->value().y() - (geometry::kTwoPi / 2.0)) < 1e-6);
+    // Off again: the two charts as they were.
+    box->click();
+    QTRY_VERIFY(!plot->twistView->isVisible());
+    QVERIFY(plot->curvatureView->isVisible() && plot->torsionView->isVisible());
+}
 
 void MotionTest::marksShowOnWhite()
 {

@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
+#include "app/curvatureplot.h"
 #include "app/owncurvedialog.h"
 #include "geometry/curves.h"
 #include "app/parameterdock.h"
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void freeParametersKept();
     void zoomAtCursorKeptWhereGiven_data();
     void zoomAtCursorKeptWhereGiven();
+    void framesRowsAndTwistChartKept_data();
+    void framesRowsAndTwistChartKept();
     void refusals_data();
     void refusals();
     void leftOutFieldsTakeTheStartValues_data();
@@ -263,6 +266,59 @@ void ScenesTest::zoomAtCursorKeptWhereGiven()
     window->zoomAtCursorAction->setChecked(!after);
     QVERIFY2(window->openScene(QStringLiteral("again.quillmark"), &why), qPrintable(why));
     QCOMPARE(viewer->zoomsAtCursor(), after);
+}
+
+void ScenesTest::framesRowsAndTwistChartKept_data()
+{
+    QTest::addColumn<QByteArray>("field"); // after format, version and curve
+    QTest::addColumn<bool>("before");      // the plot's twist chart when it is opened
+    QTest::addColumn<unsigned>("rows");
+    QTest::addColumn<bool>("after");
+    using R = geometry::ExtraRow;
+    const unsigned frames = (1u << unsigned(R::TwistAngle)) | (1u << unsigned(R::TotalCurvature))
+                            | (1u << unsigned(R::TotalTorsion)) | (1u << unsigned(R::Holonomy));
+    QTest::newRow("an older scene's rows, no twist chart")
+        << QByteArray(", \"readoutRows\": [\"point\", \"darboux\"]") << true
+        << ((1u << unsigned(R::Point)) | (1u << unsigned(R::Darboux))) << true;
+    QTest::newRow("the frames' rows and the twist chart")
+        << QByteArray(", \"readoutRows\": [\"twistAngle\", \"totalCurvature\", \"totalTorsion\", \"holonomy\"], "
+                      "\"plotTwistAngle\": true")
+        << false << frames << true;
+    QTest::newRow("the twist chart off") << QByteArray(", \"plotTwistAngle\": false") << true << 0u << false;
+}
+
+// The frames' rows by their keys, the plot's twist chart where the scene
+// says, else as it is; saved again, both come back.
+void ScenesTest::framesRowsAndTwistChartKept()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(bool, before);
+    QFETCH(unsigned, rows);
+    QFETCH(bool, after);
+    {
+        QFile file(QStringLiteral("frames.quillmark"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"quillmark scene\", \"version\": 1, \"curve\": \"loop\"" + field + "}");
+    }
+    auto* box = window->plot()->findChild<QCheckBox*>(QStringLiteral("twistAngleBox"));
+    QVERIFY(box != nullptr);
+    QVERIFY(!box->isChecked()); // not at start
+    if (before)
+        box->click();
+    QString why;
+    QVERIFY2(window->openScene(QStringLiteral("frames.quillmark"), &why), qPrintable(why));
+    QCOMPARE(viewer->readoutRows().mask, rows);
+    for (int i = 0; i < geometry::kExtraRows; ++i)
+        QCOMPARE(window->readoutRowActions[std::size_t(i)]->isChecked(),
+                 geometry::ReadoutRows{rows}.has(geometry::kAllExtraRows[i]));
+    QCOMPARE(box->isChecked(), after);
+    QCOMPARE(window->plot()->twistShown(), after);
+    QVERIFY2(window->saveScene(QStringLiteral("again.quillmark"), &why), qPrintable(why));
+    QVERIFY(testsupport::chooseReadoutRows(window, geometry::ReadoutRows()));
+    box->click();
+    QVERIFY2(window->openScene(QStringLiteral("again.quillmark"), &why), qPrintable(why));
+    QCOMPARE(viewer->readoutRows().mask, rows);
+    QCOMPARE(box->isChecked(), after);
 }
 
 void ScenesTest::refusals_data()

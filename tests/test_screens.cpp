@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
+#include <QChartView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -400,16 +401,21 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether_data()
     QTest::addColumn<bool>("lecture");
     QTest::addColumn<bool>("parameters");
     QTest::addColumn<bool>("rows"); // every row the readout may add
-    QTest::newRow("as the window opens") << false << false << false << false;
-    QTest::newRow("the plot open") << true << false << false << false;
-    QTest::newRow("the lecture view") << false << true << false << false;
-    QTest::newRow("sliders for a and b") << false << false << true << false;
-    QTest::newRow("sliders for a and b, the plot open") << true << false << true << false;
-    QTest::newRow("every readout row") << false << false << false << true;
-    QTest::newRow("every readout row, the lecture view") << false << true << false << true;
-    QTest::newRow("every readout row, the plot open") << true << false << false << true;
-    QTest::newRow("every readout row, sliders for a and b") << false << false << true << true;
-    QTest::newRow("every readout row, sliders for a and b, the lecture view") << false << true << true << true;
+    QTest::addColumn<bool>("twist"); // the plot's twist angle chart besides its two
+    QTest::newRow("as the window opens") << false << false << false << false << false;
+    QTest::newRow("the plot open") << true << false << false << false << false;
+    QTest::newRow("the lecture view") << false << true << false << false << false;
+    QTest::newRow("sliders for a and b") << false << false << true << false << false;
+    QTest::newRow("sliders for a and b, the plot open") << true << false << true << false << false;
+    QTest::newRow("every readout row") << false << false << false << true << false;
+    QTest::newRow("every readout row, the lecture view") << false << true << false << true << false;
+    QTest::newRow("every readout row, the plot open") << true << false << false << true << false;
+    QTest::newRow("every readout row, sliders for a and b") << false << false << true << true << false;
+    QTest::newRow("every readout row, sliders for a and b, the lecture view") << false << true << true << true << false;
+    QTest::newRow("the plot open with its twist chart") << true << false << false << false << true;
+    QTest::newRow("every readout row, the plot open with its twist chart") << true << false << false << true << true;
+    QTest::newRow("every readout row, the lecture view, the plot open with its twist chart")
+        << true << true << false << true << true;
 }
 
 void ScreensTest::viewSliderAndReadoutAreSeenTogether()
@@ -418,6 +424,7 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     QFETCH(bool, lecture);
     QFETCH(bool, parameters);
     QFETCH(bool, rows);
+    QFETCH(bool, twist);
     // The helix at its middle: every row in the table, each vector on
     // three lines.
     if (rows) {
@@ -431,6 +438,16 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
         window->plotAction->trigger();
         QTRY_VERIFY(window->plot()->isVisible());
     }
+    if (twist) {
+        CurvaturePlot* p = window->plot();
+        p->twistBox->click();
+        QTRY_VERIFY(p->twistView->isVisible());
+        // Three charts to read, each of them tall enough for its axis.
+        QApplication::processEvents();
+        for (QtCharts::QChartView* chart : {p->curvatureView, p->torsionView, p->twistView})
+            QTRY_VERIFY2(chart->height() >= 110 && p->rect().contains(QRect(chart->mapTo(p, QPoint(0, 0)), chart->size())),
+                         qPrintable(describe(chart)));
+    }
     if (lecture)
         window->lectureAction->trigger();
     QApplication::processEvents();
@@ -441,7 +458,7 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     const QRect available = window->screen()->availableGeometry();
     QTRY_VERIFY(available.contains(window->frameGeometry()));
     if (plot && window->plot()->isFloating()) {
-        QTRY_VERIFY(available.contains(window->plot()->frameGeometry()));
+        QTRY_VERIFY2(available.contains(window->plot()->frameGeometry()), qPrintable(describe(window->plot())));
         // Floating over the window, it leaves the middle of the view,
         // where the curve is, in sight.
         QVERIFY(!window->plot()->frameGeometry().contains(viewer->mapToGlobal(viewer->rect().center())));

@@ -478,6 +478,8 @@ private:
     QRect cardRect;
     // What the added rows read at the cursor; nothing while none is shown.
     const geometry::TrihedronAt& readoutTrihedron();
+    // The same with the frames' values, where a row of theirs shows.
+    geometry::TrihedronAt readoutFramesValues;
     QVector<double> cardKey; // the rows, the curve, the cursor, the pixel ratio, the font scale, the size
     QSize cardSize;
     unsigned readoutTexture = 0;

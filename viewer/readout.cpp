@@ -38,7 +38,13 @@ const geometry::TrihedronAt& JViewer::readoutTrihedron()
     static const geometry::TrihedronAt none;
     if (readoutRowChoice.mask == 0)
         return none;
-    return cursorTrihedronAt();
+    if (!readoutRowChoice.needFrames())
+        return cursorTrihedronAt();
+    // The frames are built once for the curve; the twist angle at the
+    // cursor is one reflection from the grid point below it.
+    readoutFramesValues = cursorTrihedronAt();
+    readoutFramesValues.frames = geometry::framesAt(curveFrames(), *currentCurve(), cursorGeometry().u);
+    return readoutFramesValues;
 }
 
 QStringList JViewer::readoutText()
