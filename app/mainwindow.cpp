@@ -6,6 +6,7 @@
 #include "app/panelguide.h"
 #include "app/parameterdock.h"
 #include "app/savepicture.h"
+#include "app/sphericalimages.h"
 #include "app/viewerinterface.h"
 #include "geometry/arclengthcurve.h"
 #include "geometry/readout.h"
@@ -197,6 +198,7 @@ MainWindow::~MainWindow()
     // The docks are hidden as the window's children go: by then this is
     // no longer a MainWindow to make room in.
     disconnect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
+    disconnect(sphericalImagesDock, &QDockWidget::visibilityChanged, this, nullptr);
 }
 
 JViewer* MainWindow::viewer() const
@@ -280,6 +282,17 @@ void MainWindow::createActions()
     plotAction->setObjectName(QStringLiteral("plotAction"));
     plotAction->setText(tr("Curvature and Torsion &Plot"));
     connect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
+    // The spherical images, beside the view as the plot is, and making
+    // room as it does.
+    sphericalImagesDock = new SphericalImagesDock(viewer(), this);
+    addDockWidget(Qt::RightDockWidgetArea, sphericalImagesDock);
+    sphericalImagesDock->hide();
+    sphericalImagesAction = sphericalImagesDock->toggleViewAction();
+    sphericalImagesAction->setObjectName(QStringLiteral("sphericalImagesAction"));
+    sphericalImagesAction->setText(tr("&Spherical Images"));
+    connect(sphericalImagesDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        makeRoomBeside(sphericalImagesDock, shown, widenedForSpheres, widthWithSpheres);
+    });
     // Under the view, while the own curve uses a free parameter.
     parameterDock = new ParameterDock(viewer(), this);
     addDockWidget(Qt::BottomDockWidgetArea, parameterDock);
@@ -466,6 +479,11 @@ void MainWindow::createMenus()
     for (QAction* action : trihedronActions)
         trihedron->addAction(action);
 
+    QMenu* frames = menuBar()->addMenu(tr("&Frames"));
+    frames->setObjectName(QStringLiteral("framesMenu"));
+    // The last entry of the Frames menu: the spherical images' dock.
+    frames->addAction(sphericalImagesAction);
+
     QMenu* curve = menuBar()->addMenu(tr("&Curve"));
     curve->setObjectName(QStringLiteral("curveMenu"));
     for (QAction* action : curveActions)
@@ -609,6 +627,7 @@ void MainWindow::syncCurveActions()
 }
 
 static_assert(JViewer::kTrihedronParts == scene::kTrihedronParts, "a scene keeps every trihedron switch");
+static_assert(SphereView::kImages == scene::kSphericalImages, "a scene keeps every spherical image's switch");
 
 scene::Scene MainWindow::currentScene() const
 {
@@ -651,6 +670,9 @@ scene::Scene MainWindow::currentScene() const
         s.camera3DFieldOfView = before.fieldOfView;
     }
     s.readoutRows = view->readoutRows();
+    s.sphericalImagesShown = !sphericalImagesDock->isHidden();
+    for (int i = 0; i < scene::kSphericalImages; ++i)
+        s.sphericalImages[std::size_t(i)] = sphericalImagesDock->imageBoxes[std::size_t(i)]->isChecked();
     return s;
 }
 
@@ -757,6 +779,10 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     if (s.force2D && s.camera3DGiven)
         view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
     showReadoutRows(s.readoutRows);
+    for (int i = 0; i < scene::kSphericalImages; ++i)
+        sphericalImagesDock->imageBoxes[std::size_t(i)]->setChecked(s.sphericalImages[std::size_t(i)]);
+    if (sphericalImagesDock->isHidden() == s.sphericalImagesShown)
+        sphericalImagesAction->trigger();
     view->update();
     return true;
 }
@@ -928,19 +954,24 @@ void MainWindow::fitToScreen()
 
 void MainWindow::makeRoomForPlot(bool shown)
 {
+    makeRoomBeside(curvaturePlot, shown, widenedForPlot, widthWithPlot);
+}
+
+void MainWindow::makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int& widthThen)
+{
     if (isFullScreen() || isMaximized())
         return;
     if (!shown) {
         // Closed: the width it was given goes back, unless the user has
         // resized the window since.
-        if (widenedForPlot > 0 && width() == widthWithPlot)
-            resize(width() - widenedForPlot, height());
-        widenedForPlot = 0;
+        if (widened > 0 && width() == widthThen)
+            resize(width() - widened, height());
+        widened = 0;
         return;
     }
-    if (curvaturePlot->isFloating() || widenedForPlot > 0)
+    if (dock->isFloating() || widened > 0)
         return;
-    // Docked beside the form, the plot takes its width from the form's
+    // Docked beside the form, the dock takes its width from the form's
     // scroll area: the window widens by what the form then lacks, as far
     // as the screen allows, so that the view is not cut off.
     layout()->activate();
@@ -953,16 +984,22 @@ void MainWindow::makeRoomForPlot(bool shown)
     const int room = available.width() - frameGeometry().width();
     if (lacking > room) {
         // No room beside the view: below it, where the view keeps at
-        // least the plot's height, or else floating at the bottom left of
-        // the screen, over the panel's side of the window: the view stays
-        // whole, and the curve in the middle of it in sight.
-        const int below = curvaturePlot->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+        // least the dock's height, or else floating at the bottom left of
+        // the screen (the top left where another dock floats there), over
+        // the panel's side of the window: the view stays whole, and the
+        // curve in the middle of it in sight.
+        const int below = dock->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
         if (viewport.height() - below >= std::max(form.height(), below)) {
-            addDockWidget(Qt::BottomDockWidgetArea, curvaturePlot);
+            addDockWidget(Qt::BottomDockWidgetArea, dock);
         } else {
-            curvaturePlot->setFloating(true);
-            const QSize size = curvaturePlot->sizeHint().boundedTo(available.size());
-            curvaturePlot->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available));
+            dock->setFloating(true);
+            const QSize size = dock->sizeHint().boundedTo(available.size());
+            QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available);
+            for (QDockWidget* other : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (other != dock && other->isFloating() && other->isVisible() && other->frameGeometry().intersects(place))
+                    place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignTop, size, available);
+            }
+            dock->setGeometry(place);
         }
         return;
     }
@@ -970,8 +1007,8 @@ void MainWindow::makeRoomForPlot(bool shown)
         return;
     resize(width() + lacking, height());
     keepOnScreen();
-    widenedForPlot = lacking;
-    widthWithPlot = width();
+    widened = lacking;
+    widthThen = width();
 }
 
 void MainWindow::makeRoomBelow(bool shown)
