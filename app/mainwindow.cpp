@@ -984,22 +984,45 @@ void MainWindow::makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int
     const int room = available.width() - frameGeometry().width();
     if (lacking > room) {
         // No room beside the view: below it, where the view keeps at
-        // least the dock's height, or else floating at the bottom left of
-        // the screen (the top left where another dock floats there), over
-        // the panel's side of the window: the view stays whole, and the
-        // curve in the middle of it in sight.
+        // least the dock's height and a height to work in, or else
+        // floating at the bottom left of the screen, over the panel's side
+        // of the window: the view stays whole, and the curve in the middle
+        // of it in sight.
         const int below = dock->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-        if (viewport.height() - below >= std::max(form.height(), below)) {
+        if (viewport.height() - below >= std::max(form.height(), below)
+            && viewer()->height() - below >= kLeastViewHeight) {
+            // At its least height there, the rest left to the view.
             addDockWidget(Qt::BottomDockWidgetArea, dock);
+            resizeDocks({dock}, {dock->minimumSizeHint().height()}, Qt::Vertical);
         } else {
             dock->setFloating(true);
             const QSize size = dock->sizeHint().boundedTo(available.size());
-            QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available);
+            // Where another dock floats there: at the top left, made as
+            // short as it may be to stand above the other, or else beside
+            // it, whichever stands clear of it and of the view's middle.
+            const QRect corner = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available);
+            const QRect top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignTop, size, available);
+            std::vector<QRect> places{corner, top};
+            std::vector<QRect> floating;
             for (QDockWidget* other : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (other != dock && other->isFloating() && other->isVisible() && other->frameGeometry().intersects(place))
-                    place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignTop, size, available);
+                if (other == dock || !other->isFloating() || other->isHidden())
+                    continue;
+                const QRect there = other->frameGeometry();
+                floating.push_back(there);
+                QRect above = top;
+                above.setBottom(std::min(top.bottom(), there.top() - 1));
+                if (above.height() >= dock->minimumSizeHint().height())
+                    places.push_back(above);
+                places.push_back(corner.translated(there.right() + 1 - corner.left(), 0));
             }
-            dock->setGeometry(place);
+            const QPoint middle = viewer()->mapToGlobal(viewer()->rect().center());
+            auto clear = [&](const QRect& place) {
+                return available.contains(place) && !place.contains(middle)
+                       && std::none_of(floating.begin(), floating.end(),
+                                       [&place](const QRect& other) { return other.intersects(place); });
+            };
+            const auto found = std::find_if(places.begin(), places.end(), clear);
+            dock->setGeometry(found != places.end() ? *found : corner);
         }
         return;
     }

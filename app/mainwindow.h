@@ -106,6 +106,9 @@ public:
     // Faster and Slower between these bounds.
     static constexpr int kFastestPeriod = 5;
     static constexpr int kSlowestPeriod = 640;
+    // The least height a dock below the view leaves it: a view to work in,
+    // not a strip. Where it would leave less, the dock floats.
+    static constexpr int kLeastViewHeight = 250;
 
 public Q_SLOTS:
     void savePicture();

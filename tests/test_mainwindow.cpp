@@ -1422,10 +1422,11 @@ void MainWindowTest::sphericalImagesMarkTheCursor()
     frame = view->grabFramebuffer();
     QCOMPARE(pixelsOfHue(frame, red, boxAround(view, after, half)), whole);
     QVERIFY(pixelsOfHue(frame, red, boxAround(view, before, half)) < whole);
-    // No normal, no mark: on a straight own curve only T exists.
-    window->ownCurveEditor()->setSpec({QStringLiteral("0.2*t"), QStringLiteral("0.1*t"), QStringLiteral("0"),
-                                       QStringLiteral("-1"), QStringLiteral("1")});
-    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    // No normal, no mark: at the Sine Wave's start, where its curvature
+    // vanishes, only T exists.
+    form->RadioButton1->click();
+    form->Slider1->setValue(0);
+    QVERIFY(!viewer->cursorTrihedronAt().exact.defined);
     QVERIFY(view->markAt(SphereView::Image::Tangent).norm() > 0.0);
     QCOMPARE(view->markAt(SphereView::Image::Normal).norm(), 0.0);
     QCOMPARE(view->markAt(SphereView::Image::Binormal).norm(), 0.0);

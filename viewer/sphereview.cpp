@@ -128,7 +128,7 @@ void SphereView::init()
     setBackgroundColor(QColor(210, 210, 210));
     // Framed on the unit sphere, its north pole up, x to the right.
     camera()->setSceneCenter(Vec());
-    camera()->setSceneRadius(1.05);
+    camera()->setSceneRadius(1.1);
     camera()->setUpVector(Vec(0.0, 0.0, 1.0));
     camera()->setPosition(Vec(2.0, -3.0, 1.5));
     camera()->lookAt(Vec());
