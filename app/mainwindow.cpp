@@ -6,6 +6,7 @@
 #include "app/panelguide.h"
 #include "app/parameterdock.h"
 #include "app/savepicture.h"
+#include "app/sphericalimages.h"
 #include "app/viewerinterface.h"
 #include "geometry/arclengthcurve.h"
 #include "geometry/readout.h"
@@ -197,6 +198,7 @@ MainWindow::~MainWindow()
     // The docks are hidden as the window's children go: by then this is
     // no longer a MainWindow to make room in.
     disconnect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
+    disconnect(sphericalImagesDock, &QDockWidget::visibilityChanged, this, nullptr);
 }
 
 JViewer* MainWindow::viewer() const
@@ -280,6 +282,17 @@ void MainWindow::createActions()
     plotAction->setObjectName(QStringLiteral("plotAction"));
     plotAction->setText(tr("Curvature and Torsion &Plot"));
     connect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
+    // The spherical images, beside the view as the plot is, and making
+    // room as it does.
+    sphericalImagesDock = new SphericalImagesDock(viewer(), this);
+    addDockWidget(Qt::RightDockWidgetArea, sphericalImagesDock);
+    sphericalImagesDock->hide();
+    sphericalImagesAction = sphericalImagesDock->toggleViewAction();
+    sphericalImagesAction->setObjectName(QStringLiteral("sphericalImagesAction"));
+    sphericalImagesAction->setText(tr("&Spherical Images"));
+    connect(sphericalImagesDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        makeRoomBeside(sphericalImagesDock, shown, widenedForSpheres, widthWithSpheres);
+    });
     // Under the view, while the own curve uses a free parameter.
     parameterDock = new ParameterDock(viewer(), this);
     addDockWidget(Qt::BottomDockWidgetArea, parameterDock);
@@ -466,6 +479,11 @@ void MainWindow::createMenus()
     for (QAction* action : trihedronActions)
         trihedron->addAction(action);
 
+    QMenu* frames = menuBar()->addMenu(tr("&Frames"));
+    frames->setObjectName(QStringLiteral("framesMenu"));
+    // The last entry of the Frames menu: the spherical images' dock.
+    frames->addAction(sphericalImagesAction);
+
     QMenu* curve = menuBar()->addMenu(tr("&Curve"));
     curve->setObjectName(QStringLiteral("curveMenu"));
     for (QAction* action : curveActions)
@@ -609,6 +627,7 @@ void MainWindow::syncCurveActions()
 }
 
 static_assert(JViewer::kTrihedronParts == scene::kTrihedronParts, "a scene keeps every trihedron switch");
+static_assert(SphereView::kImages == scene::kSphericalImages, "a scene keeps every spherical image's switch");
 
 scene::Scene MainWindow::currentScene() const
 {
@@ -653,6 +672,9 @@ scene::Scene MainWindow::currentScene() const
     s.readoutRows = view->readoutRows();
     s.plotTwistAngleGiven = true;
     s.plotTwistAngle = curvaturePlot->twistShown();
+    s.sphericalImagesShown = !sphericalImagesDock->isHidden();
+    for (int i = 0; i < scene::kSphericalImages; ++i)
+        s.sphericalImages[std::size_t(i)] = sphericalImagesDock->imageBoxes[std::size_t(i)]->isChecked();
     return s;
 }
 
@@ -763,6 +785,10 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     showReadoutRows(s.readoutRows);
     if (s.plotTwistAngleGiven)
         curvaturePlot->setTwistShown(s.plotTwistAngle);
+    for (int i = 0; i < scene::kSphericalImages; ++i)
+        sphericalImagesDock->imageBoxes[std::size_t(i)]->setChecked(s.sphericalImages[std::size_t(i)]);
+    if (sphericalImagesDock->isHidden() == s.sphericalImagesShown)
+        sphericalImagesAction->trigger();
     view->update();
     return true;
 }
@@ -934,19 +960,24 @@ void MainWindow::fitToScreen()
 
 void MainWindow::makeRoomForPlot(bool shown)
 {
+    makeRoomBeside(curvaturePlot, shown, widenedForPlot, widthWithPlot);
+}
+
+void MainWindow::makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int& widthThen)
+{
     if (isFullScreen() || isMaximized())
         return;
     if (!shown) {
         // Closed: the width it was given goes back, unless the user has
         // resized the window since.
-        if (widenedForPlot > 0 && width() == widthWithPlot)
-            resize(width() - widenedForPlot, height());
-        widenedForPlot = 0;
+        if (widened > 0 && width() == widthThen)
+            resize(width() - widened, height());
+        widened = 0;
         return;
     }
-    if (curvaturePlot->isFloating() || widenedForPlot > 0)
+    if (dock->isFloating() || widened > 0)
         return;
-    // Docked beside the form, the plot takes its width from the form's
+    // Docked beside the form, the dock takes its width from the form's
     // scroll area: the window widens by what the form then lacks, as far
     // as the screen allows, so that the view is not cut off.
     layout()->activate();
@@ -959,16 +990,45 @@ void MainWindow::makeRoomForPlot(bool shown)
     const int room = available.width() - frameGeometry().width();
     if (lacking > room) {
         // No room beside the view: below it, where the view keeps at
-        // least the plot's height, or else floating at the bottom left of
-        // the screen, over the panel's side of the window: the view stays
-        // whole, and the curve in the middle of it in sight.
-        const int below = curvaturePlot->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-        if (viewport.height() - below >= std::max(form.height(), below)) {
-            addDockWidget(Qt::BottomDockWidgetArea, curvaturePlot);
+        // least the dock's height and a height to work in, or else
+        // floating at the bottom left of the screen, over the panel's side
+        // of the window: the view stays whole, and the curve in the middle
+        // of it in sight.
+        const int below = dock->minimumSizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+        if (viewport.height() - below >= std::max(form.height(), below)
+            && viewer()->height() - below >= kLeastViewHeight) {
+            // At its least height there, the rest left to the view.
+            addDockWidget(Qt::BottomDockWidgetArea, dock);
+            resizeDocks({dock}, {dock->minimumSizeHint().height()}, Qt::Vertical);
         } else {
-            curvaturePlot->setFloating(true);
-            const QSize size = curvaturePlot->sizeHint().boundedTo(available.size());
-            curvaturePlot->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available));
+            dock->setFloating(true);
+            const QSize size = dock->sizeHint().boundedTo(available.size());
+            // Where another dock floats there: at the top left, made as
+            // short as it may be to stand above the other, or else beside
+            // it, whichever stands clear of it and of the view's middle.
+            const QRect corner = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available);
+            const QRect top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignTop, size, available);
+            std::vector<QRect> places{corner, top};
+            std::vector<QRect> floating;
+            for (QDockWidget* other : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (other == dock || !other->isFloating() || other->isHidden())
+                    continue;
+                const QRect there = other->frameGeometry();
+                floating.push_back(there);
+                QRect above = top;
+                above.setBottom(std::min(top.bottom(), there.top() - 1));
+                if (above.height() >= dock->minimumSizeHint().height())
+                    places.push_back(above);
+                places.push_back(corner.translated(there.right() + 1 - corner.left(), 0));
+            }
+            const QPoint middle = viewer()->mapToGlobal(viewer()->rect().center());
+            auto clear = [&](const QRect& place) {
+                return available.contains(place) && !place.contains(middle)
+                       && std::none_of(floating.begin(), floating.end(),
+                                       [&place](const QRect& other) { return other.intersects(place); });
+            };
+            const auto found = std::find_if(places.begin(), places.end(), clear);
+            dock->setGeometry(found != places.end() ? *found : corner);
         }
         return;
     }
@@ -976,8 +1036,8 @@ void MainWindow::makeRoomForPlot(bool shown)
         return;
     resize(width() + lacking, height());
     keepOnScreen();
-    widenedForPlot = lacking;
-    widthWithPlot = width();
+    widened = lacking;
+    widthThen = width();
 }
 
 void MainWindow::makeRoomBelow(bool shown)

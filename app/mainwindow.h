@@ -19,8 +19,10 @@ class QTimer;
 class SavePictureDialog;
 class ViewerInterface;
 class CurvaturePlot;
+class QDockWidget;
 class OwnCurveDialog;
 class ParameterDock;
+class SphericalImagesDock;
 
 // The program's window: the control panel form as its central widget,
 // inside a scroll area so that the form keeps its layout on any screen, and
@@ -84,10 +86,16 @@ public:
     QAction* aboutAction;
     // The Trihedron menu's entries, in the order of JViewer::TrihedronPart.
     std::vector<QAction*> trihedronActions;
+    // Frames > Spherical Images: shows and hides the dock of the curve's
+    // spherical images.
+    QAction* sphericalImagesAction;
 
     CurvaturePlot* plot() const { return curvaturePlot; }
     // The own curve's parameters a, b, c, shown while it uses any.
     ParameterDock* parameters() const { return parameterDock; }
+    // The curve's tantrix and its normal and binormal images on the unit
+    // sphere, in a view of their own.
+    SphericalImagesDock* sphericalImages() const { return sphericalImagesDock; }
 
     // Asked by Save Scene As for the file to write, with the name to
     // suggest; an empty answer saves nothing. Shows the file dialog, which
@@ -98,6 +106,9 @@ public:
     // Faster and Slower between these bounds.
     static constexpr int kFastestPeriod = 5;
     static constexpr int kSlowestPeriod = 640;
+    // The least height a dock below the view leaves it: a view to work in,
+    // not a strip. Where it would leave less, the dock floats.
+    static constexpr int kLeastViewHeight = 250;
 
 public Q_SLOTS:
     void savePicture();
@@ -167,6 +178,10 @@ private:
     // no room beside the view, the plot goes below it, or floats where
     // there is no room below either: the view is never cut off.
     void makeRoomForPlot(bool shown);
+    // The same for any dock beside the view, the width the window grew by
+    // for it kept in widened, and the window's width then in widthThen. A
+    // dock that must float stands clear of another one floating.
+    void makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int& widthThen);
     // Where the screen is too short for the form, its left column (the
     // panel) scrolls on its own, in a scroll area in its place in the form:
     // the view, the cursor slider under it and the readout in it stay in
@@ -201,6 +216,7 @@ private:
     CurvaturePlot* curvaturePlot;
     OwnCurveDialog* ownCurveDialog = nullptr;
     ParameterDock* parameterDock;
+    SphericalImagesDock* sphericalImagesDock;
     bool lastSceneSaved = true;
     bool zoomHeldForLecture = false; // Zoom at Cursor is on for the lecture view
     bool zoomBeforeLecture = false;  // and the user's own choice before it
@@ -210,6 +226,8 @@ private:
     bool leftRestoredFullScreen = false;
     int widenedForPlot = 0; // what the window grew by for the plot
     int widthWithPlot = 0;  // and its width then
+    int widenedForSpheres = 0; // what the window grew by for the spherical images
+    int widthWithSpheres = 0;  // and its width then
     int heightenedForDock = 0; // what the window grew by for the parameters
     int heightWithDock = 0;    // and its height then
 };

@@ -266,6 +266,10 @@ QByteArray toJson(const Scene& s)
         if (s.readoutRows.has(row))
             rows.append(QLatin1String(geometry::extraRowKey(row)));
     root.insert(QStringLiteral("readoutRows"), rows);
+    QJsonObject spheres{{"shown", s.sphericalImagesShown}};
+    for (int i = 0; i < kSphericalImages; ++i)
+        spheres.insert(QLatin1String(kSphericalImageFields[i]), s.sphericalImages[std::size_t(i)]);
+    root.insert(QStringLiteral("sphericalImages"), spheres);
     if (s.curve == 5) {
         QJsonObject parameters;
         for (int i = 0; i < geometry::kFreeParameters; ++i) {
@@ -357,6 +361,10 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     const QJsonObject trihedron = read.maybeObject(root, "trihedron");
     for (int i = 0; i < kTrihedronParts; ++i)
         read.maybe(trihedron, kTrihedronFields[i], &s.trihedron[std::size_t(i)]);
+    const QJsonObject spheres = read.maybeObject(root, "sphericalImages");
+    read.maybe(spheres, "shown", &s.sphericalImagesShown);
+    for (int i = 0; i < kSphericalImages; ++i)
+        read.maybe(spheres, kSphericalImageFields[i], &s.sphericalImages[std::size_t(i)]);
 
     // The camera, by the checks the state file's camera passes; without
     // one the view frames the curve.

@@ -32,6 +32,15 @@ constexpr int kTrihedronParts = 6;
 constexpr const char* kTrihedronFields[kTrihedronParts] = {"planes",  "sphere",  "curvatureCentres",
                                                            "sphereCentres", "darboux", "velocityAcceleration"};
 
+// The spherical images' dock (Frames > Spherical Images): whether it is
+// shown, and which images it shows, in its "sphericalImages" object under
+// "shown" and these names, in the order of the view's images (tantrix,
+// normal image, binormal image). Each may be left out, and so may the
+// object: a scene saved before the dock existed opens with it hidden and
+// every image on.
+constexpr int kSphericalImages = 3;
+constexpr const char* kSphericalImageFields[kSphericalImages] = {"tantrix", "normalImage", "binormalImage"};
+
 struct Scene {
     int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve
     geometry::FormulaSpec own;
@@ -78,6 +87,9 @@ struct Scene {
     // where a scene leaves it out, the plot stays as it is.
     bool plotTwistAngleGiven = false;
     bool plotTwistAngle = false;
+    // The spherical images' dock, by kSphericalImageFields.
+    bool sphericalImagesShown = false;
+    std::array<bool, kSphericalImages> sphericalImages{{true, true, true}};
 };
 
 QByteArray toJson(const Scene& scene);

@@ -1,6 +1,8 @@
 // The program's window as a user meets it: menus and panel in step both
 // ways, every key with one owner and working wherever the focus is, a help
 // window that tells the truth, the About box, and saved pictures.
+#include "support/glguard.h"
+#include "support/glprobe.h"
 #include "support/input.h"
 #include "support/testmain.h"
 #include "support/veccompare.h"
@@ -15,6 +17,7 @@
 #include "points/selectablething.h"
 #include "viewer/statefile.h"
 #include "app/savepicture.h"
+#include "app/sphericalimages.h"
 #include "viewer/safefile.h"
 
 #include <QAction>
@@ -94,6 +97,58 @@ QString placeOf(const QWidget* window)
         .arg(available.x()).arg(available.y()).arg(available.width()).arg(available.height());
 }
 
+// Frames > Spherical Images, through the menu as a user opens it: the
+// dock shown, its view with a context of its own.
+SphericalImagesDock* openSphericalImages(MainWindow* window)
+{
+    SphericalImagesDock* dock = window->sphericalImages();
+    if (!dock->isHidden())
+        return dock;
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("framesMenu"));
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    if (!QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(window->sphericalImagesAction).center());
+    SphereView* view = dock->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible() && view->context() != nullptr && view->context()->isValid(); }))
+        return nullptr;
+    return dock;
+}
+
+// The pixels of frame, within box (the whole frame where empty), that
+// lean to the one strong channel of colour (an image's red, green or
+// blue) over the grey of the background and the wire: the near side's
+// full colour and the far side's dimmed one alike.
+int pixelsOfHue(const QImage& frame, const std::array<float, 3>& colour, QRect box = {})
+{
+    if (box.isEmpty())
+        box = frame.rect();
+    const int strong = int(std::max_element(colour.begin(), colour.end()) - colour.begin());
+    int count = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(frame.height() - 1, box.bottom()); ++y) {
+        for (int x = std::max(0, box.left()); x <= std::min(frame.width() - 1, box.right()); ++x) {
+            const QColor c(frame.pixel(x, y));
+            const int channel[3] = {c.red(), c.green(), c.blue()};
+            int others = 0;
+            for (int i = 0; i < 3; ++i)
+                if (i != strong)
+                    others = std::max(others, channel[i]);
+            if (channel[strong] - others > 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The box of frame's pixels around where the sphere view draws v.
+QRect boxAround(SphereView* view, const qglviewer::Vec& v, int half)
+{
+    const qglviewer::Vec p = view->camera()->projectedCoordinatesOf(v);
+    const double ratio = view->devicePixelRatioF();
+    const QPoint centre(int(std::lround(p.x * ratio)), int(std::lround(p.y * ratio)));
+    return QRect(centre - QPoint(half, half), centre + QPoint(half, half));
+}
+
 } // namespace
 
 class MainWindowTest : public testsupport::WindowFixture {
@@ -144,6 +199,14 @@ private Q_SLOTS:
     void resetStartsFromTheProgramsOwnView();
     void quitWhileRidingKeepsTheCameraOfBefore();
 
+    void sphericalImagesDockFromTheFramesMenu();
+    void sphericalImagesInTheirColours_data();
+    void sphericalImagesInTheirColours();
+    void sphericalImagesMarkTheCursor();
+    void dragTurnsTheSphereNotTheMainView();
+    void sphereViewLeavesTheStateAsItFound_data();
+    void sphereViewLeavesTheStateAsItFound();
+
     void savedPictureOnWhiteKeepsItsColours();
     void savedPictureLinesScaleWithItsSize();
     void savePictureAsksBeforeReplacing();
@@ -189,7 +252,7 @@ void MainWindowTest::titleMenusAndForm()
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    QCOMPARE(menus, (QStringList{"File", "View", "Trihedron", "Curve", "Help"}));
+    QCOMPARE(menus, (QStringList{"File", "View", "Trihedron", "Frames", "Curve", "Help"}));
     QStringList trihedron;
     for (QAction* action : window->findChild<QMenu*>(QStringLiteral("trihedronMenu"))->actions()) {
         QVERIFY(action->isCheckable() && !action->isChecked());
@@ -1233,6 +1296,213 @@ void MainWindowTest::resetStartsFromTheProgramsOwnView()
     QTRY_VERIFY(!window->isVisible());
     QVERIFY(QFile::exists(QStringLiteral("StateFile.xml")));
     letTheQuitGoBy();
+}
+
+void MainWindowTest::sphericalImagesDockFromTheFramesMenu()
+{
+    // The last entry of the Frames menu, between Trihedron and Curve.
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions())
+        menus << action->menu()->objectName();
+    QCOMPARE(menus.indexOf(QStringLiteral("framesMenu")), menus.indexOf(QStringLiteral("trihedronMenu")) + 1);
+    auto* frames = window->findChild<QMenu*>(QStringLiteral("framesMenu"));
+    QCOMPARE(frames->actions().last(), window->sphericalImagesAction);
+    QCOMPARE(window->sphericalImagesAction->text(), QStringLiteral("&Spherical Images"));
+    SphericalImagesDock* dock = window->sphericalImages();
+    QCOMPARE(dock->objectName(), QStringLiteral("sphericalImagesDock"));
+    SphereView* view = dock->view();
+    // Hidden at the start, and deaf to the main view while hidden.
+    QVERIFY(dock->isHidden());
+    QVERIFY(!window->sphericalImagesAction->isChecked());
+    form->Slider1->setValue(40);
+    form->RadioButton2->click();
+    QApplication::processEvents();
+    QCOMPARE(view->repaintRequestCount(), 0);
+    QCOMPARE(viewer->curveFramesBuildCount(), 0);
+
+    QVERIFY(openSphericalImages(window) != nullptr);
+    QVERIFY(window->sphericalImagesAction->isChecked());
+    for (QCheckBox* box : dock->imageBoxes)
+        QVERIFY(box->isVisible() && box->isChecked());
+    const QImage frame = view->grabFramebuffer();
+    QVERIFY(!frame.isNull());
+    // Shown, it follows the cursor and the curve; the images are built
+    // once for the curve, not for each step of the cursor.
+    const int requests = view->repaintRequestCount();
+    const int builds = viewer->curveFramesBuildCount();
+    QCOMPARE(builds, 1);
+    form->Slider1->setValue(41);
+    QTRY_VERIFY(view->repaintRequestCount() > requests);
+    (void)view->grabFramebuffer();
+    QCOMPARE(viewer->curveFramesBuildCount(), builds);
+    form->RadioButton3_2->click();
+    QTRY_VERIFY(view->repaintRequestCount() > requests + 1);
+    (void)view->grabFramebuffer();
+    QCOMPARE(viewer->curveFramesBuildCount(), builds + 1);
+    // The main view's repaint does not draw it.
+    const int draws = view->drawCount();
+    (void)viewer->grabFramebuffer();
+    QCOMPARE(view->drawCount(), draws);
+
+    window->sphericalImagesAction->trigger();
+    QTRY_VERIFY(dock->isHidden());
+    const int hiddenAt = view->repaintRequestCount();
+    form->Slider1->setValue(90);
+    QApplication::processEvents();
+    QCOMPARE(view->repaintRequestCount(), hiddenAt);
+}
+
+void MainWindowTest::sphericalImagesInTheirColours_data()
+{
+    QTest::addColumn<int>("image");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("tantrix") << int(SphereView::Image::Tangent) << "tantrixBox";
+    QTest::newRow("normal image") << int(SphereView::Image::Normal) << "normalImageBox";
+    QTest::newRow("binormal image") << int(SphereView::Image::Binormal) << "binormalImageBox";
+}
+
+void MainWindowTest::sphericalImagesInTheirColours()
+{
+    QFETCH(int, image);
+    QFETCH(QString, box);
+    // The helix: its T, N and B run round three separate circles on the
+    // sphere, each in its arrow's colour.
+    form->RadioButton3_2->click();
+    SphericalImagesDock* dock = openSphericalImages(window);
+    QVERIFY(dock != nullptr);
+    SphereView* view = dock->view();
+    const SphereView::Image shownImage = SphereView::Image(image);
+    QCOMPARE(view->colour(SphereView::Image::Tangent)[0], viewer->presentation().tangentColour[0]);
+    QImage frame = view->grabFramebuffer();
+    QVERIFY(!frame.isNull());
+    for (int i = 0; i < SphereView::kImages; ++i)
+        QVERIFY2(pixelsOfHue(frame, view->colour(SphereView::Image(i))) > 100, qPrintable(QString::number(i)));
+    // Its check box takes it off the sphere, mark and all, and leaves the others.
+    auto* check = dock->findChild<QCheckBox*>(box);
+    QVERIFY(check != nullptr);
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(4, check->height() / 2));
+    QVERIFY(!view->imageShown(shownImage));
+    frame = view->grabFramebuffer();
+    for (int i = 0; i < SphereView::kImages; ++i) {
+        const int seen = pixelsOfHue(frame, view->colour(SphereView::Image(i)));
+        if (i == image)
+            QCOMPARE(seen, 0);
+        else
+            QVERIFY(seen > 100);
+    }
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(4, check->height() / 2));
+    QVERIFY(view->imageShown(shownImage));
+    QVERIFY(pixelsOfHue(view->grabFramebuffer(), view->colour(shownImage)) > 100);
+}
+
+void MainWindowTest::sphericalImagesMarkTheCursor()
+{
+    // The loop: a plane curve with no inflection, whose tantrix is a great
+    // circle. The tantrix alone, its mark a dot on it.
+    form->RadioButton2->click();
+    SphericalImagesDock* dock = openSphericalImages(window);
+    QVERIFY(dock != nullptr);
+    SphereView* view = dock->view();
+    dock->imageBoxes[1]->click();
+    dock->imageBoxes[2]->click();
+    const std::array<float, 3> red = view->colour(SphereView::Image::Tangent);
+    const int half = int(std::lround(2.0 * view->devicePixelRatioF()));
+    const int whole = (2 * half + 1) * (2 * half + 1);
+    form->Slider1->setValue(30);
+    const qglviewer::Vec before = view->markAt(SphereView::Image::Tangent);
+    QVERIFY(testsupport::near(before, viewer->cursorTrihedronAt().exact.tangent, 1e-12));
+    QImage frame = view->grabFramebuffer();
+    QCOMPARE(pixelsOfHue(frame, red, boxAround(view, before, half)), whole);
+    // The slider moves the mark along the tantrix: the dot is where the
+    // cursor's tangent now points, and at its old place the line alone.
+    form->Slider1->setValue(60);
+    const qglviewer::Vec after = view->markAt(SphereView::Image::Tangent);
+    QVERIFY(testsupport::near(after, viewer->cursorTrihedronAt().exact.tangent, 1e-12));
+    QVERIFY((after - before).norm() > 0.2);
+    frame = view->grabFramebuffer();
+    QCOMPARE(pixelsOfHue(frame, red, boxAround(view, after, half)), whole);
+    QVERIFY(pixelsOfHue(frame, red, boxAround(view, before, half)) < whole);
+    // No normal, no mark: at the Sine Wave's start, where its curvature
+    // vanishes, only T exists.
+    form->RadioButton1->click();
+    form->Slider1->setValue(0);
+    QVERIFY(!viewer->cursorTrihedronAt().exact.defined);
+    QVERIFY(view->markAt(SphereView::Image::Tangent).norm() > 0.0);
+    QCOMPARE(view->markAt(SphereView::Image::Normal).norm(), 0.0);
+    QCOMPARE(view->markAt(SphereView::Image::Binormal).norm(), 0.0);
+}
+
+void MainWindowTest::dragTurnsTheSphereNotTheMainView()
+{
+    SphericalImagesDock* dock = openSphericalImages(window);
+    QVERIFY(dock != nullptr);
+    SphereView* view = dock->view();
+    const qglviewer::Quaternion mainBefore = viewer->camera()->orientation();
+    const qglviewer::Vec mainPosition = viewer->camera()->position();
+    const qglviewer::Quaternion before = view->camera()->orientation();
+    const qglviewer::Vec centre = view->camera()->pivotPoint();
+    const QPoint from = view->rect().center() + QPoint(-20, -10);
+    const QPoint to = from + QPoint(40, 25);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        testsupport::moveHeld(view, from + (to - from) * step / 4, Qt::LeftButton);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    view->camera()->frame()->stopSpinning();
+    const qglviewer::Quaternion after = view->camera()->orientation();
+    QVERIFY2(std::abs(std::abs(qglviewer::Vec(after[0], after[1], after[2]) * qglviewer::Vec(before[0], before[1], before[2])
+                               + after[3] * before[3]) - 1.0) > 1e-4,
+             "the sphere's camera did not turn");
+    // Turned about the sphere's centre, which stays in the middle of the view.
+    QVERIFY(testsupport::near(view->camera()->pivotPoint(), centre, 1e-12));
+    const qglviewer::Quaternion mainAfter = viewer->camera()->orientation();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(mainAfter[i], mainBefore[i]);
+    QVERIFY(testsupport::near(viewer->camera()->position(), mainPosition, 0.0));
+}
+
+void MainWindowTest::sphereViewLeavesTheStateAsItFound_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<bool>("lecture");
+    // The Sine Wave's images break at its inflections, the helix's lie on
+    // both sides of the sphere.
+    for (int curve = 1; curve <= 4; ++curve)
+        QTest::addRow("curve %d", curve) << curve << false;
+    QTest::newRow("helix, lecture view") << 4 << true;
+}
+
+void MainWindowTest::sphereViewLeavesTheStateAsItFound()
+{
+    QFETCH(int, curve);
+    QFETCH(bool, lecture);
+    QRadioButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2};
+    buttons[curve - 1]->click();
+    form->Slider1->setValue(100);
+    if (lecture)
+        window->lectureAction->trigger();
+    SphericalImagesDock* dock = openSphericalImages(window);
+    QVERIFY(dock != nullptr);
+    SphereView* view = dock->view();
+    glguard::reset();
+    QVERIFY(!view->grabFramebuffer().isNull());
+    view->makeCurrent();
+    glLineWidth(1.5f);
+    glColor4f(0.1f, 0.2f, 0.3f, 0.4f);
+    const glprobe::State before = glprobe::state();
+    view->draw();
+    const glprobe::State after = glprobe::state();
+    view->doneCurrent();
+    QCOMPARE(after.error, 0u);
+    QCOMPARE(after.modelviewDepth, before.modelviewDepth);
+    QCOMPARE(after.projectionDepth, before.projectionDepth);
+    QCOMPARE(after.attributeDepth, before.attributeDepth);
+    QCOMPARE(after.lighting, before.lighting);
+    QCOMPARE(after.blending, before.blending);
+    QCOMPARE(after.depthWrites, before.depthWrites);
+    QCOMPARE(after.lineWidth, before.lineWidth);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(after.colour[i], before.colour[i]);
+    QCOMPARE(glguard::nonFiniteCalls(), 0);
 }
 
 void MainWindowTest::savedPictureOnWhiteKeepsItsColours()

@@ -9,6 +9,7 @@
 #include "app/owncurvedialog.h"
 #include "geometry/curves.h"
 #include "app/parameterdock.h"
+#include "app/sphericalimages.h"
 #include "points/selectablething.h"
 #include "scene/scene.h"
 #include "viewer/safefile.h"
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void freeParametersKept();
+    void sphericalImagesKept_data();
+    void sphericalImagesKept();
     void zoomAtCursorKeptWhereGiven_data();
     void zoomAtCursorKeptWhereGiven();
     void framesRowsAndTwistChartKept_data();
@@ -180,6 +183,47 @@ void ScenesTest::roundTrip()
     QCOMPARE(viewer->grabFramebuffer(), picture);
     // Numbers are written in the C locale, whatever the user's.
     QVERIFY(!readAll(QStringLiteral("round.quillmark")).contains("0,3"));
+}
+
+void ScenesTest::sphericalImagesKept_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QVector<bool>>("images"); // tantrix, normal image, binormal image
+    QTest::newRow("shown, every image") << true << QVector<bool>{true, true, true};
+    QTest::newRow("shown, the tantrix alone") << true << QVector<bool>{true, false, false};
+    QTest::newRow("shown, no image") << true << QVector<bool>{false, false, false};
+    QTest::newRow("hidden, the binormal image off") << false << QVector<bool>{true, true, false};
+}
+
+void ScenesTest::sphericalImagesKept()
+{
+    QFETCH(bool, shown);
+    QFETCH(QVector<bool>, images);
+    // Set by hand: the dock from the Frames menu, the images by their boxes.
+    if (shown) {
+        window->sphericalImagesAction->trigger();
+        QTRY_VERIFY(window->sphericalImages()->isVisible());
+    }
+    for (int i = 0; i < SphereView::kImages; ++i)
+        if (!images[i])
+            window->sphericalImages()->imageBoxes[std::size_t(i)]->click();
+    QString why;
+    QVERIFY2(window->saveScene(QStringLiteral("spheres.quillmark"), &why), qPrintable(why));
+
+    // A fresh window, its dock shown with every image on, opens it.
+    cleanup();
+    init();
+    window->sphericalImagesAction->trigger();
+    QTRY_VERIFY(window->sphericalImages()->isVisible());
+    QVERIFY2(window->openScene(QStringLiteral("spheres.quillmark"), &why), qPrintable(why));
+    SphericalImagesDock* dock = window->sphericalImages();
+    QTRY_COMPARE(dock->isVisible(), shown);
+    QCOMPARE(window->sphericalImagesAction->isChecked(), shown);
+    for (int i = 0; i < SphereView::kImages; ++i) {
+        QCOMPARE(dock->imageBoxes[std::size_t(i)]->isChecked(), images[i]);
+        QCOMPARE(dock->view()->imageShown(SphereView::Image(i)), images[i]);
+    }
+    QCOMPARE(window->currentScene().sphericalImagesShown, shown);
 }
 
 void ScenesTest::freeParametersKept()
@@ -429,6 +473,9 @@ void ScenesTest::leftOutFieldsTakeTheStartValues()
     viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.3, 0.2, 0.1));
     viewer->camera()->setPosition(Vec(1.0, 2.0, 5.0));
     viewer->camera()->lookAt(Vec(0.3, 0.2, 0.1));
+    window->sphericalImagesAction->trigger();
+    QTRY_VERIFY(window->sphericalImages()->isVisible());
+    window->sphericalImages()->imageBoxes[0]->click();
     {
         QFile file(QStringLiteral("short.quillmark"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -445,6 +492,14 @@ void ScenesTest::leftOutFieldsTakeTheStartValues()
     QCOMPARE(viewer->currentCurve()->parameter().name, QStringLiteral("t"));
     if (curveType <= 4)
         QCOMPARE(testsupport::panelState(form, viewer), start);
+    // A scene from before the spherical images hides their dock, every
+    // image on for when it is opened.
+    QTRY_VERIFY(window->sphericalImages()->isHidden());
+    QVERIFY(!window->sphericalImagesAction->isChecked());
+    for (int i = 0; i < SphereView::kImages; ++i) {
+        QVERIFY(window->sphericalImages()->imageBoxes[std::size_t(i)]->isChecked());
+        QVERIFY(window->sphericalImages()->view()->imageShown(SphereView::Image(i)));
+    }
     // A scene from before the readout had rows to add shows none.
     QCOMPARE(viewer->readoutRows().mask, 0u);
     for (QAction* entry : window->readoutRowActions)

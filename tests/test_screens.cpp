@@ -9,6 +9,7 @@
 #include "support/windowmanager.h"
 
 #include "app/curvatureplot.h"
+#include "app/sphericalimages.h"
 #include "app/owncurvedialog.h"
 #include "app/savepicture.h"
 #include "app/translations.h"
@@ -402,20 +403,27 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether_data()
     QTest::addColumn<bool>("parameters");
     QTest::addColumn<bool>("rows"); // every row the readout may add
     QTest::addColumn<bool>("twist"); // the plot's twist angle chart besides its two
-    QTest::newRow("as the window opens") << false << false << false << false << false;
-    QTest::newRow("the plot open") << true << false << false << false << false;
-    QTest::newRow("the lecture view") << false << true << false << false << false;
-    QTest::newRow("sliders for a and b") << false << false << true << false << false;
-    QTest::newRow("sliders for a and b, the plot open") << true << false << true << false << false;
-    QTest::newRow("every readout row") << false << false << false << true << false;
-    QTest::newRow("every readout row, the lecture view") << false << true << false << true << false;
-    QTest::newRow("every readout row, the plot open") << true << false << false << true << false;
-    QTest::newRow("every readout row, sliders for a and b") << false << false << true << true << false;
-    QTest::newRow("every readout row, sliders for a and b, the lecture view") << false << true << true << true << false;
-    QTest::newRow("the plot open with its twist chart") << true << false << false << false << true;
-    QTest::newRow("every readout row, the plot open with its twist chart") << true << false << false << true << true;
+    QTest::addColumn<bool>("spheres"); // the spherical images' dock
+    QTest::newRow("as the window opens") << false << false << false << false << false << false;
+    QTest::newRow("the plot open") << true << false << false << false << false << false;
+    QTest::newRow("the lecture view") << false << true << false << false << false << false;
+    QTest::newRow("sliders for a and b") << false << false << true << false << false << false;
+    QTest::newRow("sliders for a and b, the plot open") << true << false << true << false << false << false;
+    QTest::newRow("every readout row") << false << false << false << true << false << false;
+    QTest::newRow("every readout row, the lecture view") << false << true << false << true << false << false;
+    QTest::newRow("every readout row, the plot open") << true << false << false << true << false << false;
+    QTest::newRow("every readout row, sliders for a and b") << false << false << true << true << false << false;
+    QTest::newRow("every readout row, sliders for a and b, the lecture view") << false << true << true << true << false << false;
+    QTest::newRow("the plot open with its twist chart") << true << false << false << false << true << false;
+    QTest::newRow("every readout row, the plot open with its twist chart") << true << false << false << true << true << false;
     QTest::newRow("every readout row, the lecture view, the plot open with its twist chart")
-        << true << true << false << true << true;
+        << true << true << false << true << true << false;
+    QTest::newRow("the spherical images open") << false << false << false << false << false << true;
+    QTest::newRow("the spherical images and the plot open") << true << false << false << false << false << true;
+    QTest::newRow("every readout row, the spherical images and the plot open")
+        << true << false << false << true << false << true;
+    QTest::newRow("everything open: every row, the lecture view, the twist chart, the spherical images")
+        << true << true << false << true << true << true;
 }
 
 void ScreensTest::viewSliderAndReadoutAreSeenTogether()
@@ -425,6 +433,7 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     QFETCH(bool, parameters);
     QFETCH(bool, rows);
     QFETCH(bool, twist);
+    QFETCH(bool, spheres);
     // The helix at its middle: every row in the table, each vector on
     // three lines.
     if (rows) {
@@ -448,9 +457,27 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
             QTRY_VERIFY2(chart->height() >= 110 && p->rect().contains(QRect(chart->mapTo(p, QPoint(0, 0)), chart->size())),
                          qPrintable(describe(chart)));
     }
+    if (spheres) {
+        window->sphericalImagesAction->trigger();
+        QTRY_VERIFY(window->sphericalImages()->isVisible());
+    }
     if (lecture)
         window->lectureAction->trigger();
     QApplication::processEvents();
+    // Where the spherical images float, they stand on the screen clear of
+    // the middle of the view and of the plot floating beside them, and
+    // their sphere is a view to turn, not a strip.
+    if (spheres) {
+        SphericalImagesDock* dock = window->sphericalImages();
+        if (dock->isFloating()) {
+            QTRY_VERIFY(window->screen()->availableGeometry().contains(dock->frameGeometry()));
+            QVERIFY(!dock->frameGeometry().contains(viewer->mapToGlobal(viewer->rect().center())));
+            if (plot && window->plot()->isFloating())
+                QVERIFY(!dock->frameGeometry().intersects(window->plot()->frameGeometry()));
+        }
+        QVERIFY2(dock->view()->width() >= 150 && dock->view()->height() >= 150, qPrintable(describe(dock->view())));
+        QVERIFY(!dock->view()->grabFramebuffer().isNull());
+    }
     // Nothing of the window beyond the screen, the plot's floating window
     // included; the view wholly inside the window's scroll area, never cut
     // off by the plot, with the cursor slider under it: the readout, in

@@ -313,6 +313,10 @@ QString JViewer::helpString() const
                "centres of curvature and of osculating spheres, the cursor's centre marked on each; the Darboux "
                "vector, the axis the trihedron turns about; velocity r' and acceleration r''. The arrows drawn to "
                "scale say their scale in the key in the view's bottom left corner<br>");
+    text += tr("<b>Frames &gt; Spherical Images</b> a dock with the unit sphere and, on it, the tantrix T(t), the "
+               "normal image N(t) and the binormal image B(t) of the curve, in the arrows' colours, each shown or "
+               "hidden by its check box, the cursor's T, N and B marked on them; the mouse turns it as it does the "
+               "view<br>");
     text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
                "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
     text += tr("<b>Curve &gt; Parameter</b> Parameter t runs the cursor, the readout, the plot and the animation in "
