@@ -923,6 +923,7 @@ void MainWindow::setLectureView(bool on)
             zoomBeforeLecture = zoomAtCursorAction->isChecked();
         zoomAtCursorAction->setChecked(on || zoomBeforeLecture);
     }
+    placeFloatingDocks();
     if (on)
         viewer()->setFocus();
 }
@@ -1002,33 +1003,7 @@ void MainWindow::makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int
             resizeDocks({dock}, {dock->minimumSizeHint().height()}, Qt::Vertical);
         } else {
             dock->setFloating(true);
-            const QSize size = dock->sizeHint().boundedTo(available.size());
-            // Where another dock floats there: at the top left, made as
-            // short as it may be to stand above the other, or else beside
-            // it, whichever stands clear of it and of the view's middle.
-            const QRect corner = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available);
-            const QRect top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignTop, size, available);
-            std::vector<QRect> places{corner, top};
-            std::vector<QRect> floating;
-            for (QDockWidget* other : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (other == dock || !other->isFloating() || other->isHidden())
-                    continue;
-                const QRect there = other->frameGeometry();
-                floating.push_back(there);
-                QRect above = top;
-                above.setBottom(std::min(top.bottom(), there.top() - 1));
-                if (above.height() >= dock->minimumSizeHint().height())
-                    places.push_back(above);
-                places.push_back(corner.translated(there.right() + 1 - corner.left(), 0));
-            }
-            const QPoint middle = viewer()->mapToGlobal(viewer()->rect().center());
-            auto clear = [&](const QRect& place) {
-                return available.contains(place) && !place.contains(middle)
-                       && std::none_of(floating.begin(), floating.end(),
-                                       [&place](const QRect& other) { return other.intersects(place); });
-            };
-            const auto found = std::find_if(places.begin(), places.end(), clear);
-            dock->setGeometry(found != places.end() ? *found : corner);
+            placeFloating(dock);
         }
         return;
     }
@@ -1038,6 +1013,54 @@ void MainWindow::makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int
     keepOnScreen();
     widened = lacking;
     widthThen = width();
+}
+
+void MainWindow::placeFloating(QDockWidget* dock)
+{
+    const QRect available = availableArea();
+    const QSize size = dock->sizeHint().boundedTo(available.size());
+    // At the bottom left of the screen, over the panel's side of the
+    // window, or where another dock floats there: at the top left, made as
+    // short as it may be to stand above the other, or else beside it; or
+    // at the right's bottom or top corner, where the view fills the screen
+    // and the left has no room left: whichever stands clear of the other
+    // docks and of the view's middle, where the curve is.
+    const QRect corner = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignBottom, size, available);
+    const QRect top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignTop, size, available);
+    std::vector<QRect> places{corner, top};
+    std::vector<QRect> floating;
+    for (QDockWidget* other : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == dock || !other->isFloating() || other->isHidden())
+            continue;
+        const QRect there = other->frameGeometry();
+        floating.push_back(there);
+        QRect above = top;
+        above.setBottom(std::min(top.bottom(), there.top() - 1));
+        if (above.height() >= dock->minimumSizeHint().height())
+            places.push_back(above);
+        places.push_back(corner.translated(there.right() + 1 - corner.left(), 0));
+    }
+    places.push_back(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignBottom, size, available));
+    places.push_back(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignTop, size, available));
+    const QPoint middle = viewer()->mapToGlobal(viewer()->rect().center());
+    auto clear = [&](const QRect& place) {
+        return available.contains(place) && !place.contains(middle)
+               && std::none_of(floating.begin(), floating.end(),
+                               [&place](const QRect& other) { return other.intersects(place); });
+    };
+    const auto found = std::find_if(places.begin(), places.end(), clear);
+    dock->setGeometry(found != places.end() ? *found : corner);
+}
+
+void MainWindow::placeFloatingDocks()
+{
+    // A dock floating over the middle of the view, where the view has
+    // grown or moved under it, goes where it stands clear again.
+    layout()->activate();
+    const QPoint middle = viewer()->mapToGlobal(viewer()->rect().center());
+    for (QDockWidget* dock : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (dock->isFloating() && !dock->isHidden() && dock->frameGeometry().contains(middle))
+            placeFloating(dock);
 }
 
 void MainWindow::makeRoomBelow(bool shown)

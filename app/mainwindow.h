@@ -182,6 +182,11 @@ private:
     // for it kept in widened, and the window's width then in widthThen. A
     // dock that must float stands clear of another one floating.
     void makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int& widthThen);
+    // Puts a floating dock on the screen clear of the view's middle and of
+    // the other floating docks, where there is such a place; and moves
+    // there each floating dock that stands over the view's middle.
+    void placeFloating(QDockWidget* dock);
+    void placeFloatingDocks();
     // Where the screen is too short for the form, its left column (the
     // panel) scrolls on its own, in a scroll area in its place in the form:
     // the view, the cursor slider under it and the readout in it stay in

@@ -471,7 +471,9 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
         SphericalImagesDock* dock = window->sphericalImages();
         if (dock->isFloating()) {
             QTRY_VERIFY(window->screen()->availableGeometry().contains(dock->frameGeometry()));
-            QVERIFY(!dock->frameGeometry().contains(viewer->mapToGlobal(viewer->rect().center())));
+            QVERIFY2(!dock->frameGeometry().contains(viewer->mapToGlobal(viewer->rect().center())),
+                     qPrintable(describe(dock) + QStringLiteral("; view: ") + describe(viewer)
+                                + (plot ? QStringLiteral("; plot: ") + describe(window->plot()) : QString())));
             if (plot && window->plot()->isFloating())
                 QVERIFY(!dock->frameGeometry().intersects(window->plot()->frameGeometry()));
         }
