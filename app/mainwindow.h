@@ -84,6 +84,10 @@ public:
     QAction* aboutAction;
     // The Trihedron menu's entries, in the order of JViewer::TrihedronPart.
     std::vector<QAction*> trihedronActions;
+    // The Frames menu's entries.
+    QAction* minimisingRibbonAction;
+    QAction* frenetRibbonAction;
+    QAction* closedFrameAction; // enabled where the curve closes smoothly
 
     CurvaturePlot* plot() const { return curvaturePlot; }
     // The own curve's parameters a, b, c, shown while it uses any.
@@ -159,6 +163,8 @@ protected:
 private:
     void createActions();
     void createMenus();
+    // Enables Closed Frame where the curve on screen closes smoothly.
+    void syncClosedFrameAction();
     void bindKeys();
     // Puts the window back inside the available area of its screen.
     void keepOnScreen();
