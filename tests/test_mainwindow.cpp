@@ -189,7 +189,7 @@ void MainWindowTest::titleMenusAndForm()
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    QCOMPARE(menus, (QStringList{"File", "View", "Trihedron", "Curve", "Help"}));
+    QCOMPARE(menus, (QStringList{"File", "View", "Trihedron", "Frames", "Curve", "Help"}));
     QStringList trihedron;
     for (QAction* action : window->findChild<QMenu*>(QStringLiteral("trihedronMenu"))->actions()) {
         QVERIFY(action->isCheckable() && !action->isChecked());
