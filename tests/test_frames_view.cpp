@@ -5,6 +5,7 @@
 #include "support/glguard.h"
 #include "support/glprobe.h"
 #include "support/input.h"
+#include "support/ribboncolours.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
@@ -27,43 +28,25 @@ using qglviewer::Vec;
 
 namespace {
 
-// Which ribbon a colour, lit or not, belongs to: the minimising ribbon's
-// rose (red well above blue, blue above green), or the Frenet ribbon's
-// teal (green and blue alike, well above red).
-bool isRose(double r, double g, double b)
-{
-    return r > 0.03 && r > 1.3 * b && b > 1.2 * g;
-}
-bool isTeal(double r, double g, double b)
-{
-    return g > 0.03 && g > 1.8 * r && b > 1.8 * r && std::abs(g - b) < 0.15 * g;
-}
-
 struct Counted {
-    int rose = 0;
-    int teal = 0;
+    int rose = 0; // the minimising ribbon's colour
+    int teal = 0; // the Frenet ribbon's
 };
 
 Counted polygonVertices(const glprobe::Capture& capture)
 {
     Counted n;
     for (const glprobe::Vertex& v : capture.polygonVertices()) {
-        n.rose += isRose(v.colour[0], v.colour[1], v.colour[2]);
-        n.teal += isTeal(v.colour[0], v.colour[1], v.colour[2]);
+        n.rose += testsupport::isMinimisingRibbonColour(v.colour[0], v.colour[1], v.colour[2]);
+        n.teal += testsupport::isFrenetRibbonColour(v.colour[0], v.colour[1], v.colour[2]);
     }
     return n;
 }
 
 Counted pixels(const QImage& frame)
 {
-    Counted n;
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x) {
-            const QColor c(frame.pixel(x, y));
-            n.rose += isRose(c.redF(), c.greenF(), c.blueF());
-            n.teal += isTeal(c.redF(), c.greenF(), c.blueF());
-        }
-    return n;
+    const testsupport::RibbonPixels n = testsupport::ribbonPixels(frame);
+    return {n.minimising, n.frenet};
 }
 
 // Every triangle a pass emits, whichever way it faces: the ribbons fill
