@@ -48,6 +48,10 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void freeParametersKept();
+    // Before the tests that quit the program: after a quit, this process
+    // compiles no own curve any more.
+    void framesSwitchesKept_data();
+    void framesSwitchesKept();
     void zoomAtCursorKeptWhereGiven_data();
     void zoomAtCursorKeptWhereGiven();
     void refusals_data();
@@ -65,8 +69,6 @@ private Q_SLOTS:
     void the3DCameraOutlivesAQuitIn2D();
     void severalOnTheCommandLine_data();
     void severalOnTheCommandLine();
-    void framesSwitchesKept_data();
-    void framesSwitchesKept();
 
 private:
     // Every helix, display and ribbon setting away from its start value,
