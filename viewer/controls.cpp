@@ -313,6 +313,10 @@ QString JViewer::helpString() const
                "centres of curvature and of osculating spheres, the cursor's centre marked on each; the Darboux "
                "vector, the axis the trihedron turns about; velocity r' and acceleration r''. The arrows drawn to "
                "scale say their scale in the key in the view's bottom left corner<br>");
+    text += tr("<b>Frames</b> Rotation-Minimising Ribbon, beside the Frenet ribbon along the same stretch: it "
+               "follows the frame that turns about the tangent no more than it must, and goes on unbroken where "
+               "the Frenet ribbon tears at an inflection; Frenet Ribbon hides or shows the torsion ribbon; Closed "
+               "Frame, on a smoothly closed curve, spreads the frame's holonomy evenly so that it closes<br>");
     text += tr("<b>Curve</b> the four curves, as Pick curve does; Own Curve, a curve you type as three formulas "
                "x(t), y(t), z(t) in its editor, which may use the control points' coordinates Ax ... Bz<br>");
     text += tr("<b>Curve &gt; Parameter</b> Parameter t runs the cursor, the readout, the plot and the animation in "
