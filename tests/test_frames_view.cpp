@@ -146,13 +146,7 @@ void FramesViewTest::ribbonAt(int cursor, int length, int width)
 
 bool FramesViewTest::showExample(const QString& name)
 {
-    OwnCurveDialog* editor = window->ownCurveEditor();
-    const int index = editor->examples->findText(name);
-    if (index < 0)
-        return false;
-    editor->examples->setCurrentIndex(index);
-    Q_EMIT editor->examples->activated(index);
-    return testsupport::applyOwnCurve(editor);
+    return testsupport::applyOwnCurveExample(window->ownCurveEditor(), name);
 }
 
 void FramesViewTest::framesMenuStandsBetweenTrihedronAndCurve()

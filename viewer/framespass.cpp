@@ -26,31 +26,28 @@ const geometry::CurveFrames& JViewer::curveFrames()
 // and blue, the osculating circle's red and the trihedron's objects.
 const float JViewer::kMinimisingRibbonColour[3] = {0.9f, 0.35f, 0.55f};
 
-void JViewer::setMinimisingRibbonShown(bool on)
+void JViewer::setFramesSwitch(bool& setting, bool on)
 {
-    if (minimisingRibbonOn == on)
+    if (setting == on)
         return;
-    minimisingRibbonOn = on;
+    setting = on;
     displaySet(true);
     update();
+}
+
+void JViewer::setMinimisingRibbonShown(bool on)
+{
+    setFramesSwitch(minimisingRibbonOn, on);
 }
 
 void JViewer::setFrenetRibbonShown(bool on)
 {
-    if (frenetRibbonOn == on)
-        return;
-    frenetRibbonOn = on;
-    displaySet(true);
-    update();
+    setFramesSwitch(frenetRibbonOn, on);
 }
 
 void JViewer::setClosedFrameChosen(bool on)
 {
-    if (closedFrameOn == on)
-        return;
-    closedFrameOn = on;
-    displaySet(true);
-    update();
+    setFramesSwitch(closedFrameOn, on);
 }
 
 namespace {

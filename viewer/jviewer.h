@@ -350,6 +350,8 @@ private:
     bool minimisingRibbonOn = false;
     bool frenetRibbonOn = true;
     bool closedFrameOn = false;
+    // Sets one of them; displayChanged() and a repaint where it changed.
+    void setFramesSwitch(bool& setting, bool on);
     // A band of samples as two lit quad strips in rgb, one for each face,
     // the inner edges a hair off the curve along +-binormal, the outer one
     // at ribbonWidth along the normal.
