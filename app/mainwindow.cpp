@@ -432,7 +432,7 @@ void MainWindow::createActions()
             "rotation-minimising ribbon alone"),
          &JViewer::frenetRibbonShown, &JViewer::setFrenetRibbonShown},
         {&closedFrameAction, "closedFrameAction", tr("&Closed Frame"),
-         tr("On a smoothly closed curve, the rotation-minimising ribbon starts from the frame with the holonomy "
+         tr("On a smoothly closed curve, the rotation-minimising ribbon follows the closed frame, the holonomy "
             "spread evenly along the curve, so that the frame closes after one turn"),
          &JViewer::closedFrameChosen, &JViewer::setClosedFrameChosen},
     };

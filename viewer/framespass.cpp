@@ -89,11 +89,11 @@ void JViewer::drawMinimisingRibbon()
         return;
     const std::shared_ptr<const geometry::Curve> curve = currentCurve();
     const geometry::RibbonRange range = geometry::ribbonRange(alpha, ribbonLength);
-    // The closed frame where it is chosen and the curve has one: at the
-    // stretch's first sample (its parameter formed in float, as the
-    // samples' own are), the frame that comes back to itself.
-    // It then follows the closed frame along the stretch, which turns
-    // against the minimising frame by the holonomy spread evenly.
+    // The closed frame where it is chosen and the curve has one: the
+    // ribbon starts from it at the stretch's first sample (its parameter
+    // formed in float, as the samples' own are), and follows it on along
+    // the stretch, where it turns against the minimising frame by the
+    // holonomy spread evenly.
     qglviewer::Vec start;
     const geometry::CurveFrames* closed = nullptr;
     if (closedFrameOn && curveFrames().hasHolonomy()) {

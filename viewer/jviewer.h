@@ -331,7 +331,7 @@ public:
     bool frenetRibbonShown() const { return frenetRibbonOn; }
     void setFrenetRibbonShown(bool on);
     // The closed frame: on a smoothly closed curve, the minimising ribbon
-    // starts from the frame that has the holonomy spread evenly along the
+    // follows the frame that has the holonomy spread evenly along the
     // curve, so that it comes back to itself after one turn. The choice is
     // kept on a curve that does not close, and means nothing there.
     bool closedFrameChosen() const { return closedFrameOn; }
