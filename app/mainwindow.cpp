@@ -425,6 +425,42 @@ void MainWindow::createActions()
                 [this, action, part] { action->setChecked(viewer()->trihedronPartShown(part)); });
         trihedronActions.push_back(action);
     }
+    // The Frames menu: the rotation-minimising ribbon, the Frenet ribbon
+    // beside it, and the closed frame; each follows the viewer wherever
+    // else it is switched (a scene).
+    const struct {
+        QAction** action;
+        const char* name;
+        QString text;
+        QString tip;
+        bool (JViewer::*shown)() const;
+        void (JViewer::*show)(bool);
+    } framesEntries[] = {
+        {&minimisingRibbonAction, "minimisingRibbonAction", tr("&Rotation-Minimising Ribbon"),
+         tr("A second ribbon along the same stretch, following the frame that turns about the tangent no more "
+            "than it must: it goes on unbroken where the Frenet ribbon tears at an inflection"),
+         &JViewer::minimisingRibbonShown, &JViewer::setMinimisingRibbonShown},
+        {&frenetRibbonAction, "frenetRibbonAction", tr("&Frenet Ribbon"),
+         tr("The torsion ribbon, in the osculating plane of the Frenet frame; hide it to see the "
+            "rotation-minimising ribbon alone"),
+         &JViewer::frenetRibbonShown, &JViewer::setFrenetRibbonShown},
+        {&closedFrameAction, "closedFrameAction", tr("&Closed Frame"),
+         tr("On a smoothly closed curve, the rotation-minimising ribbon follows the closed frame, the holonomy "
+            "spread evenly along the curve, so that the frame closes after one turn"),
+         &JViewer::closedFrameChosen, &JViewer::setClosedFrameChosen},
+    };
+    for (const auto& entry : framesEntries) {
+        QAction* action = checkable(make(entry.name, entry.text));
+        action->setToolTip(entry.tip);
+        action->setStatusTip(entry.tip);
+        const auto shown = entry.shown;
+        const auto show = entry.show;
+        action->setChecked((viewer()->*shown)());
+        connect(action, &QAction::triggered, viewer(), [this, show](bool on) { (viewer()->*show)(on); });
+        connect(viewer(), &JViewer::displayChanged, action,
+                [this, action, shown] { action->setChecked((viewer()->*shown)()); });
+        *entry.action = action;
+    }
 
     helpAction = make("helpAction", tr("&Help"));
     connect(helpAction, &QAction::triggered, viewer(), &QGLViewer::help);
@@ -432,6 +468,11 @@ void MainWindow::createActions()
     connect(keyboardAndMouseAction, &QAction::triggered, this, &MainWindow::showKeyboardAndMouseHelp);
     aboutAction = make("aboutAction", tr("&About Quillmark"));
     connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::syncClosedFrameAction()
+{
+    closedFrameAction->setEnabled(viewer()->controlPoints[0] != nullptr && viewer()->closedFramePossible());
 }
 
 void MainWindow::createMenus()
@@ -479,9 +520,18 @@ void MainWindow::createMenus()
     for (QAction* action : trihedronActions)
         trihedron->addAction(action);
 
-    QMenu* frames = menuBar()->addMenu(tr("&Frames"));
+    QMenu* frames = menuBar()->addMenu(tr("F&rames")); // Alt+F is the File menu's
     frames->setObjectName(QStringLiteral("framesMenu"));
+    frames->setToolTipsVisible(true);
+    frames->addAction(minimisingRibbonAction);
+    frames->addAction(frenetRibbonAction);
+    frames->addAction(closedFrameAction);
+    // Whether the curve closes is asked only when the menu opens: it needs
+    // the frames along the whole curve, which a drag need not build.
+    connect(frames, &QMenu::aboutToShow, this, &MainWindow::syncClosedFrameAction);
+    syncClosedFrameAction();
     // The last entry of the Frames menu: the spherical images' dock.
+    frames->addSeparator();
     frames->addAction(sphericalImagesAction);
 
     QMenu* curve = menuBar()->addMenu(tr("&Curve"));
@@ -656,6 +706,9 @@ scene::Scene MainWindow::currentScene() const
     s.zoomAtCursor = zoomHeldForLecture ? zoomBeforeLecture : zoomAtCursorAction->isChecked();
     for (int i = 0; i < JViewer::kTrihedronParts; ++i)
         s.trihedron[std::size_t(i)] = view->trihedronPartShown(JViewer::TrihedronPart(i));
+    s.minimisingRibbon = view->minimisingRibbonShown();
+    s.frenetRibbon = view->frenetRibbonShown();
+    s.closedFrame = view->closedFrameChosen();
     const qglviewer::Camera* camera = view->camera();
     s.cameraPosition = camera->position();
     s.cameraOrientation = camera->orientation();
@@ -768,6 +821,9 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     view->setRiding(false);
     for (int i = 0; i < JViewer::kTrihedronParts; ++i)
         view->setTrihedronPartShown(JViewer::TrihedronPart(i), s.trihedron[std::size_t(i)]);
+    view->setMinimisingRibbonShown(s.minimisingRibbon);
+    view->setFrenetRibbonShown(s.frenetRibbon);
+    view->setClosedFrameChosen(s.closedFrame);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);
     camera->setOrientation(s.cameraOrientation);

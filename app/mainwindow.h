@@ -86,6 +86,10 @@ public:
     QAction* aboutAction;
     // The Trihedron menu's entries, in the order of JViewer::TrihedronPart.
     std::vector<QAction*> trihedronActions;
+    // The Frames menu's entries.
+    QAction* minimisingRibbonAction;
+    QAction* frenetRibbonAction;
+    QAction* closedFrameAction; // enabled where the curve closes smoothly
     // Frames > Spherical Images: shows and hides the dock of the curve's
     // spherical images.
     QAction* sphericalImagesAction;
@@ -170,6 +174,8 @@ protected:
 private:
     void createActions();
     void createMenus();
+    // Enables Closed Frame where the curve on screen closes smoothly.
+    void syncClosedFrameAction();
     void bindKeys();
     // Puts the window back inside the available area of its screen.
     void keepOnScreen();

@@ -253,6 +253,12 @@ int countChild(const QString& scene)
             viewer->setTrihedronPartShown(JViewer::TrihedronPart::Sphere, false);
         }
     }
+    // The heaviest scene with the rotation-minimising ribbon beside the
+    // Frenet ribbon, and with neither: what each of the two costs.
+    if (scene == QLatin1String("heaviest minimising ribbon"))
+        viewer->setMinimisingRibbonShown(true);
+    if (scene == QLatin1String("heaviest no ribbon"))
+        viewer->setFrenetRibbonShown(false);
     // The readout is drawn over every scene; without it, what it costs.
     if (scene.endsWith(QLatin1String("without readout")))
         viewer->setReadoutShown(false);

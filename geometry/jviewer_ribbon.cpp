@@ -7,19 +7,24 @@
 
 using qglviewer::Vec;
 
+const float JViewer::kFrenetRibbonColour[3] = {0.2f, 0.5f, 0.5f};
+
 void JViewer::drawTorsionRibbon()
 {
     if (ribbonLength == 0.0 || ribbonWidth == 0.0)
         return;
 
     const geometry::RibbonRange range = geometry::ribbonRange(alpha, ribbonLength);
-    const std::vector<geometry::RibbonSample> samples =
-        geometry::ribbonSamples(*currentCurve(), range, geometry::kStep);
+    drawRibbonStrips(geometry::ribbonSamples(*currentCurve(), range, geometry::kStep), kFrenetRibbonColour);
+}
+
+void JViewer::drawRibbonStrips(const std::vector<geometry::RibbonSample>& samples, const float rgb[3])
+{
     const double offset = geometry::kStep;
 
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
     glEnable(GL_LIGHTING);
-    glColor3f(0.2f, 0.5f, 0.5f);
+    glColor3f(rgb[0], rgb[1], rgb[2]);
     // The two strips share their outer edge; their inner edges sit a hair off
     // the curve on either side, each lit from its own side. Each strip is
     // filled only where its own side faces the viewer: the other one would

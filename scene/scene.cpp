@@ -259,6 +259,9 @@ QByteArray toJson(const Scene& s)
     for (int i = 0; i < kTrihedronParts; ++i)
         trihedron.insert(QLatin1String(kTrihedronFields[i]), s.trihedron[std::size_t(i)]);
     root.insert(QStringLiteral("trihedron"), trihedron);
+    root.insert(QStringLiteral("frames"), QJsonObject{{"minimisingRibbon", s.minimisingRibbon},
+                                                      {"frenetRibbon", s.frenetRibbon},
+                                                      {"closedFrame", s.closedFrame}});
     if (s.force2D && s.camera3DGiven)
         root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
     QJsonArray rows;
@@ -365,6 +368,10 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(spheres, "shown", &s.sphericalImagesShown);
     for (int i = 0; i < kSphericalImages; ++i)
         read.maybe(spheres, kSphericalImageFields[i], &s.sphericalImages[std::size_t(i)]);
+    const QJsonObject frames = read.maybeObject(root, "frames");
+    read.maybe(frames, "minimisingRibbon", &s.minimisingRibbon);
+    read.maybe(frames, "frenetRibbon", &s.frenetRibbon);
+    read.maybe(frames, "closedFrame", &s.closedFrame);
 
     // The camera, by the checks the state file's camera passes; without
     // one the view frames the curve.

@@ -395,14 +395,7 @@ void OwnCurveTest::theExamplePairAgreesInArcLength()
         Vec point, tangent, velocity;
         double curvature, torsion;
     };
-    auto showExample = [&](const QString& name) {
-        const int index = editor->examples->findText(name);
-        if (index < 1)
-            return false;
-        editor->examples->setCurrentIndex(index);
-        Q_EMIT editor->examples->activated(index);
-        return testsupport::applyOwnCurve(editor);
-    };
+    auto showExample = [&](const QString& name) { return testsupport::applyOwnCurveExample(editor, name); };
     auto seen = [this] {
         const geometry::ExactGeometry exact = geometry::exactGeometry(*viewer->currentCurve(), viewer->alpha, 0.001);
         const auto* arc = dynamic_cast<const geometry::ArcLengthCurve*>(viewer->currentCurve().get());

@@ -5,6 +5,7 @@
 #include "geometry/curves.h"
 #include "geometry/ramp.h"
 #include "scene/scene.h"
+#include "support/ribboncolours.h"
 #include "viewer/parameters.h"
 
 #include <QDir>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void faults_data();
     void faults();
     void drawsTheTrihedronObjectsTheSceneShows();
+    void drawsTheRibbonsTheSceneShows();
 
 private:
     QTemporaryDir folder;
@@ -236,6 +238,43 @@ void RenderTest::drawsTheTrihedronObjectsTheSceneShows()
                             .arg(at.x).arg(at.y).arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height())));
     QVERIFY2(changed.width() < pictures[2].width() / 4 && changed.height() < pictures[2].height() / 4,
              qPrintable(QStringLiteral("%1 x %2").arg(changed.width()).arg(changed.height())));
+}
+
+void RenderTest::drawsTheRibbonsTheSceneShows()
+{
+    // The sine wave's example at its inflection, with a ribbon around the
+    // cursor: the Frenet ribbon, as a scene from before the Frames menu
+    // shows it; the rotation-minimising ribbon beside it; that alone.
+    QFile file(example("sine-wave-inflection.quillmark"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    scene::Scene s;
+    QString why;
+    QVERIFY2(scene::fromJson(file.readAll(), QSize(480, 320), &s, &why), qPrintable(why));
+    QVERIFY(!s.minimisingRibbon && s.frenetRibbon && !s.closedFrame);
+    s.cursor = 100;
+    s.ribbonLength = 4;
+    s.ribbonWidth = 20;
+    const struct {
+        bool minimising;
+        bool frenet;
+    } rows[] = {{false, true}, {true, true}, {true, false}};
+    for (const auto& row : rows) {
+        s.minimisingRibbon = row.minimising;
+        s.frenetRibbon = row.frenet;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("ribbons.quillmark"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(scene::toJson(s));
+        out.close();
+        const Run run = quillmark({"--render", "ribbons.png", "--size", "480x320", "--white", path}, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(run.error));
+        QImage picture;
+        QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("ribbons.png")), "PNG"));
+        const testsupport::RibbonPixels seen = testsupport::ribbonPixels(picture);
+        const QString counts = QStringLiteral("minimising %1, Frenet %2").arg(seen.minimising).arg(seen.frenet);
+        QVERIFY2((seen.minimising > 200) == row.minimising, qPrintable(counts));
+        QVERIFY2((seen.frenet > 200) == row.frenet, qPrintable(counts));
+    }
 }
 
 void RenderTest::drawsTinyPicturesSilently_data()

@@ -50,6 +50,10 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void freeParametersKept();
+    // Before the tests that quit the program: after a quit, this process
+    // compiles no own curve any more.
+    void framesSwitchesKept_data();
+    void framesSwitchesKept();
     void sphericalImagesKept_data();
     void sphericalImagesKept();
     void zoomAtCursorKeptWhereGiven_data();
@@ -838,6 +842,72 @@ void ScenesTest::severalOnTheCommandLine()
         QString why;
         QVERIFY2(scene::fromJson(readAll(last), QSize(800, 600), &saved, &why), qPrintable(why));
         QCOMPARE(saved.curve, curve);
+    }
+}
+
+void ScenesTest::framesSwitchesKept_data()
+{
+    QTest::addColumn<bool>("minimising");
+    QTest::addColumn<bool>("frenet");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("as at the start") << false << true << false;
+    QTest::newRow("both ribbons") << true << true << false;
+    QTest::newRow("the minimising ribbon alone, on the closed frame") << true << false << true;
+    QTest::newRow("no ribbon, the closed frame chosen") << false << false << true;
+}
+
+void ScenesTest::framesSwitchesKept()
+{
+    QFETCH(bool, minimising);
+    QFETCH(bool, frenet);
+    QFETCH(bool, closed);
+    // On the trefoil, which closes, its ribbon along the whole curve.
+    window->ownCurveEditor()->setSpec({QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
+                                       QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
+                                       QStringLiteral("0"), QStringLiteral("2*pi")});
+    QVERIFY(testsupport::applyOwnCurve(window->ownCurveEditor()));
+    form->Slider4_2->setValue(20);
+    form->Slider4->setValue(20);
+    if (minimising)
+        triggerAction("minimisingRibbonAction");
+    if (!frenet)
+        triggerAction("frenetRibbonAction");
+    if (closed)
+        triggerAction("closedFrameAction");
+    const QImage picture = viewer->grabFramebuffer();
+    QString why;
+    QVERIFY2(window->saveScene(QStringLiteral("frames.quillmark"), &why), qPrintable(why));
+
+    // A fresh window shows the same, its menu saying so; first with every
+    // switch the other way, which the scene must set.
+    cleanup();
+    init();
+    viewer->setMinimisingRibbonShown(!minimising);
+    viewer->setFrenetRibbonShown(!frenet);
+    viewer->setClosedFrameChosen(!closed);
+    QVERIFY2(window->openScene(QStringLiteral("frames.quillmark"), &why), qPrintable(why));
+    QCOMPARE(viewer->minimisingRibbonShown(), minimising);
+    QCOMPARE(viewer->frenetRibbonShown(), frenet);
+    QCOMPARE(viewer->closedFrameChosen(), closed);
+    QCOMPARE(window->minimisingRibbonAction->isChecked(), minimising);
+    QCOMPARE(window->frenetRibbonAction->isChecked(), frenet);
+    QCOMPARE(window->closedFrameAction->isChecked(), closed);
+    QCOMPARE(viewer->grabFramebuffer(), picture);
+
+    // Saved before the Frames menu, or with part of it: what is left out
+    // is as the program starts.
+    QByteArray text = readAll(QStringLiteral("frames.quillmark"));
+    const int start = text.indexOf("\"frames\"");
+    const int end = text.indexOf('}', start) + 1;
+    QVERIFY(start > 0 && end > start);
+    for (const QByteArray& instead : {QByteArray("\"older\": {}"), QByteArray("\"frames\": {\"closedFrame\": true}")}) {
+        QByteArray edited = text;
+        edited.replace(start, end - start, instead);
+        QVERIFY2(safefile::write(QStringLiteral("older.quillmark"), edited, &why), qPrintable(why));
+        QVERIFY2(window->openScene(QStringLiteral("older.quillmark"), &why), qPrintable(why + QString::fromUtf8(edited)));
+        QVERIFY(!viewer->minimisingRibbonShown() && viewer->frenetRibbonShown());
+        QCOMPARE(viewer->closedFrameChosen(), instead.contains("closedFrame"));
+        QCOMPARE(window->closedFrameAction->isChecked(), instead.contains("closedFrame"));
     }
 }
 

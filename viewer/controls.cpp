@@ -313,6 +313,10 @@ QString JViewer::helpString() const
                "centres of curvature and of osculating spheres, the cursor's centre marked on each; the Darboux "
                "vector, the axis the trihedron turns about; velocity r' and acceleration r''. The arrows drawn to "
                "scale say their scale in the key in the view's bottom left corner<br>");
+    text += tr("<b>Frames</b> Rotation-Minimising Ribbon, beside the Frenet ribbon along the same stretch: it "
+               "follows the frame that turns about the tangent no more than it must, and goes on unbroken where "
+               "the Frenet ribbon tears at an inflection; Frenet Ribbon hides or shows the torsion ribbon; Closed "
+               "Frame, on a smoothly closed curve, spreads the frame's holonomy evenly so that it closes<br>");
     text += tr("<b>Frames &gt; Spherical Images</b> a dock with the unit sphere and, on it, the tantrix T(t), the "
                "normal image N(t) and the binormal image B(t) of the curve, in the arrows' colours, each shown or "
                "hidden by its check box, the cursor's T, N and B marked on them; the mouse turns it as it does the "

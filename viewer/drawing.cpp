@@ -214,7 +214,11 @@ void JViewer::draw()
     const Vec ahead = curve->pointAtCursor(double(alpha) + double(kStep));
     const Vec behind = curve->pointAtCursor(double(alpha) - double(kStep));
 
-    drawTorsionRibbon();
+    // The Frenet ribbon unless the Frames menu hides it, and beside it the
+    // rotation-minimising one where that is shown.
+    if (frenetRibbonOn)
+        drawTorsionRibbon();
+    drawMinimisingRibbon();
     drawFrenetAndCircle(ahead, cursor, behind);
     // After all that is opaque: the planes and the sphere let it show through.
     drawTrihedronObjects();

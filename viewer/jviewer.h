@@ -318,6 +318,49 @@ public:
     // How many times curveFrames() has been built.
     int curveFramesBuildCount() const { return framesBuilds; }
 
+    // --- the Frames menu (viewer/framespass.cpp) -----------------------
+    // Beside the Frenet (torsion) ribbon, along the same stretch around
+    // the cursor and at the same samples, the rotation-minimising ribbon:
+    // the band that follows the frame turning about the tangent no more
+    // than it must, from the Frenet frame at the stretch's first sample.
+    // Off at the start; the Frenet ribbon on, and may be hidden so that
+    // the other is seen alone. Each setter sends displayChanged() once
+    // when it changed anything.
+    bool minimisingRibbonShown() const { return minimisingRibbonOn; }
+    void setMinimisingRibbonShown(bool on);
+    bool frenetRibbonShown() const { return frenetRibbonOn; }
+    void setFrenetRibbonShown(bool on);
+    // The closed frame: on a smoothly closed curve, the minimising ribbon
+    // follows the frame that has the holonomy spread evenly along the
+    // curve, so that it comes back to itself after one turn. The choice is
+    // kept on a curve that does not close, and means nothing there.
+    bool closedFrameChosen() const { return closedFrameOn; }
+    void setClosedFrameChosen(bool on);
+    // Whether the current curve has a closed frame at all
+    // (geometry::CurveFrames::hasHolonomy()).
+    bool closedFramePossible() { return curveFrames().hasHolonomy(); }
+    static const float kMinimisingRibbonColour[3];
+    static const float kFrenetRibbonColour[3];
+    // Drawn after the torsion ribbon, only where ribbonLength and
+    // ribbonWidth are both non-zero, as it is; every OpenGL state changed
+    // is put back.
+    void drawMinimisingRibbon();
+
+private:
+    bool minimisingRibbonOn = false;
+    bool frenetRibbonOn = true;
+    bool closedFrameOn = false;
+    // Sets one of them; displayChanged() and a repaint where it changed.
+    void setFramesSwitch(bool& setting, bool on);
+    // A band of samples as two lit quad strips in rgb, one for each face,
+    // the inner edges a hair off the curve along +-binormal, the outer one
+    // at ribbonWidth along the normal.
+    void drawRibbonStrips(const std::vector<geometry::RibbonSample>& samples, const float rgb[3]);
+    // The colour key's rows for the Frames menu's objects shown.
+    QVector<QPair<QColor, QString>> framesKeyRows() const;
+
+public:
+
     // --- state of the demonstration ------------------------------------
     // init() gives every setting its start value; the initialisers below
     // only keep a viewer that never got a context from reading garbage.

@@ -187,6 +187,8 @@ QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, c
                 {binormal, tr("B binormal")},
                 {QColor::fromRgbF(0.8, 0.2, 0.2), tr("osculating circle")}};
     rows += trihedronRows;
+    if (style.labels)
+        rows += framesKeyRows();
     QFont keyFont = font;
     bool right = false;
     auto placed = [&] {

@@ -6,6 +6,7 @@
 #include "viewer/jviewer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QObject>
 #include <QOpenGLContext>
@@ -66,6 +67,18 @@ inline bool applyOwnCurve(OwnCurveDialog* editor)
     QSignalSpy done(editor, &OwnCurveDialog::finished);
     editor->applyButton->click();
     return done.wait(10000) && done.first().first().toBool();
+}
+
+// Picks the own-curve editor's example called name and applies it: whether
+// it is shown.
+inline bool applyOwnCurveExample(OwnCurveDialog* editor, const QString& name)
+{
+    const int index = editor->examples->findText(name);
+    if (index < 1)
+        return false;
+    editor->examples->setCurrentIndex(index);
+    Q_EMIT editor->examples->activated(index);
+    return applyOwnCurve(editor);
 }
 
 // The widget a user (or a screen reader) finds by its name.
