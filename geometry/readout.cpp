@@ -569,19 +569,19 @@ void addFramesSentences(Readout& r, const TrihedronAt& tri, const ExactGeometry&
             const QString multiple = significant(locale, curvature.exact / kPi, std::min(digits, 4), false);
             if (curvature.exact + margin < 4.0 * kPi)
                 r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Not knotted: the total curvature is %1\u03c0, "
-                                                                  "below 4\u03c0, and by Fary and Milnor a knot's "
+                                                                  "below 4\u03c0, and by F\u00e1ry and Milnor a knot's "
                                                                   "is above 4\u03c0."),
                                     plain)
                                    .arg(multiple);
             else if (curvature.exact - margin > 4.0 * kPi)
                 r.sentences << text(QT_TRANSLATE_NOOP("geometry", "A knot is allowed: the total curvature is "
-                                                                  "%1\u03c0, above 4\u03c0, as Fary and Milnor "
+                                                                  "%1\u03c0, above 4\u03c0, as F\u00e1ry and Milnor "
                                                                   "ask of a knot; it does not make the curve one."),
                                     plain)
                                    .arg(multiple);
             else
                 say(QT_TRANSLATE_NOOP("geometry", "Knotted or not: the total curvature is 4\u03c0 to its digits, "
-                                                  "and Fary and Milnor's bound decides nothing."));
+                                                  "and F\u00e1ry and Milnor's bound decides nothing."));
         }
     }
     if (rows.has(ExtraRow::Holonomy) && !(frames.given && frames.hasHolonomy)) {

@@ -160,7 +160,7 @@ TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h
 // totals and holonomy (radians too; the totals' sentences give them in
 // multiples of pi as well). Where N turns over at the cursor a sentence
 // says the twist angle jumps by pi there; for a closed curve, what
-// Fenchel's and Fary and Milnor's theorems say of its total curvature, and
+// Fenchel's and Fáry and Milnor's theorems say of its total curvature, and
 // the corner where its ends meet. With any of these rows on, sentences
 // tell where the spherical images change their course: the binormal image
 // stands still where the torsion vanishes, the normal and binormal images

@@ -399,7 +399,7 @@ void FramesTest::totals_data()
 
 // The tantrix's length against quadrature of the exact kappa ds and the
 // known values, the binormal image's against that of |tau| ds; Fenchel's
-// and Fary-Milnor's bounds where they hold.
+// and Fáry-Milnor's bounds where they hold.
 void FramesTest::totals()
 {
     QFETCH(QString, curve);

@@ -35,6 +35,26 @@
         <source>τ exact</source>
         <translation>τ exakt</translation>
     </message>
+    <message>
+        <source>Twist angle (rad)</source>
+        <translation>Verdrehwinkel (rad)</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exakt</translation>
+    </message>
+    <message>
+        <source>twist angle</source>
+        <translation>Verdrehwinkel</translation>
+    </message>
+    <message>
+        <source>The angle from the rotation-minimising frame&apos;s normal to the Frenet normal along the curve: the integral of the torsion, with a jump of π where N turns over</source>
+        <translation>Der Winkel von der Normalen des rotationsminimierenden Bezugssystems zur Frenet-Normalen entlang der Kurve: das Integral der Torsion, mit einem Sprung um π, wo N umklappt</translation>
+    </message>
 </context>
 <context>
     <name>FormulaCurve</name>
@@ -402,6 +422,22 @@
         <source>r&apos;&apos; acceleration x %1</source>
         <translation>r&apos;&apos; Beschleunigung x %1</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Frames&lt;/b&gt; Rotation-Minimising Ribbon, beside the Frenet ribbon along the same stretch: it follows the frame that turns about the tangent no more than it must, and goes on unbroken where the Frenet ribbon tears at an inflection; Frenet Ribbon hides or shows the torsion ribbon; Closed Frame, on a smoothly closed curve, spreads the frame&apos;s holonomy evenly so that it closes&lt;br&gt;</source>
+        <translation>&lt;b&gt;Rahmen&lt;/b&gt; Rotationsminimierendes Band, neben dem Frenet-Band über dasselbe Stück: Es folgt dem Rahmen, der sich nicht mehr als nötig um die Tangente dreht, und läuft ungebrochen weiter, wo das Frenet-Band an einem Wendepunkt reißt; Frenet-Band blendet das Torsionsband aus oder ein; Geschlossener Rahmen verteilt auf einer glatt geschlossenen Kurve die Holonomie des Rahmens gleichmäßig, sodass er sich schließt&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Frames &amp;gt; Spherical Images&lt;/b&gt; a dock with the unit sphere and, on it, the tantrix T(t), the normal image N(t) and the binormal image B(t) of the curve, in the arrows&apos; colours, each shown or hidden by its check box, the cursor&apos;s T, N and B marked on them; the mouse turns it as it does the view&lt;br&gt;</source>
+        <translation>&lt;b&gt;Rahmen &amp;gt; Sphärische Bilder&lt;/b&gt; ein Dock mit der Einheitskugel und darauf dem Tangentenbild T(t), dem Bild der Normalen N(t) und dem Bild der Binormalen B(t) der Kurve, in den Farben der Pfeile, jedes mit seinem Kästchen ein- und ausgeblendet, T, N und B am Cursor darauf markiert; die Maus dreht sie wie die Ansicht&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Four rows read the frames along the whole curve: the &lt;b&gt;twist angle&lt;/b&gt; at the cursor, in radians, from the rotation-minimising normal to the Frenet normal (it jumps by π where N turns over); the &lt;b&gt;total curvature&lt;/b&gt; and &lt;b&gt;total torsion&lt;/b&gt; of the whole curve; and for a smoothly closed curve its &lt;b&gt;holonomy&lt;/b&gt;. For a closed curve the readout states Fenchel&apos;s bound (2π) and Fáry and Milnor&apos;s (a knot has more than 4π). The plot&apos;s &lt;b&gt;twist angle&lt;/b&gt; box adds the angle&apos;s chart.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Vier Zeilen lesen die Bezugssysteme entlang der ganzen Kurve: den &lt;b&gt;Verdrehwinkel&lt;/b&gt; am Cursor, im Bogenmaß, von der Normalen des rotationsminimierenden Bezugssystems zur Frenet-Normalen (er springt um π, wo N umklappt); die &lt;b&gt;Totalkrümmung&lt;/b&gt; und die &lt;b&gt;Totaltorsion&lt;/b&gt; der ganzen Kurve; und für eine glatt geschlossene Kurve ihre &lt;b&gt;Holonomie&lt;/b&gt;. Für eine geschlossene Kurve nennt die Anzeige die Schranke von Fenchel (2π) und die von Fáry und Milnor (ein Knoten hat mehr als 4π). Das Feld &lt;b&gt;Verdrehwinkel&lt;/b&gt; des Diagramms fügt das Diagramm des Winkels hinzu.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>rotation-minimising ribbon</source>
+        <translation>rotationsminimierendes Band</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -677,6 +713,54 @@
         <source>|ω|, the &amp;Darboux vector&apos;s length</source>
         <translation>|ω|, die Länge des &amp;Darboux-Vektors</translation>
     </message>
+    <message>
+        <source>&amp;Spherical Images</source>
+        <translation>&amp;Sphärische Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation-Minimising Ribbon</source>
+        <translation>&amp;Rotationsminimierendes Band</translation>
+    </message>
+    <message>
+        <source>A second ribbon along the same stretch, following the frame that turns about the tangent no more than it must: it goes on unbroken where the Frenet ribbon tears at an inflection</source>
+        <translation>Ein zweites Band über dasselbe Stück, das dem Rahmen folgt, der sich nicht mehr als nötig um die Tangente dreht: Es läuft ungebrochen weiter, wo das Frenet-Band an einem Wendepunkt reißt</translation>
+    </message>
+    <message>
+        <source>&amp;Frenet Ribbon</source>
+        <translation>&amp;Frenet-Band</translation>
+    </message>
+    <message>
+        <source>The torsion ribbon, in the osculating plane of the Frenet frame; hide it to see the rotation-minimising ribbon alone</source>
+        <translation>Das Torsionsband, in der Schmiegebene des Frenet-Rahmens; ausblenden, um das rotationsminimierende Band allein zu sehen</translation>
+    </message>
+    <message>
+        <source>&amp;Closed Frame</source>
+        <translation>&amp;Geschlossener Rahmen</translation>
+    </message>
+    <message>
+        <source>On a smoothly closed curve, the rotation-minimising ribbon follows the closed frame, the holonomy spread evenly along the curve, so that the frame closes after one turn</source>
+        <translation>Auf einer glatt geschlossenen Kurve folgt das rotationsminimierende Band dem geschlossenen Rahmen, die Holonomie gleichmäßig über die Kurve verteilt, sodass sich der Rahmen nach einem Umlauf schließt</translation>
+    </message>
+    <message>
+        <source>F&amp;rames</source>
+        <translation>&amp;Rahmen</translation>
+    </message>
+    <message>
+        <source>T&amp;wist angle, rotation-minimising to Frenet</source>
+        <translation>&amp;Verdrehwinkel, rotationsminimierend zu Frenet</translation>
+    </message>
+    <message>
+        <source>Total &amp;curvature, the tantrix&apos;s length</source>
+        <translation>Totalkrü&amp;mmung, die Länge der Tantrix</translation>
+    </message>
+    <message>
+        <source>Total tors&amp;ion, the binormal image&apos;s length</source>
+        <translation>Totaltors&amp;ion, die Länge des Binormalenbilds</translation>
+    </message>
+    <message>
+        <source>&amp;Holonomy of a closed curve</source>
+        <translation>&amp;Holonomie einer geschlossenen Kurve</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -919,6 +1003,37 @@
     <message>
         <source>Cannot draw a picture of %1 × %2 pixels.</source>
         <translation>Ein Bild von %1 × %2 Pixeln lässt sich nicht zeichnen.</translation>
+    </message>
+</context>
+<context>
+    <name>SphericalImagesDock</name>
+    <message>
+        <source>Spherical Images</source>
+        <translation>Sphärische Bilder</translation>
+    </message>
+    <message>
+        <source>T: tantrix</source>
+        <translation>T: Tangentenbild</translation>
+    </message>
+    <message>
+        <source>The unit tangents T(t) on the unit sphere: the tantrix, as long as the curve&apos;s total curvature</source>
+        <translation>Die Einheitstangenten T(t) auf der Einheitskugel: das Tangentenbild, so lang wie die Totalkrümmung der Kurve</translation>
+    </message>
+    <message>
+        <source>N image</source>
+        <translation>Bild von N</translation>
+    </message>
+    <message>
+        <source>The principal normals N(t): broken where the curvature vanishes, where N turns over</source>
+        <translation>Die Hauptnormalen N(t): unterbrochen, wo die Krümmung verschwindet, wo N umschlägt</translation>
+    </message>
+    <message>
+        <source>B image</source>
+        <translation>Bild von B</translation>
+    </message>
+    <message>
+        <source>The binormals B(t), as long as the curve&apos;s total torsion: it stops or turns back where the torsion vanishes</source>
+        <translation>Die Binormalen B(t), so lang wie die Totaltorsion der Kurve: Das Bild hält an oder kehrt um, wo die Torsion verschwindet</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1379,91 @@
     </message>
     <message>
         <source>Osculating sphere as a limit: the torsion and rho&apos; vanish together here, and the spheres on both sides meet.</source>
-        <translation>Schmiegkugel als Grenzwert: Torsion und rho' verschwinden hier zugleich, und die Kugeln beider Seiten treffen sich.</translation>
+        <translation>Schmiegkugel als Grenzwert: Torsion und rho&apos; verschwinden hier zugleich, und die Kugeln beider Seiten treffen sich.</translation>
+    </message>
+    <message>
+        <source>twist angle</source>
+        <translation>Verdrehwinkel</translation>
+    </message>
+    <message>
+        <source>total curvature</source>
+        <translation>Totalkrümmung</translation>
+    </message>
+    <message>
+        <source>total torsion</source>
+        <translation>Totaltorsion</translation>
+    </message>
+    <message>
+        <source>holonomy</source>
+        <translation>Holonomie</translation>
+    </message>
+    <message>
+        <source>N turns over here: the twist angle jumps by π, while the rotation-minimising frame goes on unbroken.</source>
+        <translation>N klappt hier um: der Verdrehwinkel springt um π, das rotationsminimierende Bezugssystem läuft ungebrochen weiter.</translation>
+    </message>
+    <message>
+        <source>No twist angle here: the curve has no principal normal N at this t.</source>
+        <translation>Kein Verdrehwinkel hier: die Kurve hat bei diesem t keine Hauptnormale N.</translation>
+    </message>
+    <message>
+        <source>No total curvature: the curve has no point on part of its range.</source>
+        <translation>Keine Totalkrümmung: die Kurve hat auf einem Teil ihres Bereichs keinen Punkt.</translation>
+    </message>
+    <message>
+        <source>No total curvature: the curvature has no finite value somewhere along the curve.</source>
+        <translation>Keine Totalkrümmung: die Krümmung hat irgendwo entlang der Kurve keinen endlichen Wert.</translation>
+    </message>
+    <message>
+        <source>No total torsion: the curve has no point on part of its range.</source>
+        <translation>Keine Totaltorsion: die Kurve hat auf einem Teil ihres Bereichs keinen Punkt.</translation>
+    </message>
+    <message>
+        <source>No total torsion: the torsion has no finite value somewhere along the curve.</source>
+        <translation>Keine Totaltorsion: die Torsion hat irgendwo entlang der Kurve keinen endlichen Wert.</translation>
+    </message>
+    <message>
+        <source>The ends meet at a corner of %1°: its angle counts into the total curvature.</source>
+        <translation>Die Enden treffen sich in einer Ecke von %1°: ihr Winkel zählt zur Totalkrümmung.</translation>
+    </message>
+    <message>
+        <source>Fenchel: the total curvature is 2π, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
+        <translation>Fenchel: die Totalkrümmung ist 2π, das Kleinste, was eine geschlossene Kurve haben kann, und nur eine ebene konvexe Kurve hat es.</translation>
+    </message>
+    <message>
+        <source>Fenchel: a closed curve&apos;s total curvature is at least 2π, and 2π only for a plane convex curve.</source>
+        <translation>Fenchel: die Totalkrümmung einer geschlossenen Kurve ist mindestens 2π, und genau 2π nur für eine ebene konvexe Kurve.</translation>
+    </message>
+    <message>
+        <source>Not knotted: the total curvature is %1π, below 4π, and by Fáry and Milnor a knot&apos;s is above 4π.</source>
+        <translation>Nicht verknotet: die Totalkrümmung ist %1π, unter 4π, und nach Fáry und Milnor liegt die eines Knotens über 4π.</translation>
+    </message>
+    <message>
+        <source>A knot is allowed: the total curvature is %1π, above 4π, as Fáry and Milnor ask of a knot; it does not make the curve one.</source>
+        <translation>Ein Knoten ist möglich: die Totalkrümmung ist %1π, über 4π, wie Fáry und Milnor es von einem Knoten verlangen; das macht die Kurve noch nicht zu einem.</translation>
+    </message>
+    <message>
+        <source>Knotted or not: the total curvature is 4π to its digits, and Fáry and Milnor&apos;s bound decides nothing.</source>
+        <translation>Verknotet oder nicht: die Totalkrümmung ist 4π auf ihre Stellen genau, und die Schranke von Fáry und Milnor entscheidet nichts.</translation>
+    </message>
+    <message>
+        <source>No holonomy: the ends meet at a corner, where the frame has no one tangent to come back about.</source>
+        <translation>Keine Holonomie: die Enden treffen sich in einer Ecke, wo das Bezugssystem keine eindeutige Tangente hat, um die es zurückkehren könnte.</translation>
+    </message>
+    <message>
+        <source>No holonomy: the frame cannot be carried around the whole curve.</source>
+        <translation>Keine Holonomie: das Bezugssystem lässt sich nicht um die ganze Kurve führen.</translation>
+    </message>
+    <message>
+        <source>No holonomy: the curve does not close.</source>
+        <translation>Keine Holonomie: die Kurve ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>The binormal image stands still here: the torsion vanishes, so B stops (or turns back in a cusp).</source>
+        <translation>Das Binormalenbild steht hier still: die Torsion verschwindet, also hält B an (oder kehrt in einer Spitze um).</translation>
+    </message>
+    <message>
+        <source>N and B turn over here: the curvature passes through zero, and the normal and binormal images jump to the opposite side of the sphere.</source>
+        <translation>N und B klappen hier um: die Krümmung geht durch null, und die Bilder der Normalen und der Binormalen springen auf die Gegenseite der Kugel.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,26 @@
         <source>τ exact</source>
         <translation>τ exacta</translation>
     </message>
+    <message>
+        <source>Twist angle (rad)</source>
+        <translation>Ángulo de giro (rad)</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimación</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exacto</translation>
+    </message>
+    <message>
+        <source>twist angle</source>
+        <translation>ángulo de giro</translation>
+    </message>
+    <message>
+        <source>The angle from the rotation-minimising frame&apos;s normal to the Frenet normal along the curve: the integral of the torsion, with a jump of π where N turns over</source>
+        <translation>El ángulo de la normal del sistema de rotación mínima a la normal de Frenet a lo largo de la curva: la integral de la torsión, con un salto de π donde N se invierte</translation>
+    </message>
 </context>
 <context>
     <name>FormulaCurve</name>
@@ -402,6 +422,22 @@
         <source>r&apos;&apos; acceleration x %1</source>
         <translation>r&apos;&apos; aceleración x %1</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Frames&lt;/b&gt; Rotation-Minimising Ribbon, beside the Frenet ribbon along the same stretch: it follows the frame that turns about the tangent no more than it must, and goes on unbroken where the Frenet ribbon tears at an inflection; Frenet Ribbon hides or shows the torsion ribbon; Closed Frame, on a smoothly closed curve, spreads the frame&apos;s holonomy evenly so that it closes&lt;br&gt;</source>
+        <translation>&lt;b&gt;Marcos&lt;/b&gt; Cinta de rotación mínima, junto a la cinta de Frenet sobre el mismo tramo: sigue el marco que no gira alrededor de la tangente más de lo necesario y continúa sin romperse donde la cinta de Frenet se rasga en un punto de inflexión; Cinta de Frenet oculta o muestra la cinta de torsión; Marco cerrado, en una curva cerrada suave, reparte uniformemente la holonomía del marco para que se cierre&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Frames &amp;gt; Spherical Images&lt;/b&gt; a dock with the unit sphere and, on it, the tantrix T(t), the normal image N(t) and the binormal image B(t) of the curve, in the arrows&apos; colours, each shown or hidden by its check box, the cursor&apos;s T, N and B marked on them; the mouse turns it as it does the view&lt;br&gt;</source>
+        <translation>&lt;b&gt;Marcos &amp;gt; Imágenes esféricas&lt;/b&gt; un panel con la esfera unidad y, sobre ella, la tantriz T(t), la imagen de la normal N(t) y la imagen de la binormal B(t) de la curva, en los colores de las flechas, cada una mostrada u ocultada con su casilla, T, N y B del cursor marcados en ellas; el ratón la gira como a la vista&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Four rows read the frames along the whole curve: the &lt;b&gt;twist angle&lt;/b&gt; at the cursor, in radians, from the rotation-minimising normal to the Frenet normal (it jumps by π where N turns over); the &lt;b&gt;total curvature&lt;/b&gt; and &lt;b&gt;total torsion&lt;/b&gt; of the whole curve; and for a smoothly closed curve its &lt;b&gt;holonomy&lt;/b&gt;. For a closed curve the readout states Fenchel&apos;s bound (2π) and Fáry and Milnor&apos;s (a knot has more than 4π). The plot&apos;s &lt;b&gt;twist angle&lt;/b&gt; box adds the angle&apos;s chart.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Cuatro filas leen los sistemas a lo largo de toda la curva: el &lt;b&gt;ángulo de giro&lt;/b&gt; en el cursor, en radianes, de la normal del sistema de rotación mínima a la normal de Frenet (salta en π donde N se invierte); la &lt;b&gt;curvatura total&lt;/b&gt; y la &lt;b&gt;torsión total&lt;/b&gt; de toda la curva; y para una curva cerrada sin esquina su &lt;b&gt;holonomía&lt;/b&gt;. Para una curva cerrada la lectura enuncia la cota de Fenchel (2π) y la de Fáry y Milnor (un nudo tiene más de 4π). La casilla &lt;b&gt;ángulo de giro&lt;/b&gt; del gráfico añade el gráfico del ángulo.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>rotation-minimising ribbon</source>
+        <translation>cinta de rotación mínima</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -677,6 +713,54 @@
         <source>|ω|, the &amp;Darboux vector&apos;s length</source>
         <translation>|ω|, la longitud del vector de &amp;Darboux</translation>
     </message>
+    <message>
+        <source>&amp;Spherical Images</source>
+        <translation>Imágenes &amp;esféricas</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation-Minimising Ribbon</source>
+        <translation>Cinta de &amp;rotación mínima</translation>
+    </message>
+    <message>
+        <source>A second ribbon along the same stretch, following the frame that turns about the tangent no more than it must: it goes on unbroken where the Frenet ribbon tears at an inflection</source>
+        <translation>Una segunda cinta sobre el mismo tramo, que sigue el marco que no gira alrededor de la tangente más de lo necesario: continúa sin romperse donde la cinta de Frenet se rasga en un punto de inflexión</translation>
+    </message>
+    <message>
+        <source>&amp;Frenet Ribbon</source>
+        <translation>Cinta de &amp;Frenet</translation>
+    </message>
+    <message>
+        <source>The torsion ribbon, in the osculating plane of the Frenet frame; hide it to see the rotation-minimising ribbon alone</source>
+        <translation>La cinta de torsión, en el plano osculador del marco de Frenet; ocúltela para ver sola la cinta de rotación mínima</translation>
+    </message>
+    <message>
+        <source>&amp;Closed Frame</source>
+        <translation>Marco &amp;cerrado</translation>
+    </message>
+    <message>
+        <source>On a smoothly closed curve, the rotation-minimising ribbon follows the closed frame, the holonomy spread evenly along the curve, so that the frame closes after one turn</source>
+        <translation>En una curva cerrada suave, la cinta de rotación mínima sigue el marco cerrado, con la holonomía repartida uniformemente a lo largo de la curva, de modo que el marco se cierra tras una vuelta</translation>
+    </message>
+    <message>
+        <source>F&amp;rames</source>
+        <translation>&amp;Marcos</translation>
+    </message>
+    <message>
+        <source>T&amp;wist angle, rotation-minimising to Frenet</source>
+        <translation>Ángulo de &amp;giro, rotación mínima a Frenet</translation>
+    </message>
+    <message>
+        <source>Total &amp;curvature, the tantrix&apos;s length</source>
+        <translation>C&amp;urvatura total, la longitud de la tantriz</translation>
+    </message>
+    <message>
+        <source>Total tors&amp;ion, the binormal image&apos;s length</source>
+        <translation>Torsión tota&amp;l, la longitud de la imagen de la binormal</translation>
+    </message>
+    <message>
+        <source>&amp;Holonomy of a closed curve</source>
+        <translation>&amp;Holonomía de una curva cerrada</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -919,6 +1003,37 @@
     <message>
         <source>Cannot draw a picture of %1 × %2 pixels.</source>
         <translation>No se puede dibujar una imagen de %1 × %2 píxeles.</translation>
+    </message>
+</context>
+<context>
+    <name>SphericalImagesDock</name>
+    <message>
+        <source>Spherical Images</source>
+        <translation>Imágenes esféricas</translation>
+    </message>
+    <message>
+        <source>T: tantrix</source>
+        <translation>T: tantriz</translation>
+    </message>
+    <message>
+        <source>The unit tangents T(t) on the unit sphere: the tantrix, as long as the curve&apos;s total curvature</source>
+        <translation>Las tangentes unitarias T(t) sobre la esfera unidad: la tantriz, tan larga como la curvatura total de la curva</translation>
+    </message>
+    <message>
+        <source>N image</source>
+        <translation>imagen de N</translation>
+    </message>
+    <message>
+        <source>The principal normals N(t): broken where the curvature vanishes, where N turns over</source>
+        <translation>Las normales principales N(t): cortadas donde la curvatura se anula, donde N se invierte</translation>
+    </message>
+    <message>
+        <source>B image</source>
+        <translation>imagen de B</translation>
+    </message>
+    <message>
+        <source>The binormals B(t), as long as the curve&apos;s total torsion: it stops or turns back where the torsion vanishes</source>
+        <translation>Las binormales B(t), tan largas como la torsión total de la curva: la imagen se detiene o retrocede donde la torsión se anula</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1379,91 @@
     </message>
     <message>
         <source>Osculating sphere as a limit: the torsion and rho&apos; vanish together here, and the spheres on both sides meet.</source>
-        <translation>Esfera osculatriz como límite: la torsión y rho' se anulan aquí a la vez, y las esferas de ambos lados coinciden.</translation>
+        <translation>Esfera osculatriz como límite: la torsión y rho&apos; se anulan aquí a la vez, y las esferas de ambos lados coinciden.</translation>
+    </message>
+    <message>
+        <source>twist angle</source>
+        <translation>ángulo de giro</translation>
+    </message>
+    <message>
+        <source>total curvature</source>
+        <translation>curvatura total</translation>
+    </message>
+    <message>
+        <source>total torsion</source>
+        <translation>torsión total</translation>
+    </message>
+    <message>
+        <source>holonomy</source>
+        <translation>holonomía</translation>
+    </message>
+    <message>
+        <source>N turns over here: the twist angle jumps by π, while the rotation-minimising frame goes on unbroken.</source>
+        <translation>N se invierte aquí: el ángulo de giro salta en π, mientras el sistema de rotación mínima sigue sin romperse.</translation>
+    </message>
+    <message>
+        <source>No twist angle here: the curve has no principal normal N at this t.</source>
+        <translation>No hay ángulo de giro aquí: la curva no tiene normal principal N en este t.</translation>
+    </message>
+    <message>
+        <source>No total curvature: the curve has no point on part of its range.</source>
+        <translation>No hay curvatura total: la curva no tiene punto en parte de su intervalo.</translation>
+    </message>
+    <message>
+        <source>No total curvature: the curvature has no finite value somewhere along the curve.</source>
+        <translation>No hay curvatura total: la curvatura no tiene valor finito en algún punto de la curva.</translation>
+    </message>
+    <message>
+        <source>No total torsion: the curve has no point on part of its range.</source>
+        <translation>No hay torsión total: la curva no tiene punto en parte de su intervalo.</translation>
+    </message>
+    <message>
+        <source>No total torsion: the torsion has no finite value somewhere along the curve.</source>
+        <translation>No hay torsión total: la torsión no tiene valor finito en algún punto de la curva.</translation>
+    </message>
+    <message>
+        <source>The ends meet at a corner of %1°: its angle counts into the total curvature.</source>
+        <translation>Los extremos se unen en una esquina de %1°: su ángulo cuenta en la curvatura total.</translation>
+    </message>
+    <message>
+        <source>Fenchel: the total curvature is 2π, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
+        <translation>Fenchel: la curvatura total es 2π, lo mínimo para una curva cerrada, que solo alcanza una curva plana convexa.</translation>
+    </message>
+    <message>
+        <source>Fenchel: a closed curve&apos;s total curvature is at least 2π, and 2π only for a plane convex curve.</source>
+        <translation>Fenchel: la curvatura total de una curva cerrada es al menos 2π, y 2π solo para una curva plana convexa.</translation>
+    </message>
+    <message>
+        <source>Not knotted: the total curvature is %1π, below 4π, and by Fáry and Milnor a knot&apos;s is above 4π.</source>
+        <translation>No anudada: la curvatura total es %1π, menor que 4π, y según Fáry y Milnor la de un nudo supera 4π.</translation>
+    </message>
+    <message>
+        <source>A knot is allowed: the total curvature is %1π, above 4π, as Fáry and Milnor ask of a knot; it does not make the curve one.</source>
+        <translation>Un nudo es posible: la curvatura total es %1π, mayor que 4π, como Fáry y Milnor exigen a un nudo; eso no hace de la curva un nudo.</translation>
+    </message>
+    <message>
+        <source>Knotted or not: the total curvature is 4π to its digits, and Fáry and Milnor&apos;s bound decides nothing.</source>
+        <translation>Anudada o no: la curvatura total es 4π hasta sus cifras, y la cota de Fáry y Milnor no decide nada.</translation>
+    </message>
+    <message>
+        <source>No holonomy: the ends meet at a corner, where the frame has no one tangent to come back about.</source>
+        <translation>No hay holonomía: los extremos se unen en una esquina, donde el sistema no tiene una única tangente en torno a la que volver.</translation>
+    </message>
+    <message>
+        <source>No holonomy: the frame cannot be carried around the whole curve.</source>
+        <translation>No hay holonomía: el sistema no puede llevarse a lo largo de toda la curva.</translation>
+    </message>
+    <message>
+        <source>No holonomy: the curve does not close.</source>
+        <translation>No hay holonomía: la curva no se cierra.</translation>
+    </message>
+    <message>
+        <source>The binormal image stands still here: the torsion vanishes, so B stops (or turns back in a cusp).</source>
+        <translation>La imagen de la binormal se detiene aquí: la torsión se anula, así que B se para (o vuelve atrás en una cúspide).</translation>
+    </message>
+    <message>
+        <source>N and B turn over here: the curvature passes through zero, and the normal and binormal images jump to the opposite side of the sphere.</source>
+        <translation>N y B se invierten aquí: la curvatura pasa por cero, y las imágenes de la normal y la binormal saltan al lado opuesto de la esfera.</translation>
     </message>
 </context>
 <context>

@@ -347,7 +347,7 @@ QString JViewer::helpString() const
                "from the rotation-minimising normal to the Frenet normal (it jumps by \u03c0 where N turns over); "
                "the <b>total curvature</b> and <b>total torsion</b> of the whole curve; and for a smoothly closed "
                "curve its <b>holonomy</b>. For a closed curve the readout states Fenchel's bound (2\u03c0) and "
-               "Fary and Milnor's (a knot has more than 4\u03c0). The plot's <b>twist angle</b> box adds the "
+               "F\u00e1ry and Milnor's (a knot has more than 4\u03c0). The plot's <b>twist angle</b> box adds the "
                "angle's chart.<br><br>");
     if (!keyHelp.isEmpty()) {
         text += tr("<h2>Key elements</h2>");
