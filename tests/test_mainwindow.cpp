@@ -203,6 +203,7 @@ private Q_SLOTS:
     void sphericalImagesInTheirColours_data();
     void sphericalImagesInTheirColours();
     void sphericalImagesMarkTheCursor();
+    void aStillImageIsADot();
     void dragTurnsTheSphereNotTheMainView();
     void sphereViewLeavesTheStateAsItFound_data();
     void sphereViewLeavesTheStateAsItFound();
@@ -1393,6 +1394,27 @@ void MainWindowTest::sphericalImagesInTheirColours()
     QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(4, check->height() / 2));
     QVERIFY(view->imageShown(shownImage));
     QVERIFY(pixelsOfHue(view->grabFramebuffer(), view->colour(shownImage)) > 100);
+}
+
+void MainWindowTest::aStillImageIsADot()
+{
+    // The Sine Wave is a plane curve: its binormal image is the plane's
+    // two unit normals, B turning over at each inflection. The binormal
+    // image alone, the cursor's mark on one of the two: the other shows
+    // as a dot all the same.
+    form->RadioButton1->click();
+    SphericalImagesDock* dock = openSphericalImages(window);
+    QVERIFY(dock != nullptr);
+    SphereView* view = dock->view();
+    dock->imageBoxes[0]->click();
+    dock->imageBoxes[1]->click();
+    form->Slider1->setValue(30);
+    const qglviewer::Vec marked = view->markAt(SphereView::Image::Binormal);
+    QVERIFY(std::abs(marked.norm() - 1.0) < 1e-12);
+    const int half = int(std::lround(view->devicePixelRatioF()));
+    const QImage frame = view->grabFramebuffer();
+    const std::array<float, 3> blue = view->colour(SphereView::Image::Binormal);
+    QCOMPARE(pixelsOfHue(frame, blue, boxAround(view, -marked, half)), (2 * half + 1) * (2 * half + 1));
 }
 
 void MainWindowTest::sphericalImagesMarkTheCursor()

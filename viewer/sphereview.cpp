@@ -8,6 +8,7 @@
 
 #include <QGLViewer/camera.h>
 
+#include <algorithm>
 #include <cmath>
 
 using qglviewer::Vec;
@@ -26,6 +27,9 @@ constexpr int kSegments = 96;
 // images, so that nothing on the near side is hidden by it.
 constexpr double kMaskRadius = 0.99;
 constexpr int kMaskSlices = 48;
+// Closer together than this, on the unit sphere, the points of an image
+// are one point.
+constexpr double kStill = 1e-6;
 
 // A unit vector, or false for the null vector the frames give where none exists.
 bool isUnit(const Vec& v)
@@ -192,6 +196,17 @@ void SphereView::drawImages(float strength) const
             for (const Vec& p : piece)
                 glVertex3dv(p);
             glEnd();
+            // An image that stands still along a piece (the binormal of a
+            // plane curve, the tangent of a straight stretch) is a point,
+            // which a line through it would not show: a dot.
+            const bool still = std::all_of(piece.begin(), piece.end(),
+                                           [&piece](const Vec& p) { return (p - piece.front()).norm() < kStill; });
+            if (still) {
+                glPointSize(5.0f * scale);
+                glBegin(GL_POINTS);
+                glVertex3dv(piece.front());
+                glEnd();
+            }
         }
         const Vec mark = markAt(Image(i));
         if (mark.norm() > 0.0) {
