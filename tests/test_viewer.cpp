@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QSet>
+#include <QFontDatabase>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -83,6 +84,8 @@ private Q_SLOTS:
 
     void axisArrowheadsAreNoDarkerThanTheCurve_data();
     void axisArrowheadsAreNoDarkerThanTheCurve();
+    void cardLinesWrapBetweenWords_data();
+    void cardLinesWrapBetweenWords();
     void frameRateStandsClearOfTheReadout_data();
     void frameRateStandsClearOfTheReadout();
 
@@ -470,6 +473,40 @@ QRect readoutCard(const QImage& frame)
 }
 
 } // namespace
+
+void ViewerTest::cardLinesWrapBetweenWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("room"); // in characters of the fixed-width font
+    QTest::addColumn<int>("lines");
+    const QString sentence = QStringLiteral("the total curvature is 4.441\u03c0, above 4\u03c0, as F\u00e1ry and Milnor ask of a knot");
+    QTest::newRow("fits") << sentence << 80 << 1;
+    QTest::newRow("two lines") << sentence << 50 << 2;
+    QTest::newRow("many lines") << sentence << 12 << 8;
+    QTest::newRow("a word wider than the room") << QStringLiteral("rotation-minimising frame") << 10 << 2;
+}
+
+void ViewerTest::cardLinesWrapBetweenWords()
+{
+    // Every word kept, in its order; each line but one made of a word wider
+    // than the room fits it, and goes on indented.
+    QFETCH(QString, line);
+    QFETCH(int, room);
+    QFETCH(int, lines);
+    const QFontMetricsF metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const double width = room * metrics.horizontalAdvance(QLatin1Char('x'));
+    const QStringList wrapped = JViewer::wrappedLines({line, QStringLiteral("next")}, metrics, width);
+    QCOMPARE(wrapped.size(), lines + 1);
+    QCOMPARE(wrapped.last(), QStringLiteral("next"));
+    QStringList words;
+    for (int i = 0; i < lines; ++i) {
+        const QString& part = wrapped[i];
+        QVERIFY2(metrics.horizontalAdvance(part) <= width || !part.trimmed().contains(QLatin1Char(' ')), qPrintable(part));
+        QCOMPARE(part.startsWith(QStringLiteral("  ")), i > 0);
+        words += part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    QCOMPARE(words, line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
 
 void ViewerTest::frameRateStandsClearOfTheReadout_data()
 {

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 
+class QFontMetricsF;
 class QKeyEvent;
 class QWheelEvent;
 class QPainter;
@@ -135,6 +136,11 @@ public:
     // the text Copy Values puts on the clipboard.
     QStringList readoutText();
     QString readoutValuesText();
+    // The card's lines, each no wider than room where it can be broken
+    // between words: the rest of a line too wide goes on on the next,
+    // indented by two spaces; a single word wider than room stays whole
+    // (the card elides it). A sentence on a narrow view is read whole.
+    static QStringList wrappedLines(const QStringList& lines, const QFontMetricsF& metrics, double room);
     // Where the card was last drawn on screen, in logical pixels; empty
     // before it has been.
     QRect readoutRect() const { return cardRect; }

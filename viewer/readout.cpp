@@ -220,26 +220,55 @@ QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, c
     return key.toAlignedRect();
 }
 
+QStringList JViewer::wrappedLines(const QStringList& lines, const QFontMetricsF& metrics, double room)
+{
+    QStringList wrapped;
+    for (const QString& line : lines) {
+        QString rest = line;
+        while (metrics.horizontalAdvance(rest) > room) {
+            int cut = -1;
+            for (int i = rest.indexOf(QLatin1Char(' '), 1); i > 0; i = rest.indexOf(QLatin1Char(' '), i + 1)) {
+                if (metrics.horizontalAdvance(rest.left(i)) > room)
+                    break;
+                if (!rest.left(i).trimmed().isEmpty())
+                    cut = i;
+            }
+            // A word wider than the room alone on its line.
+            if (cut < 0)
+                cut = rest.indexOf(QLatin1Char(' '), rest.size() - rest.trimmed().size() + 1);
+            if (cut < 0)
+                break;
+            wrapped.append(rest.left(cut));
+            rest = QStringLiteral("  ") + rest.mid(cut + 1).trimmed();
+        }
+        wrapped.append(rest);
+    }
+    return wrapped;
+}
+
 QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(font.pointSizeF() * scale * style.textScale);
     const double margin = 4.0 * scale;
+    const double room = widest - 4.0 * margin;
     // Every row on, in the lecture view on a small screen: the font
     // shrinks until the card fits the view's height, short of
-    // illegibility.
+    // illegibility. A line wider than the view goes on on the next.
+    QStringList shown = wrappedLines(lines, QFontMetricsF(font), room);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const double needed = lines.size() * QFontMetricsF(font).lineSpacing() + 4.0 * margin;
+        const double needed = shown.size() * QFontMetricsF(font).lineSpacing() + 4.0 * margin;
         if (needed <= tallest || font.pointSizeF() <= 5.0)
             break;
         font.setPointSizeF(std::max(5.0, font.pointSizeF() * std::max(0.5, tallest / needed)));
+        shown = wrappedLines(lines, QFontMetricsF(font), room);
     }
     const QFontMetricsF metrics(font);
     double width = 0.0;
-    for (const QString& line : lines)
+    for (const QString& line : shown)
         width = std::max(width, metrics.horizontalAdvance(line));
-    width = std::min(width, widest - 4.0 * margin);
-    const QSizeF size(width + 2.0 * margin + scale, lines.size() * metrics.lineSpacing() + 2.0 * margin + scale);
+    width = std::min(width, room);
+    const QSizeF size(width + 2.0 * margin + scale, shown.size() * metrics.lineSpacing() + 2.0 * margin + scale);
     // In a picture a few pixels high the card, scaled with it, rounds to
     // nothing: there is none to paint.
     if ((size * ratio).toSize().isEmpty())
@@ -254,12 +283,12 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
     // without blending.
     painter.setPen(QPen(QColor(90, 90, 100), scale));
     painter.setBrush(QColor(250, 250, 245));
-    const QRectF box(scale / 2.0, scale / 2.0, width + 2.0 * margin, lines.size() * metrics.lineSpacing() + 2.0 * margin);
+    const QRectF box(scale / 2.0, scale / 2.0, width + 2.0 * margin, shown.size() * metrics.lineSpacing() + 2.0 * margin);
     painter.drawRect(box);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(QColor(20, 20, 30));
     double y = box.top() + margin + metrics.ascent();
-    for (const QString& line : lines) {
+    for (const QString& line : shown) {
         painter.drawText(QPointF(box.left() + margin, y), metrics.elidedText(line, Qt::ElideRight, width));
         y += metrics.lineSpacing();
     }
