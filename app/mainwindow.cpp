@@ -448,6 +448,10 @@ void MainWindow::createActions()
          tr("On a smoothly closed curve, the rotation-minimising ribbon follows the closed frame, the holonomy "
             "spread evenly along the curve, so that the frame closes after one turn"),
          &JViewer::closedFrameChosen, &JViewer::setClosedFrameChosen},
+        {&rideMinimisingAction, "rideMinimisingAction", tr("Ride on the Rotation-&Minimising Frame"),
+         tr("Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera "
+            "goes through an inflection without turning over"),
+         &JViewer::rideOnMinimisingFrame, &JViewer::setRideOnMinimisingFrame},
     };
     for (const auto& entry : framesEntries) {
         QAction* action = checkable(make(entry.name, entry.text));
@@ -526,6 +530,7 @@ void MainWindow::createMenus()
     frames->addAction(minimisingRibbonAction);
     frames->addAction(frenetRibbonAction);
     frames->addAction(closedFrameAction);
+    frames->addAction(rideMinimisingAction);
     // Whether the curve closes is asked only when the menu opens: it needs
     // the frames along the whole curve, which a drag need not build.
     connect(frames, &QMenu::aboutToShow, this, &MainWindow::syncClosedFrameAction);
@@ -709,6 +714,7 @@ scene::Scene MainWindow::currentScene() const
     s.minimisingRibbon = view->minimisingRibbonShown();
     s.frenetRibbon = view->frenetRibbonShown();
     s.closedFrame = view->closedFrameChosen();
+    s.rideMinimising = view->rideOnMinimisingFrame();
     const qglviewer::Camera* camera = view->camera();
     s.cameraPosition = camera->position();
     s.cameraOrientation = camera->orientation();
@@ -824,6 +830,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     view->setMinimisingRibbonShown(s.minimisingRibbon);
     view->setFrenetRibbonShown(s.frenetRibbon);
     view->setClosedFrameChosen(s.closedFrame);
+    view->setRideOnMinimisingFrame(s.rideMinimising);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);
     camera->setOrientation(s.cameraOrientation);

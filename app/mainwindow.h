@@ -90,6 +90,7 @@ public:
     QAction* minimisingRibbonAction;
     QAction* frenetRibbonAction;
     QAction* closedFrameAction; // enabled where the curve closes smoothly
+    QAction* rideMinimisingAction;
     // Frames > Spherical Images: shows and hides the dock of the curve's
     // spherical images.
     QAction* sphericalImagesAction;

@@ -261,7 +261,8 @@ QByteArray toJson(const Scene& s)
     root.insert(QStringLiteral("trihedron"), trihedron);
     root.insert(QStringLiteral("frames"), QJsonObject{{"minimisingRibbon", s.minimisingRibbon},
                                                       {"frenetRibbon", s.frenetRibbon},
-                                                      {"closedFrame", s.closedFrame}});
+                                                      {"closedFrame", s.closedFrame},
+                                                      {"rideMinimising", s.rideMinimising}});
     if (s.force2D && s.camera3DGiven)
         root.insert(QStringLiteral("camera3D"), placement(s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView));
     QJsonArray rows;
@@ -372,6 +373,7 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(frames, "minimisingRibbon", &s.minimisingRibbon);
     read.maybe(frames, "frenetRibbon", &s.frenetRibbon);
     read.maybe(frames, "closedFrame", &s.closedFrame);
+    read.maybe(frames, "rideMinimising", &s.rideMinimising);
 
     // The camera, by the checks the state file's camera passes; without
     // one the view frames the curve.

@@ -62,12 +62,14 @@ struct Scene {
     bool arcLength = false;
     std::array<bool, kTrihedronParts> trihedron{}; // by kTrihedronFields
     // The Frames menu's switches, in its "frames" object as
-    // "minimisingRibbon", "frenetRibbon" and "closedFrame"; each may be
+    // "minimisingRibbon", "frenetRibbon", "closedFrame" and
+    // "rideMinimising" (the ride's up direction); each may be
     // left out, and so may the object: a scene saved before them shows
     // the Frenet ribbon alone, as the program starts.
     bool minimisingRibbon = false;
     bool frenetRibbon = true;
     bool closedFrame = false;
+    bool rideMinimising = false;
     // The camera; without one (cameraGiven false) the view frames the
     // curve from the start direction.
     bool cameraGiven = true;

@@ -184,6 +184,8 @@ private Q_SLOTS:
     void rideFollowsTheCursorAndGivesTheCameraBack_data();
     void rideFollowsTheCursorAndGivesTheCameraBack();
     void rideKeepsTheLastUpWhereThereIsNoNormal();
+    void rideThroughAnInflection_data();
+    void rideThroughAnInflection();
     void rideEndsBeforeTheFlatView();
     void heldZAndRStillServeTheMouse();
     void helpNamesScenesAndTheColourKey();
@@ -1011,6 +1013,48 @@ void MainWindowTest::rideFollowsTheCursorAndGivesTheCameraBack()
         QTRY_VERIFY(!window->isFullScreen());
         QVERIFY(window->isVisible());
     }
+}
+
+void MainWindowTest::rideThroughAnInflection_data()
+{
+    QTest::addColumn<bool>("minimising");
+    QTest::newRow("on the Frenet frame") << false;
+    QTest::newRow("on the rotation-minimising frame") << true;
+}
+
+void MainWindowTest::rideThroughAnInflection()
+{
+    // The Sine Wave through its inflection at u = 1/4, one cursor step at
+    // a time: on the Frenet frame the camera turns over there, N turning
+    // over; on the rotation-minimising frame its up direction turns by
+    // little at each step and comes out on the side it went in on.
+    QFETCH(bool, minimising);
+    window->curveActions[0]->trigger();
+    form->Slider1->setValue(46);
+    if (minimising)
+        window->rideMinimisingAction->trigger();
+    QCOMPARE(viewer->rideOnMinimisingFrame(), minimising);
+    window->rideAction->trigger();
+    QVERIFY(viewer->riding());
+    qglviewer::Camera* camera = viewer->camera();
+    const qglviewer::Vec before = camera->upVector();
+    double leastTurn = 1.0; // the least cosine between the up directions of two steps
+    for (int step = 0; step < 8; ++step) {
+        const qglviewer::Vec last = camera->upVector();
+        QTest::keyClick(viewer, Qt::Key_Period);
+        leastTurn = std::min(leastTurn, last * camera->upVector());
+    }
+    QCOMPARE(form->Slider1->value(), 54);
+    const double across = before * camera->upVector();
+    if (minimising) {
+        QVERIFY2(leastTurn > 0.95 && across > 0.5, qPrintable(QStringLiteral("%1, %2").arg(leastTurn).arg(across)));
+    } else {
+        QVERIFY2(leastTurn < -0.9 && across < -0.5, qPrintable(QStringLiteral("%1, %2").arg(leastTurn).arg(across)));
+    }
+    window->rideAction->trigger();
+    if (minimising)
+        window->rideMinimisingAction->trigger();
+    QVERIFY(!viewer->rideOnMinimisingFrame());
 }
 
 void MainWindowTest::rideKeepsTheLastUpWhereThereIsNoNormal()

@@ -850,10 +850,12 @@ void ScenesTest::framesSwitchesKept_data()
     QTest::addColumn<bool>("minimising");
     QTest::addColumn<bool>("frenet");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("as at the start") << false << true << false;
-    QTest::newRow("both ribbons") << true << true << false;
-    QTest::newRow("the minimising ribbon alone, on the closed frame") << true << false << true;
-    QTest::newRow("no ribbon, the closed frame chosen") << false << false << true;
+    QTest::addColumn<bool>("ride"); // on the rotation-minimising frame
+    QTest::newRow("as at the start") << false << true << false << false;
+    QTest::newRow("both ribbons") << true << true << false << false;
+    QTest::newRow("the minimising ribbon alone, on the closed frame") << true << false << true << false;
+    QTest::newRow("no ribbon, the closed frame chosen, the ride on the minimising frame")
+        << false << false << true << true;
 }
 
 void ScenesTest::framesSwitchesKept()
@@ -861,6 +863,7 @@ void ScenesTest::framesSwitchesKept()
     QFETCH(bool, minimising);
     QFETCH(bool, frenet);
     QFETCH(bool, closed);
+    QFETCH(bool, ride);
     // On the trefoil, which closes, its ribbon along the whole curve.
     window->ownCurveEditor()->setSpec({QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
                                        QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
@@ -874,6 +877,8 @@ void ScenesTest::framesSwitchesKept()
         triggerAction("frenetRibbonAction");
     if (closed)
         triggerAction("closedFrameAction");
+    if (ride)
+        triggerAction("rideMinimisingAction");
     const QImage picture = viewer->grabFramebuffer();
     QString why;
     QVERIFY2(window->saveScene(QStringLiteral("frames.quillmark"), &why), qPrintable(why));
@@ -885,6 +890,7 @@ void ScenesTest::framesSwitchesKept()
     viewer->setMinimisingRibbonShown(!minimising);
     viewer->setFrenetRibbonShown(!frenet);
     viewer->setClosedFrameChosen(!closed);
+    viewer->setRideOnMinimisingFrame(!ride);
     QVERIFY2(window->openScene(QStringLiteral("frames.quillmark"), &why), qPrintable(why));
     QCOMPARE(viewer->minimisingRibbonShown(), minimising);
     QCOMPARE(viewer->frenetRibbonShown(), frenet);
@@ -892,6 +898,8 @@ void ScenesTest::framesSwitchesKept()
     QCOMPARE(window->minimisingRibbonAction->isChecked(), minimising);
     QCOMPARE(window->frenetRibbonAction->isChecked(), frenet);
     QCOMPARE(window->closedFrameAction->isChecked(), closed);
+    QCOMPARE(viewer->rideOnMinimisingFrame(), ride);
+    QCOMPARE(window->rideMinimisingAction->isChecked(), ride);
     QCOMPARE(viewer->grabFramebuffer(), picture);
 
     // Saved before the Frames menu, or with part of it: what is left out
@@ -908,6 +916,7 @@ void ScenesTest::framesSwitchesKept()
         QVERIFY(!viewer->minimisingRibbonShown() && viewer->frenetRibbonShown());
         QCOMPARE(viewer->closedFrameChosen(), instead.contains("closedFrame"));
         QCOMPARE(window->closedFrameAction->isChecked(), instead.contains("closedFrame"));
+        QVERIFY(!viewer->rideOnMinimisingFrame());
     }
 }
 

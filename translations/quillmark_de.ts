@@ -438,6 +438,10 @@
         <source>rotation-minimising ribbon</source>
         <translation>rotationsminimierendes Band</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Frames &amp;gt; Ride on the Rotation-Minimising Frame&lt;/b&gt; Ride the Curve (R) with the rotation-minimising normal up: the camera goes through an inflection without turning over, where on the Frenet frame it turns over with N&lt;br&gt;</source>
+        <translation>&lt;b&gt;Rahmen &amp;gt; Auf dem rotationsminimierenden Rahmen fahren&lt;/b&gt; Die Fahrt entlang der Kurve (R) mit der rotationsminimierenden Normalen nach oben: Die Kamera fährt durch einen Wendepunkt, ohne sich zu überschlagen, wo sie sich auf dem Frenet-Rahmen mit N überschlägt&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -760,6 +764,14 @@
     <message>
         <source>&amp;Holonomy of a closed curve</source>
         <translation>&amp;Holonomie einer geschlossenen Kurve</translation>
+    </message>
+    <message>
+        <source>Ride on the Rotation-&amp;Minimising Frame</source>
+        <translation>Auf dem rotations&amp;minimierenden Rahmen fahren</translation>
+    </message>
+    <message>
+        <source>Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera goes through an inflection without turning over</source>
+        <translation>Die Fahrt entlang der Kurve mit der rotationsminimierenden Normalen nach oben statt der Frenet-Normalen: Die Kamera fährt durch einen Wendepunkt, ohne sich zu überschlagen</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,10 @@
         <source>rotation-minimising ribbon</source>
         <translation>cinta de rotación mínima</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Frames &amp;gt; Ride on the Rotation-Minimising Frame&lt;/b&gt; Ride the Curve (R) with the rotation-minimising normal up: the camera goes through an inflection without turning over, where on the Frenet frame it turns over with N&lt;br&gt;</source>
+        <translation>&lt;b&gt;Marcos &amp;gt; Recorrer sobre el marco de rotación mínima&lt;/b&gt; Recorrer la curva (R) con la normal de rotación mínima hacia arriba: la cámara atraviesa un punto de inflexión sin darse la vuelta, donde sobre el marco de Frenet se da la vuelta con N&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -760,6 +764,14 @@
     <message>
         <source>&amp;Holonomy of a closed curve</source>
         <translation>&amp;Holonomía de una curva cerrada</translation>
+    </message>
+    <message>
+        <source>Ride on the Rotation-&amp;Minimising Frame</source>
+        <translation>Recorrer sobre el marco de rotación &amp;mínima</translation>
+    </message>
+    <message>
+        <source>Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera goes through an inflection without turning over</source>
+        <translation>Recorrer la curva con la normal de rotación mínima hacia arriba, en lugar de la normal de Frenet: la cámara atraviesa un punto de inflexión sin darse la vuelta</translation>
     </message>
 </context>
 <context>

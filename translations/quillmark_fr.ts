@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>The angle from the rotation-minimising frame&apos;s normal to the Frenet normal along the curve: the integral of the torsion, with a jump of π where N turns over</source>
-        <translation>L'angle de la normale du repère à rotation minimale à la normale de Frenet le long de la courbe : l'intégrale de la torsion, avec un saut de π là où N se retourne</translation>
+        <translation>L&apos;angle de la normale du repère à rotation minimale à la normale de Frenet le long de la courbe : l&apos;intégrale de la torsion, avec un saut de π là où N se retourne</translation>
     </message>
 </context>
 <context>
@@ -424,19 +424,23 @@
     </message>
     <message>
         <source>&lt;b&gt;Frames&lt;/b&gt; Rotation-Minimising Ribbon, beside the Frenet ribbon along the same stretch: it follows the frame that turns about the tangent no more than it must, and goes on unbroken where the Frenet ribbon tears at an inflection; Frenet Ribbon hides or shows the torsion ribbon; Closed Frame, on a smoothly closed curve, spreads the frame&apos;s holonomy evenly so that it closes&lt;br&gt;</source>
-        <translation>&lt;b&gt;Repères&lt;/b&gt; Ruban à rotation minimale, à côté du ruban de Frenet sur le même tronçon : il suit le repère qui ne tourne pas plus que nécessaire autour de la tangente, et continue sans rupture là où le ruban de Frenet se déchire à un point d'inflexion ; Ruban de Frenet masque ou affiche le ruban de torsion ; Repère clos, sur une courbe fermée sans coin, répartit uniformément l'holonomie du repère pour qu'il se referme&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Repères&lt;/b&gt; Ruban à rotation minimale, à côté du ruban de Frenet sur le même tronçon : il suit le repère qui ne tourne pas plus que nécessaire autour de la tangente, et continue sans rupture là où le ruban de Frenet se déchire à un point d&apos;inflexion ; Ruban de Frenet masque ou affiche le ruban de torsion ; Repère clos, sur une courbe fermée sans coin, répartit uniformément l&apos;holonomie du repère pour qu&apos;il se referme&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Frames &amp;gt; Spherical Images&lt;/b&gt; a dock with the unit sphere and, on it, the tantrix T(t), the normal image N(t) and the binormal image B(t) of the curve, in the arrows&apos; colours, each shown or hidden by its check box, the cursor&apos;s T, N and B marked on them; the mouse turns it as it does the view&lt;br&gt;</source>
-        <translation>&lt;b&gt;Repères &amp;gt; Images sphériques&lt;/b&gt; un dock avec la sphère unité et, sur elle, l'indicatrice des tangentes T(t), l'image des normales N(t) et l'image des binormales B(t) de la courbe, dans les couleurs des flèches, chacune affichée ou masquée par sa case, T, N et B au curseur marqués dessus ; la souris la fait tourner comme la vue&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Repères &amp;gt; Images sphériques&lt;/b&gt; un dock avec la sphère unité et, sur elle, l&apos;indicatrice des tangentes T(t), l&apos;image des normales N(t) et l&apos;image des binormales B(t) de la courbe, dans les couleurs des flèches, chacune affichée ou masquée par sa case, T, N et B au curseur marqués dessus ; la souris la fait tourner comme la vue&lt;br&gt;</translation>
     </message>
     <message>
         <source>Four rows read the frames along the whole curve: the &lt;b&gt;twist angle&lt;/b&gt; at the cursor, in radians, from the rotation-minimising normal to the Frenet normal (it jumps by π where N turns over); the &lt;b&gt;total curvature&lt;/b&gt; and &lt;b&gt;total torsion&lt;/b&gt; of the whole curve; and for a smoothly closed curve its &lt;b&gt;holonomy&lt;/b&gt;. For a closed curve the readout states Fenchel&apos;s bound (2π) and Fáry and Milnor&apos;s (a knot has more than 4π). The plot&apos;s &lt;b&gt;twist angle&lt;/b&gt; box adds the angle&apos;s chart.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Quatre lignes lisent les repères le long de toute la courbe : l'&lt;b&gt;angle de torsion du repère&lt;/b&gt; au curseur, en radians, de la normale du repère à rotation minimale à la normale de Frenet (il saute de π là où N se retourne) ; la &lt;b&gt;courbure totale&lt;/b&gt; et la &lt;b&gt;torsion totale&lt;/b&gt; de toute la courbe ; et pour une courbe fermée sans coin son &lt;b&gt;holonomie&lt;/b&gt;. Pour une courbe fermée, l'affichage énonce la borne de Fenchel (2π) et celle de Fáry et Milnor (un nœud a plus de 4π). La case &lt;b&gt;angle de torsion du repère&lt;/b&gt; du graphique ajoute le graphique de l'angle.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>Quatre lignes lisent les repères le long de toute la courbe : l&apos;&lt;b&gt;angle de torsion du repère&lt;/b&gt; au curseur, en radians, de la normale du repère à rotation minimale à la normale de Frenet (il saute de π là où N se retourne) ; la &lt;b&gt;courbure totale&lt;/b&gt; et la &lt;b&gt;torsion totale&lt;/b&gt; de toute la courbe ; et pour une courbe fermée sans coin son &lt;b&gt;holonomie&lt;/b&gt;. Pour une courbe fermée, l&apos;affichage énonce la borne de Fenchel (2π) et celle de Fáry et Milnor (un nœud a plus de 4π). La case &lt;b&gt;angle de torsion du repère&lt;/b&gt; du graphique ajoute le graphique de l&apos;angle.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>rotation-minimising ribbon</source>
         <translation>ruban à rotation minimale</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Frames &amp;gt; Ride on the Rotation-Minimising Frame&lt;/b&gt; Ride the Curve (R) with the rotation-minimising normal up: the camera goes through an inflection without turning over, where on the Frenet frame it turns over with N&lt;br&gt;</source>
+        <translation>&lt;b&gt;Repères &amp;gt; Parcourir sur le repère à rotation minimale&lt;/b&gt; Parcourir la courbe (R) avec la normale à rotation minimale vers le haut : la caméra traverse un point d'inflexion sans se retourner, là où, sur le repère de Frenet, elle se retourne avec N&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -723,7 +727,7 @@
     </message>
     <message>
         <source>A second ribbon along the same stretch, following the frame that turns about the tangent no more than it must: it goes on unbroken where the Frenet ribbon tears at an inflection</source>
-        <translation>Un second ruban sur le même tronçon, qui suit le repère ne tournant pas plus que nécessaire autour de la tangente : il continue sans rupture là où le ruban de Frenet se déchire à un point d'inflexion</translation>
+        <translation>Un second ruban sur le même tronçon, qui suit le repère ne tournant pas plus que nécessaire autour de la tangente : il continue sans rupture là où le ruban de Frenet se déchire à un point d&apos;inflexion</translation>
     </message>
     <message>
         <source>&amp;Frenet Ribbon</source>
@@ -735,11 +739,11 @@
     </message>
     <message>
         <source>&amp;Closed Frame</source>
-        <translation>Repère Repère &amp;ferméclos</translation>
+        <translation>Repère &amp;clos</translation>
     </message>
     <message>
         <source>On a smoothly closed curve, the rotation-minimising ribbon follows the closed frame, the holonomy spread evenly along the curve, so that the frame closes after one turn</source>
-        <translation>Sur une courbe fermée sans coin, le ruban à rotation minimale suit le repère clos, l'holonomie répartie uniformément le long de la courbe, de sorte que le repère se referme après un tour</translation>
+        <translation>Sur une courbe fermée sans coin, le ruban à rotation minimale suit le repère clos, l&apos;holonomie répartie uniformément le long de la courbe, de sorte que le repère se referme après un tour</translation>
     </message>
     <message>
         <source>F&amp;rames</source>
@@ -751,15 +755,23 @@
     </message>
     <message>
         <source>Total &amp;curvature, the tantrix&apos;s length</source>
-        <translation>Courbure tota&amp;le, la longueur de l'indicatrice des tangentes</translation>
+        <translation>Courbure tota&amp;le, la longueur de l&apos;indicatrice des tangentes</translation>
     </message>
     <message>
         <source>Total tors&amp;ion, the binormal image&apos;s length</source>
-        <translation>Tors&amp;ion totale, la longueur de l'image de la binormale</translation>
+        <translation>Tors&amp;ion totale, la longueur de l&apos;image de la binormale</translation>
     </message>
     <message>
         <source>&amp;Holonomy of a closed curve</source>
-        <translation>&amp;Holonomie d'une courbe fermée</translation>
+        <translation>&amp;Holonomie d&apos;une courbe fermée</translation>
+    </message>
+    <message>
+        <source>Ride on the Rotation-&amp;Minimising Frame</source>
+        <translation>Parcourir sur le repère à rotation &amp;minimale</translation>
+    </message>
+    <message>
+        <source>Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera goes through an inflection without turning over</source>
+        <translation>Parcourir la courbe avec la normale à rotation minimale vers le haut, au lieu de la normale de Frenet : la caméra traverse un point d'inflexion sans se retourner</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1029,7 @@
     </message>
     <message>
         <source>The unit tangents T(t) on the unit sphere: the tantrix, as long as the curve&apos;s total curvature</source>
-        <translation>Les tangentes unitaires T(t) sur la sphère unité : l'indicatrice des tangentes, aussi longue que la courbure totale de la courbe</translation>
+        <translation>Les tangentes unitaires T(t) sur la sphère unité : l&apos;indicatrice des tangentes, aussi longue que la courbure totale de la courbe</translation>
     </message>
     <message>
         <source>N image</source>
@@ -1025,7 +1037,7 @@
     </message>
     <message>
         <source>The principal normals N(t): broken where the curvature vanishes, where N turns over</source>
-        <translation>Les normales principales N(t) : interrompues là où la courbure s'annule, là où N se retourne</translation>
+        <translation>Les normales principales N(t) : interrompues là où la courbure s&apos;annule, là où N se retourne</translation>
     </message>
     <message>
         <source>B image</source>
@@ -1033,7 +1045,7 @@
     </message>
     <message>
         <source>The binormals B(t), as long as the curve&apos;s total torsion: it stops or turns back where the torsion vanishes</source>
-        <translation>Les binormales B(t), aussi longues que la torsion totale de la courbe : l'image s'arrête ou rebrousse chemin là où la torsion s'annule</translation>
+        <translation>Les binormales B(t), aussi longues que la torsion totale de la courbe : l&apos;image s&apos;arrête ou rebrousse chemin là où la torsion s&apos;annule</translation>
     </message>
 </context>
 <context>
@@ -1399,27 +1411,27 @@
     </message>
     <message>
         <source>N turns over here: the twist angle jumps by π, while the rotation-minimising frame goes on unbroken.</source>
-        <translation>N se retourne ici : l'angle de torsion du repère saute de π, tandis que le repère à rotation minimale continue sans rupture.</translation>
+        <translation>N se retourne ici : l&apos;angle de torsion du repère saute de π, tandis que le repère à rotation minimale continue sans rupture.</translation>
     </message>
     <message>
         <source>No twist angle here: the curve has no principal normal N at this t.</source>
-        <translation>Pas d'angle de torsion du repère ici : la courbe n'a pas de normale principale N en ce t.</translation>
+        <translation>Pas d&apos;angle de torsion du repère ici : la courbe n&apos;a pas de normale principale N en ce t.</translation>
     </message>
     <message>
         <source>No total curvature: the curve has no point on part of its range.</source>
-        <translation>Pas de courbure totale : la courbe n'a pas de point sur une partie de son intervalle.</translation>
+        <translation>Pas de courbure totale : la courbe n&apos;a pas de point sur une partie de son intervalle.</translation>
     </message>
     <message>
         <source>No total curvature: the curvature has no finite value somewhere along the curve.</source>
-        <translation>Pas de courbure totale : la courbure n'a pas de valeur finie quelque part le long de la courbe.</translation>
+        <translation>Pas de courbure totale : la courbure n&apos;a pas de valeur finie quelque part le long de la courbe.</translation>
     </message>
     <message>
         <source>No total torsion: the curve has no point on part of its range.</source>
-        <translation>Pas de torsion totale : la courbe n'a pas de point sur une partie de son intervalle.</translation>
+        <translation>Pas de torsion totale : la courbe n&apos;a pas de point sur une partie de son intervalle.</translation>
     </message>
     <message>
         <source>No total torsion: the torsion has no finite value somewhere along the curve.</source>
-        <translation>Pas de torsion totale : la torsion n'a pas de valeur finie quelque part le long de la courbe.</translation>
+        <translation>Pas de torsion totale : la torsion n&apos;a pas de valeur finie quelque part le long de la courbe.</translation>
     </message>
     <message>
         <source>The ends meet at a corner of %1°: its angle counts into the total curvature.</source>
@@ -1431,15 +1443,15 @@
     </message>
     <message>
         <source>Fenchel: a closed curve&apos;s total curvature is at least 2π, and 2π only for a plane convex curve.</source>
-        <translation>Fenchel : la courbure totale d'une courbe fermée vaut au moins 2π, et 2π seulement pour une courbe plane convexe.</translation>
+        <translation>Fenchel : la courbure totale d&apos;une courbe fermée vaut au moins 2π, et 2π seulement pour une courbe plane convexe.</translation>
     </message>
     <message>
         <source>Not knotted: the total curvature is %1π, below 4π, and by Fáry and Milnor a knot&apos;s is above 4π.</source>
-        <translation>Pas nouée : la courbure totale vaut %1π, moins de 4π, et d'après Fáry et Milnor celle d'un nœud dépasse 4π.</translation>
+        <translation>Pas nouée : la courbure totale vaut %1π, moins de 4π, et d&apos;après Fáry et Milnor celle d&apos;un nœud dépasse 4π.</translation>
     </message>
     <message>
         <source>A knot is allowed: the total curvature is %1π, above 4π, as Fáry and Milnor ask of a knot; it does not make the curve one.</source>
-        <translation>Un nœud est possible : la courbure totale vaut %1π, plus de 4π, comme Fáry et Milnor l'exigent d'un nœud ; cela n'en fait pas un nœud.</translation>
+        <translation>Un nœud est possible : la courbure totale vaut %1π, plus de 4π, comme Fáry et Milnor l&apos;exigent d&apos;un nœud ; cela n&apos;en fait pas un nœud.</translation>
     </message>
     <message>
         <source>Knotted or not: the total curvature is 4π to its digits, and Fáry and Milnor&apos;s bound decides nothing.</source>
@@ -1447,19 +1459,19 @@
     </message>
     <message>
         <source>No holonomy: the ends meet at a corner, where the frame has no one tangent to come back about.</source>
-        <translation>Pas d'holonomie : les extrémités se rejoignent en un coin, où le repère n'a pas de tangente unique autour de laquelle revenir.</translation>
+        <translation>Pas d&apos;holonomie : les extrémités se rejoignent en un coin, où le repère n&apos;a pas de tangente unique autour de laquelle revenir.</translation>
     </message>
     <message>
         <source>No holonomy: the frame cannot be carried around the whole curve.</source>
-        <translation>Pas d'holonomie : le repère ne peut être transporté le long de toute la courbe.</translation>
+        <translation>Pas d&apos;holonomie : le repère ne peut être transporté le long de toute la courbe.</translation>
     </message>
     <message>
         <source>No holonomy: the curve does not close.</source>
-        <translation>Pas d'holonomie : la courbe ne se referme pas.</translation>
+        <translation>Pas d&apos;holonomie : la courbe ne se referme pas.</translation>
     </message>
     <message>
         <source>The binormal image stands still here: the torsion vanishes, so B stops (or turns back in a cusp).</source>
-        <translation>L'image de la binormale s'arrête ici : la torsion s'annule, donc B s'arrête (ou rebrousse chemin en un point de rebroussement).</translation>
+        <translation>L&apos;image de la binormale s&apos;arrête ici : la torsion s&apos;annule, donc B s&apos;arrête (ou rebrousse chemin en un point de rebroussement).</translation>
     </message>
     <message>
         <source>N and B turn over here: the curvature passes through zero, and the normal and binormal images jump to the opposite side of the sphere.</source>

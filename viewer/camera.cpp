@@ -307,8 +307,16 @@ void JViewer::followCursor()
     if (!geometry::isFinite(ahead) || ahead.norm() < 1e-9)
         ahead = ride.ahead;
     ahead.normalize();
-    const bool normal = base.defined && geometry::isFinite(base.normal) && base.normal.norm() > 0.5;
+    bool normal = base.defined && geometry::isFinite(base.normal) && base.normal.norm() > 0.5;
     Vec up = normal ? base.normal : ride.up;
+    if (rideMinimisingOn) {
+        // The rotation-minimising normal exists wherever the curve has a
+        // tangent, inflections and straight stretches included.
+        const Vec minimising = curveFrames().minimisingAt(*currentCurve(), double(alpha));
+        normal = geometry::isFinite(minimising) && minimising.norm() > 0.5;
+        if (normal)
+            up = minimising;
+    }
     up -= (up * ahead) * ahead;
     if (up.norm() < 1e-6)
         up = ahead.orthogonalVec();

@@ -317,6 +317,9 @@ QString JViewer::helpString() const
                "follows the frame that turns about the tangent no more than it must, and goes on unbroken where "
                "the Frenet ribbon tears at an inflection; Frenet Ribbon hides or shows the torsion ribbon; Closed "
                "Frame, on a smoothly closed curve, spreads the frame's holonomy evenly so that it closes<br>");
+    text += tr("<b>Frames &gt; Ride on the Rotation-Minimising Frame</b> Ride the Curve (R) with the "
+               "rotation-minimising normal up: the camera goes through an inflection without turning over, where "
+               "on the Frenet frame it turns over with N<br>");
     text += tr("<b>Frames &gt; Spherical Images</b> a dock with the unit sphere and, on it, the tantrix T(t), the "
                "normal image N(t) and the binormal image B(t) of the curve, in the arrows' colours, each shown or "
                "hidden by its check box, the cursor's T, N and B marked on them; the mouse turns it as it does the "

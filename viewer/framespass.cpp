@@ -50,6 +50,12 @@ void JViewer::setClosedFrameChosen(bool on)
     setFramesSwitch(closedFrameOn, on);
 }
 
+void JViewer::setRideOnMinimisingFrame(bool on)
+{
+    setFramesSwitch(rideMinimisingOn, on);
+    followCursor();
+}
+
 namespace {
 
 // The minimising ribbon started on the closed frame, turned at each sample

@@ -345,6 +345,12 @@ public:
     // Whether the current curve has a closed frame at all
     // (geometry::CurveFrames::hasHolonomy()).
     bool closedFramePossible() { return curveFrames().hasHolonomy(); }
+    // The ride's up direction: the principal normal of the cursor's
+    // estimated Frenet base (off, as at the start: the camera turns over
+    // where N does, at an inflection), or the rotation-minimising normal
+    // at the cursor, from the curve's start (on: it goes through unturned).
+    bool rideOnMinimisingFrame() const { return rideMinimisingOn; }
+    void setRideOnMinimisingFrame(bool on);
     static const float kMinimisingRibbonColour[3];
     static const float kFrenetRibbonColour[3];
     // Drawn after the torsion ribbon, only where ribbonLength and
@@ -356,6 +362,7 @@ private:
     bool minimisingRibbonOn = false;
     bool frenetRibbonOn = true;
     bool closedFrameOn = false;
+    bool rideMinimisingOn = false;
     // Sets one of them; displayChanged() and a repaint where it changed.
     void setFramesSwitch(bool& setting, bool on);
     // A band of samples as two lit quad strips in rgb, one for each face,
