@@ -613,6 +613,8 @@ void ScenesTest::examplesOpen_data()
     QTest::newRow("loop") << examples.filePath(QStringLiteral("loop-turning.quillmark")) << 2;
     QTest::newRow("spiral") << examples.filePath(QStringLiteral("spiral-winding-out.quillmark")) << 3;
     QTest::newRow("helix family") << examples.filePath(QStringLiteral("helix-family.quillmark")) << 5;
+    QTest::newRow("sine wave, frames") << examples.filePath(QStringLiteral("sine-wave-frames.quillmark")) << 1;
+    QTest::newRow("trefoil") << examples.filePath(QStringLiteral("trefoil-total-curvature.quillmark")) << 5;
 }
 
 void ScenesTest::examplesOpen()
