@@ -20,6 +20,11 @@ constexpr double kPi = 3.14159265358979323846;
 // integral of the torsion before it counts as N coming back elsewhere after
 // a straight stretch: far above the frame's and the quadrature's error.
 constexpr double kStretchJump = 1e-3;
+// A turn of the tangent between two grid points this much beyond the
+// integral of kappa ds over them is a jump of the tangent.
+constexpr double kJump = 1e-3;
+// Where the jet at an end has no tangent, the one this far inside, in u.
+constexpr double kBeside = 1e-9;
 
 // An angle in (-pi, pi].
 double wrapped(double angle)
@@ -98,6 +103,52 @@ Rates integrateRates(const Curve& curve, double t0, double t1, double* error)
     return value;
 }
 
+// The unit tangent at the cursor's u; null where the jet has none.
+Vec tangentAt(const Curve& curve, double u)
+{
+    return unitTangentOf(curve.jet(curve.parameter().at(u)));
+}
+
+// The jump of the tangent between the cursor's u0 and u1, which holds one:
+// the stretch is halved, keeping the half whose turn of T exceeds its
+// integral of kappa ds the more, until it is 1e-12 of the range wide; the
+// jump is then the angle between the tangents at its ends. Where a tangent
+// is missing on the way (r' vanishing at the jump itself), the jump is the
+// turn between the tangents just beside that point.
+double tangentJump(const Curve& curve, double u0, double u1)
+{
+    const Parameter& range = curve.parameter();
+    Vec t0 = tangentAt(curve, u0);
+    Vec t1 = tangentAt(curve, u1);
+    auto excess = [&](double a, double b, const Vec& ta, const Vec& tb) {
+        return angleBetween(ta, tb) - integrateRates(curve, range.at(a), range.at(b), nullptr).curvature;
+    };
+    for (int step = 0; step < 60 && u1 - u0 > 1e-12; ++step) {
+        const double mid = (u0 + u1) / 2.0;
+        const Vec tm = tangentAt(curve, mid);
+        if (isNull(tm)) {
+            // No tangent here: r' vanishes at the jump itself (a cusp on
+            // the halving's point); the jump is the turn across it.
+            const Vec before = tangentAt(curve, mid - 1e-12);
+            const Vec after = tangentAt(curve, mid + 1e-12);
+            if (!isNull(before) && !isNull(after)) {
+                t0 = before;
+                t1 = after;
+            }
+            break;
+        }
+        if (excess(u0, mid, t0, tm) >= excess(mid, u1, tm, t1)) {
+            u1 = mid;
+            t1 = tm;
+        } else {
+            u0 = mid;
+            t0 = tm;
+        }
+    }
+    const double jump = angleBetween(t0, t1);
+    return std::isfinite(jump) ? jump : 0.0;
+}
+
 } // namespace
 
 double angleAbout(const Vec& a, const Vec& b, const Vec& axis)
@@ -143,6 +194,11 @@ Vec reflectedNormal(const Vec& x0, const Vec& t0, const Vec& r0, const Vec& x1, 
     if (c1 > 0.0) {
         r -= (2.0 / c1) * (v1 * r0) * v1;
         t -= (2.0 / c1) * (v1 * t0) * v1;
+    } else {
+        // Coincident points: the first reflection's limit, in the plane
+        // square to the tangent, which turns t0 back and leaves r0 alone.
+        // Without it the second reflection alone would mirror the frame.
+        t = -t0;
     }
     const Vec v2 = t1 - t;
     const double c2 = v2 * v2;
@@ -373,6 +429,7 @@ CurveFrames curveFrames(const Curve& curve, int n)
     f.twistEstimate.assign(count, kNaN);
     f.turnoverAfter.assign(count, false);
     f.oddTurnovers.assign(count, false);
+    f.normalReturnsAfter.assign(count, false);
     std::size_t start = 0;
     while (start < count) {
         std::size_t end = start;
@@ -431,7 +488,7 @@ CurveFrames curveFrames(const Curve& curve, int n)
                 if (i - l > 1 && std::abs(off) > kStretchJump) {
                     twist += off;
                     for (std::size_t k = l; k < i; ++k)
-                        f.turnoverAfter[k] = true;
+                        f.normalReturnsAfter[k] = true;
                 }
                 f.twist[i] = twist;
             }
@@ -465,7 +522,7 @@ CurveFrames curveFrames(const Curve& curve, int n)
             }
             if (!line.empty()) {
                 const bool jump = !joined(i - 1) || of[i - 1] * of[i] < 0.0
-                                  || (jumpsAtTurnover && f.turnoverAfter[i - 1]);
+                                  || (jumpsAtTurnover && (f.turnoverAfter[i - 1] || f.normalReturnsAfter[i - 1]));
                 if (jump)
                     flush();
             }
@@ -482,9 +539,12 @@ CurveFrames curveFrames(const Curve& curve, int n)
     const CurveBox box = boxAround(f.point);
     f.closure.gap = (f.point[count - 1] - f.point[0]).norm();
     f.closure.closed = !box.empty && box.diagonal() > 0.0 && f.closure.gap <= Closure::kClosureTolerance * box.diagonal();
-    f.closure.corner = angleBetween(f.tangent[0], f.tangent[count - 1]);
-    if (!std::isfinite(f.closure.corner))
-        f.closure.corner = kPi;
+    // The tangents where the ends meet; where the jet has none at an end
+    // (a formula's 0/0 there), the one just inside it.
+    auto endTangent = [&](std::size_t i, double inside) {
+        return isNull(f.tangent[i]) ? tangentAt(curve, f.u[i] + inside) : f.tangent[i];
+    };
+    f.closure.corner = angleBetween(endTangent(0, kBeside), endTangent(count - 1, -kBeside));
 
     // The totals, over a curve in one piece: every point finite and no
     // break, though the tangent may vanish at a point (a cusp, or the curve
@@ -518,17 +578,33 @@ CurveFrames curveFrames(const Curve& curve, int n)
         totalCurvature += r.curvature;
         totalTorsion += r.absTorsion;
     }
-    // Where the tangent turns straight back (a cusp: r' passes through
-    // zero, T from one side is -T from the other) the tantrix jumps by pi,
+    // Where the tangent jumps (a corner, or a cusp, where r' passes through
+    // zero and T from one side is -T from the other) the tantrix jumps,
     // which the integral of kappa ds does not see and the polyline's angles
-    // do: it counts as a corner of pi, between two grid points or at one
-    // where the tangent vanishes.
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        if (!isNull(f.tangent[i]) && !isNull(f.tangent[i + 1]) && f.tangent[i] * f.tangent[i + 1] < 0.0)
-            totalCurvature += kPi;
-        else if (i > 0 && isNull(f.tangent[i]) && !isNull(f.tangent[i - 1]) && !isNull(f.tangent[i + 1])
-                 && f.tangent[i - 1] * f.tangent[i + 1] < 0.0)
-            totalCurvature += kPi;
+    // do: the jump counts as the angle between the tangents on either side.
+    // A jump shows where T turns between two grid points with a tangent by
+    // more than the integral of kappa ds over them allows (the tantrix's
+    // arc is never shorter than the great circle between its ends); a tight
+    // turn of the curve, however far it turns T in a step, does not.
+    f.tangentJumps = 0;
+    if (connected) {
+        long previous = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (isNull(f.tangent[i]))
+                continue;
+            if (previous >= 0) {
+                const std::size_t p = std::size_t(previous);
+                double smooth = 0.0;
+                for (std::size_t k = p; k < i; ++k)
+                    smooth += panel[k].curvature;
+                const double turn = angleBetween(f.tangent[p], f.tangent[i]);
+                if (turn > smooth + kJump) {
+                    totalCurvature += tangentJump(curve, f.u[p], f.u[i]);
+                    ++f.tangentJumps;
+                }
+            }
+            previous = long(i);
+        }
     }
     f.totalCurvature = {turning, totalCurvature, curvatureError};
     f.totalTorsion = {twisting, totalTorsion, torsionError};
@@ -548,10 +624,17 @@ CurveFrames curveFrames(const Curve& curve, int n)
         whole = whole && joined(i);
     f.holonomyEstimate = kNaN;
     f.holonomyExact = kNaN;
-    if (whole && f.closure.smooth()) {
+    if (whole && f.closure.smooth() && f.tangentJumps == 0) {
         f.holonomyEstimate = angleAbout(f.minimising[0], f.minimising[count - 1], f.tangent[0]);
+        // The twist angle runs from U to N at each end; where the ends'
+        // normals differ (the curvature's direction does not close with
+        // the tangent), the turn from the one to the other counts in.
         if (std::isfinite(f.twist[count - 1]) && std::isfinite(f.twist[0]))
-            f.holonomyExact = wrapped(-(f.twist[count - 1] - f.twist[0]));
+            f.holonomyExact = wrapped(f.twist[0] - f.twist[count - 1]
+                                      + angleAbout(f.normal[0], f.normal[count - 1], f.tangent[0]));
+        // The estimate on the exact value's turn, where both are near pi.
+        if (std::isfinite(f.holonomyExact) && std::isfinite(f.holonomyEstimate))
+            f.holonomyEstimate += 2.0 * kPi * std::round((f.holonomyExact - f.holonomyEstimate) / (2.0 * kPi));
     }
     return f;
 }

@@ -124,6 +124,10 @@ struct CurveFrames {
     std::vector<double> twistEstimate;
     std::vector<bool> turnoverAfter; // N turns over between i and i + 1
     std::vector<bool> oddTurnovers;  // N has turned over an odd number of times up to i
+    // N comes back between i and i + 1, after a straight stretch where it
+    // has none, at another angle than the one carried across the stretch:
+    // no turnover, but the normal image breaks there.
+    std::vector<bool> normalReturnsAfter;
 
     // The spherical images: T, N and B of every point as polylines on the
     // unit sphere, broken where the curve breaks, where the vector does not
@@ -139,16 +143,22 @@ struct CurveFrames {
     // and the binormal image's (the integral of |tau| ds; estimated as the
     // sum of the angles between the estimated binormals, not across a
     // turnover). For a closed curve the corner where the ends meet counts
-    // into the total curvature, estimate and exact alike, and so does a cusp
-    // (the tangent turning straight back), as a corner of pi. Not finite
+    // into the total curvature, estimate and exact alike, and so does every
+    // jump of the tangent inside the range: a corner, or a cusp (the
+    // tangent turning straight back, a corner of pi). Not finite
     // unless every grid point has a point and the curve does not break; the
     // tangent may vanish at a point.
     Total totalCurvature;
     Total totalTorsion;
-    // For a smoothly closed curve: the angle the minimising frame comes back
-    // turned by, about T at the start (estimate: the frame carried around on
-    // the samples; exact: minus the twist angle at the end, the Frenet frame
-    // closing), in (-pi, pi]. NaN otherwise.
+    // How many times the tangent jumps inside the range (corners and cusps).
+    int tangentJumps = 0;
+    // For a smoothly closed curve whose tangent has no jump: the angle the
+    // minimising frame comes back turned by, about T at the start
+    // (estimate: the frame carried around on the samples; exact: the twist
+    // angle at the start less the one at the end, plus the turn from N at
+    // the start to N at the end, which is none where the curve closes with
+    // its curvature), in (-pi, pi], the estimate on the exact value's turn.
+    // NaN otherwise.
     double holonomyEstimate = 0.0;
     double holonomyExact = 0.0;
     bool hasHolonomy() const;

@@ -529,12 +529,12 @@ void addFramesSentences(Readout& r, const TrihedronAt& tri, const ExactGeometry&
     auto say = [&](const char* source) { r.sentences << text(source, plain); };
     const bool turnover = frames.given && (frames.twist.turnover || exact.shape == Shape::Inflection);
     if (rows.has(ExtraRow::TwistAngle)) {
+        if (!frames.given || !frames.twist.defined)
+            say(QT_TRANSLATE_NOOP("geometry", "No twist angle here: the curve has no principal normal N at this "
+                                              "t."));
         if (turnover)
             say(QT_TRANSLATE_NOOP("geometry", "N turns over here: the twist angle jumps by \u03c0, while the "
                                               "rotation-minimising frame goes on unbroken."));
-        else if (!frames.given || !frames.twist.defined)
-            say(QT_TRANSLATE_NOOP("geometry", "No twist angle here: the curve has no principal normal N at this "
-                                              "t."));
     }
     const Total& curvature = frames.totalCurvature;
     const bool curvatureKnown = frames.given && std::isfinite(curvature.exact);
@@ -561,8 +561,8 @@ void addFramesSentences(Readout& r, const TrihedronAt& tri, const ExactGeometry&
             const int digits = exactDigitsOf(curvature);
             const double margin = std::max(curvature.error, 0.5 * lastUnit(curvature.exact, digits));
             if (std::abs(curvature.exact - 2.0 * kPi) <= margin)
-                say(QT_TRANSLATE_NOOP("geometry", "Fenchel: the total curvature is 2\u03c0, the least a closed "
-                                                  "curve's can be, which only a plane convex curve has."));
+                say(QT_TRANSLATE_NOOP("geometry", "Fenchel: the total curvature is 2\u03c0 to its digits, the least "
+                                                  "a closed curve's can be, which only a plane convex curve has."));
             else
                 say(QT_TRANSLATE_NOOP("geometry", "Fenchel: a closed curve's total curvature is at least 2\u03c0, "
                                                   "and 2\u03c0 only for a plane convex curve."));
@@ -592,9 +592,12 @@ void addFramesSentences(Readout& r, const TrihedronAt& tri, const ExactGeometry&
             say(QT_TRANSLATE_NOOP("geometry", "No holonomy: the frame cannot be carried around the whole curve."));
         else
             say(QT_TRANSLATE_NOOP("geometry", "No holonomy: the curve does not close."));
+    } else if (rows.has(ExtraRow::Holonomy) && !std::isfinite(frames.holonomyExact)) {
+        say(QT_TRANSLATE_NOOP("geometry", "No exact holonomy: the curve has no principal normal where its ends "
+                                          "meet, to measure the Frenet frame's turn against."));
     }
     // The spherical images at the cursor.
-    if (exact.shape == Shape::Curved && exact.torsionKnown && exact.torsion == 0.0)
+    if (exact.shape == Shape::Curved && ((exact.torsionKnown && exact.torsion == 0.0) || frames.torsionTurns))
         say(QT_TRANSLATE_NOOP("geometry", "The binormal image stands still here: the torsion vanishes, so B stops "
                                           "(or turns back in a cusp)."));
     if (turnover)
@@ -763,6 +766,14 @@ FramesAt framesAt(const CurveFrames& frames, const Curve& curve, double u)
     at.holonomyEstimate = frames.holonomyEstimate;
     at.holonomyExact = frames.holonomyExact;
     at.gaps = std::any_of(frames.point.begin(), frames.point.end(), [](const Vec& p) { return !isFinite(p); });
+    // The torsion changing sign within a step of the grid on either side.
+    if (frames.n > 0) {
+        const double h = 1.0 / frames.n;
+        const Parameter& range = curve.parameter();
+        const double before = curvatureAndTorsion(curve.jet(range.at(u - h))).torsion;
+        const double after = curvatureAndTorsion(curve.jet(range.at(u + h))).torsion;
+        at.torsionTurns = (before < 0.0 && after > 0.0) || (before > 0.0 && after < 0.0);
+    }
     return at;
 }
 

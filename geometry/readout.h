@@ -132,6 +132,9 @@ struct FramesAt {
     double holonomyEstimate = 0.0;
     double holonomyExact = 0.0;
     bool gaps = false; // the curve has no point on part of its range
+    // The exact torsion changes sign within a step of the grid (1 / n) of
+    // the cursor: the binormal image stands still there, in a cusp.
+    bool torsionTurns = false;
 };
 FramesAt framesAt(const CurveFrames& frames, const Curve& curve, double u);
 

@@ -1058,7 +1058,7 @@ void FormulasTest::frameRows_data()
     // A circle: 2 pi, the least a closed curve has; not knotted, and its
     // frame comes back as it left.
     const FormulaSpec circle = spec("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi");
-    const QString least = QStringLiteral("Fenchel: the total curvature is 2\u03c0, the least");
+    const QString least = QStringLiteral("Fenchel: the total curvature is 2\u03c0 to its digits, the least");
     const QString atLeast = QStringLiteral("Fenchel: a closed curve's total curvature is at least 2\u03c0");
     QTest::newRow("circle: total curvature") << "own" << circle << 0.4 << int(R::TotalCurvature) << "total curvature"
                                              << 2 * kPi - 1e-6 << 2 * kPi + 1e-6
@@ -1076,6 +1076,22 @@ void FormulasTest::frameRows_data()
                                               << QStringList{notKnotted, least};
     QTest::newRow("trefoil: holonomy") << "own" << trefoil << 0.1 << int(R::Holonomy) << "holonomy" << -2.22505
                                        << -2.22503 << QStringList() << QStringList{noHolonomy};
+    // A figure eight whose curvature vanishes where its ends meet: the
+    // frame carried round gives an estimate, but there is no N to measure
+    // the exact turn against, and the readout says so.
+    const FormulaSpec eight = spec("sin(t)", "sin(2*t)/2", "0.1*sin(t)^3", "0", "2*pi");
+    QTest::newRow("figure eight: holonomy") << "own" << eight << 0.3 << int(R::Holonomy) << "holonomy" << nan << nan
+                                            << QStringList{QStringLiteral("No exact holonomy:")}
+                                            << QStringList{noHolonomy};
+    // Viviani's curve: its torsion changes sign at t = pi (u = 3/4), in a
+    // cusp of the binormal image; a cursor within a step of it is told so,
+    // one further off is not.
+    const FormulaSpec viviani = spec("0.2*(1 + cos(t))", "0.2*sin(t)", "0.4*sin(t/2)", "-2*pi", "2*pi");
+    QTest::newRow("viviani beside its torsion's zero")
+        << "own" << viviani << 0.7504 << int(R::TwistAngle) << "twist angle" << -10.0 << 10.0 << QStringList{still}
+        << QStringList{turnover};
+    QTest::newRow("viviani away from it") << "own" << viviani << 0.7 << int(R::TwistAngle) << "twist angle" << -10.0
+                                          << 10.0 << QStringList() << QStringList{still, turnover};
     // A closed curve off its plane that is not knotted: between 2 pi and
     // 4 pi.
     const FormulaSpec saddle = spec("cos(t)", "sin(t)", "0.5*sin(2*t)", "0", "2*pi");

@@ -194,6 +194,11 @@ private slots:
     void cusp_data();
     void cusp();
     void closedWithACorner();
+    void noTurnoverAlongAStraightStretch();
+    void jumpsOfTheTangent_data();
+    void jumpsOfTheTangent();
+    void holonomyWhereTheNormalsDoNotMeet();
+    void reflectionAtCoincidentPoints();
     void twistBetweenGridPoints_data();
     void twistBetweenGridPoints();
     void minimisingRibbon_data();
@@ -571,6 +576,107 @@ void FramesTest::closedWithACorner()
     QVERIFY2(std::abs(f.totalCurvature.exact - (kappa + corner)) <= 1e-6 * kappa, number(f.totalCurvature.exact));
     QVERIFY2(std::abs(f.totalCurvature.estimate - (kappa + corner)) <= 1e-3 * kappa,
              number(f.totalCurvature.estimate));
+}
+
+void FramesTest::noTurnoverAlongAStraightStretch()
+{
+    // Bent, straight over the middle half, bent again a quarter turn off:
+    // N is missing along the stretch, where the twist angle is not defined,
+    // and comes back elsewhere, which breaks the normal image but is no
+    // turnover of N.
+    const geometry::CurveFrames f = geometry::curveFrames(BentTwice(), kN);
+    for (const double u : {0.3, 0.5, 0.7}) {
+        const geometry::TwistAt at = f.twistAt(BentTwice(), u);
+        QVERIFY(!at.defined);
+        QVERIFY2(!at.turnover, qPrintable(QString::number(u)));
+    }
+    QVERIFY(std::none_of(f.turnoverAfter.begin(), f.turnoverAfter.end(), [](bool b) { return b; }));
+    QVERIFY(std::any_of(f.normalReturnsAfter.begin(), f.normalReturnsAfter.end(), [](bool b) { return b; }));
+    QCOMPARE(int(f.normalImage.size()), 2);
+}
+
+void FramesTest::jumpsOfTheTangent_data()
+{
+    // Corners made with abs(), a cusp, and curves that only turn fast: a
+    // jump counts into the exact total curvature as the angle between the
+    // tangents on either side, and a tight turn, however far it turns T
+    // between two grid points, is no jump.
+    QTest::addColumn<QStringList>("formulas"); // x, y, z, from, to
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("jumps");
+    QTest::addColumn<double>("total"); // the exact total curvature
+    const QStringList circle{"0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi"};
+    // Two radians a step: kappa |r'| = 2000^2 / sqrt(2000^2 + 0.1^2).
+    QTest::newRow("a helix turning two radians a step")
+        << QStringList{"cos(2000*t)", "sin(2000*t)", "0.1*t", "0", "1"} << 1000 << 0 << 4e6 / std::sqrt(4e6 + 0.01);
+    QTest::newRow("a circle on three points") << circle << 3 << 0 << 2.0 * kPi;
+    QTest::newRow("a circle on seven points") << circle << 7 << 0 << 2.0 * kPi;
+    QTest::newRow("a right angle") << QStringList{"t", "abs(t)", "0", "-1", "1"} << 1000 << 1 << kPi / 2.0;
+    QTest::newRow("a right angle between grid points") << QStringList{"t", "abs(t)", "0", "-1", "1"} << 1001 << 1
+                                                       << kPi / 2.0;
+    QTest::newRow("a cusp") << QStringList{"t^2", "t^3", "0", "-1", "1"} << 1000 << 1 << 2.0 * std::atan(1.5) + kPi;
+}
+
+void FramesTest::jumpsOfTheTangent()
+{
+    QFETCH(QStringList, formulas);
+    QFETCH(int, n);
+    QFETCH(int, jumps);
+    QFETCH(double, total);
+    const QByteArray x = formulas[0].toLatin1(), y = formulas[1].toLatin1(), z = formulas[2].toLatin1(),
+                     from = formulas[3].toLatin1(), to = formulas[4].toLatin1();
+    const CurvePtr c = ownCurve(x.constData(), y.constData(), z.constData(), from.constData(), to.constData());
+    QVERIFY(c);
+    const CurveFrames f = geometry::curveFrames(*c, n);
+    QCOMPARE(f.tangentJumps, jumps);
+    QVERIFY2(std::abs(f.totalCurvature.exact - total) <= 1e-6 * total, number(f.totalCurvature.exact));
+}
+
+void FramesTest::holonomyWhereTheNormalsDoNotMeet()
+{
+    // A closed curve with no corner, whose tangents meet at its ends but
+    // whose curvature does not (N at the end is N at the start turned):
+    // the exact holonomy counts that turn in, and agrees with the frame
+    // carried round the samples. A closed curve with corners inside has
+    // no holonomy.
+    const CurvePtr c = ownCurve("cos(t)", "sin(t)", "0.002*t^2*(2*pi - t)^3", "0", "2*pi");
+    QVERIFY(c);
+    const CurveFrames f = geometry::curveFrames(*c, kN);
+    QVERIFY(f.closure.smooth() && f.hasHolonomy());
+    QVERIFY(geometry::angleAbout(f.normal[0], f.normal[std::size_t(kN)], f.tangent[0]) < -0.5);
+    QVERIFY2(std::abs(f.holonomyExact - f.holonomyEstimate) <= 1e-6,
+             number(f.holonomyExact) + " against " + number(f.holonomyEstimate));
+    const CurvePtr cornered = ownCurve("cos(t + 1) + 0.5*abs(sin(t + 1))", "sin(t + 1)", "0", "0", "2*pi");
+    QVERIFY(cornered);
+    const CurveFrames g = geometry::curveFrames(*cornered, kN);
+    QVERIFY(g.closure.closed);
+    QCOMPARE(g.tangentJumps, 2);
+    QVERIFY(!g.hasHolonomy());
+    QVERIFY2(std::abs(g.totalCurvature.exact - g.totalCurvature.estimate) <= 1e-2 * g.totalCurvature.exact,
+             number(g.totalCurvature.exact) + " against " + number(g.totalCurvature.estimate));
+    // The ends meet where abs() has no derivative: the corner there from
+    // the tangents just inside, 2 atan(1/2).
+    const CurvePtr atTheEnds = ownCurve("cos(t) + 0.5*abs(sin(t))", "sin(t)", "0", "0", "2*pi");
+    QVERIFY(atTheEnds);
+    const CurveFrames h = geometry::curveFrames(*atTheEnds, kN);
+    QVERIFY2(std::abs(h.closure.corner - 2.0 * std::atan(0.5)) <= 1e-6, number(h.closure.corner));
+}
+
+void FramesTest::reflectionAtCoincidentPoints()
+{
+    // Where the curve stands still for a step, the tangent turning: the
+    // frame turns with it as a rotation (T x U kept), as from points a
+    // hair apart; never mirrored.
+    const Vec x(0.1, 0.2, 0.3);
+    const Vec t0(1, 0, 0);
+    const Vec r0(0, 1, 0);
+    const double a = 0.3;
+    const Vec t1(std::cos(a), std::sin(a), 0);
+    const Vec same = geometry::reflectedNormal(x, t0, r0, x, t1);
+    const Vec apart = geometry::reflectedNormal(x, t0, r0, x + 1e-9 * t0, t1);
+    QVERIFY2(testsupport::near(same, Vec(-std::sin(a), std::cos(a), 0), 1e-9), qPrintable(QStringLiteral("%1 %2").arg(same.x).arg(same.y)));
+    QVERIFY(testsupport::near(apart, same, 1e-6));
+    QVERIFY(((t1 ^ same) - (t0 ^ r0)).norm() < 1e-9);
 }
 
 void FramesTest::twistBetweenGridPoints_data()

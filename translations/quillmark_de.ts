@@ -442,6 +442,10 @@
         <source>&lt;b&gt;Frames &amp;gt; Ride on the Rotation-Minimising Frame&lt;/b&gt; Ride the Curve (R) with the rotation-minimising normal up: the camera goes through an inflection without turning over, where on the Frenet frame it turns over with N&lt;br&gt;</source>
         <translation>&lt;b&gt;Rahmen &amp;gt; Auf dem rotationsminimierenden Rahmen fahren&lt;/b&gt; Die Fahrt entlang der Kurve (R) mit der rotationsminimierenden Normalen nach oben: Die Kamera fährt durch einen Wendepunkt, ohne sich zu überschlagen, wo sie sich auf dem Frenet-Rahmen mit N überschlägt&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>The twist angle is measured from the curve&apos;s start, where the rotation-minimising frame starts on N; the rotation-minimising ribbon starts on N at its own first sample, so that it shows the twist since there.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Der Verdrehwinkel wird vom Anfang der Kurve an gemessen, wo der rotationsminimierende Rahmen auf N beginnt; das rotationsminimierende Band beginnt auf N an seinem eigenen ersten Punkt und zeigt so die Verdrehung seit dort.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1438,10 +1442,6 @@
         <translation>Die Enden treffen sich in einer Ecke von %1°: ihr Winkel zählt zur Totalkrümmung.</translation>
     </message>
     <message>
-        <source>Fenchel: the total curvature is 2π, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
-        <translation>Fenchel: die Totalkrümmung ist 2π, das Kleinste, was eine geschlossene Kurve haben kann, und nur eine ebene konvexe Kurve hat es.</translation>
-    </message>
-    <message>
         <source>Fenchel: a closed curve&apos;s total curvature is at least 2π, and 2π only for a plane convex curve.</source>
         <translation>Fenchel: die Totalkrümmung einer geschlossenen Kurve ist mindestens 2π, und genau 2π nur für eine ebene konvexe Kurve.</translation>
     </message>
@@ -1476,6 +1476,14 @@
     <message>
         <source>N and B turn over here: the curvature passes through zero, and the normal and binormal images jump to the opposite side of the sphere.</source>
         <translation>N und B klappen hier um: die Krümmung geht durch null, und die Bilder der Normalen und der Binormalen springen auf die Gegenseite der Kugel.</translation>
+    </message>
+    <message>
+        <source>Fenchel: the total curvature is 2π to its digits, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
+        <translation>Fenchel: die Totalkrümmung ist auf ihre Stellen genau 2π, das Kleinste, was eine geschlossene Kurve haben kann, und nur eine ebene konvexe Kurve hat es.</translation>
+    </message>
+    <message>
+        <source>No exact holonomy: the curve has no principal normal where its ends meet, to measure the Frenet frame&apos;s turn against.</source>
+        <translation>Keine exakte Holonomie: Die Kurve hat dort, wo ihre Enden sich treffen, keine Hauptnormale, an der sich die Drehung des Frenet-Rahmens messen ließe.</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,10 @@
         <source>&lt;b&gt;Frames &amp;gt; Ride on the Rotation-Minimising Frame&lt;/b&gt; Ride the Curve (R) with the rotation-minimising normal up: the camera goes through an inflection without turning over, where on the Frenet frame it turns over with N&lt;br&gt;</source>
         <translation>&lt;b&gt;Marcos &amp;gt; Recorrer sobre el marco de rotación mínima&lt;/b&gt; Recorrer la curva (R) con la normal de rotación mínima hacia arriba: la cámara atraviesa un punto de inflexión sin darse la vuelta, donde sobre el marco de Frenet se da la vuelta con N&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>The twist angle is measured from the curve&apos;s start, where the rotation-minimising frame starts on N; the rotation-minimising ribbon starts on N at its own first sample, so that it shows the twist since there.&lt;br&gt;&lt;br&gt;</source>
+        <translation>El ángulo de giro se mide desde el inicio de la curva, donde el marco de rotación mínima parte de N; la cinta de rotación mínima parte de N en su propia primera muestra, de modo que muestra el giro desde allí.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1438,10 +1442,6 @@
         <translation>Los extremos se unen en una esquina de %1°: su ángulo cuenta en la curvatura total.</translation>
     </message>
     <message>
-        <source>Fenchel: the total curvature is 2π, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
-        <translation>Fenchel: la curvatura total es 2π, lo mínimo para una curva cerrada, que solo alcanza una curva plana convexa.</translation>
-    </message>
-    <message>
         <source>Fenchel: a closed curve&apos;s total curvature is at least 2π, and 2π only for a plane convex curve.</source>
         <translation>Fenchel: la curvatura total de una curva cerrada es al menos 2π, y 2π solo para una curva plana convexa.</translation>
     </message>
@@ -1476,6 +1476,14 @@
     <message>
         <source>N and B turn over here: the curvature passes through zero, and the normal and binormal images jump to the opposite side of the sphere.</source>
         <translation>N y B se invierten aquí: la curvatura pasa por cero, y las imágenes de la normal y la binormal saltan al lado opuesto de la esfera.</translation>
+    </message>
+    <message>
+        <source>Fenchel: the total curvature is 2π to its digits, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
+        <translation>Fenchel: la curvatura total es 2π hasta sus cifras, lo mínimo para una curva cerrada, que solo alcanza una curva plana convexa.</translation>
+    </message>
+    <message>
+        <source>No exact holonomy: the curve has no principal normal where its ends meet, to measure the Frenet frame&apos;s turn against.</source>
+        <translation>Sin holonomía exacta: la curva no tiene normal principal donde se unen sus extremos, para medir contra ella el giro del marco de Frenet.</translation>
     </message>
 </context>
 <context>

@@ -440,7 +440,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Frames &amp;gt; Ride on the Rotation-Minimising Frame&lt;/b&gt; Ride the Curve (R) with the rotation-minimising normal up: the camera goes through an inflection without turning over, where on the Frenet frame it turns over with N&lt;br&gt;</source>
-        <translation>&lt;b&gt;Repères &amp;gt; Parcourir sur le repère à rotation minimale&lt;/b&gt; Parcourir la courbe (R) avec la normale à rotation minimale vers le haut : la caméra traverse un point d'inflexion sans se retourner, là où, sur le repère de Frenet, elle se retourne avec N&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Repères &amp;gt; Parcourir sur le repère à rotation minimale&lt;/b&gt; Parcourir la courbe (R) avec la normale à rotation minimale vers le haut : la caméra traverse un point d&apos;inflexion sans se retourner, là où, sur le repère de Frenet, elle se retourne avec N&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The twist angle is measured from the curve&apos;s start, where the rotation-minimising frame starts on N; the rotation-minimising ribbon starts on N at its own first sample, so that it shows the twist since there.&lt;br&gt;&lt;br&gt;</source>
+        <translation>L'angle de torsion du repère est mesuré depuis le début de la courbe, où le repère à rotation minimale part de N ; le ruban à rotation minimale part de N à son propre premier échantillon, et montre ainsi la torsion depuis là.&lt;br&gt;&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -771,7 +775,7 @@
     </message>
     <message>
         <source>Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera goes through an inflection without turning over</source>
-        <translation>Parcourir la courbe avec la normale à rotation minimale vers le haut, au lieu de la normale de Frenet : la caméra traverse un point d'inflexion sans se retourner</translation>
+        <translation>Parcourir la courbe avec la normale à rotation minimale vers le haut, au lieu de la normale de Frenet : la caméra traverse un point d&apos;inflexion sans se retourner</translation>
     </message>
 </context>
 <context>
@@ -1438,10 +1442,6 @@
         <translation>Les extrémités se rejoignent en un coin de %1° : son angle compte dans la courbure totale.</translation>
     </message>
     <message>
-        <source>Fenchel: the total curvature is 2π, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
-        <translation>Fenchel : la courbure totale vaut 2π, le minimum pour une courbe fermée, que seule une courbe plane convexe atteint.</translation>
-    </message>
-    <message>
         <source>Fenchel: a closed curve&apos;s total curvature is at least 2π, and 2π only for a plane convex curve.</source>
         <translation>Fenchel : la courbure totale d&apos;une courbe fermée vaut au moins 2π, et 2π seulement pour une courbe plane convexe.</translation>
     </message>
@@ -1476,6 +1476,14 @@
     <message>
         <source>N and B turn over here: the curvature passes through zero, and the normal and binormal images jump to the opposite side of the sphere.</source>
         <translation>N et B se retournent ici : la courbure passe par zéro, et les images de la normale et de la binormale sautent du côté opposé de la sphère.</translation>
+    </message>
+    <message>
+        <source>Fenchel: the total curvature is 2π to its digits, the least a closed curve&apos;s can be, which only a plane convex curve has.</source>
+        <translation>Fenchel : la courbure totale vaut 2π à ses chiffres près, le minimum pour une courbe fermée, que seule une courbe plane convexe atteint.</translation>
+    </message>
+    <message>
+        <source>No exact holonomy: the curve has no principal normal where its ends meet, to measure the Frenet frame&apos;s turn against.</source>
+        <translation>Pas d'holonomie exacte : la courbe n'a pas de normale principale là où ses extrémités se rejoignent, pour y mesurer la rotation du repère de Frenet.</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,9 @@ QString JViewer::helpString() const
                "curve its <b>holonomy</b>. For a closed curve the readout states Fenchel's bound (2\u03c0) and "
                "F\u00e1ry and Milnor's (a knot has more than 4\u03c0). The plot's <b>twist angle</b> box adds the "
                "angle's chart.<br><br>");
+    text += tr("The twist angle is measured from the curve's start, where the rotation-minimising frame starts on "
+               "N; the rotation-minimising ribbon starts on N at its own first sample, so that it shows the twist "
+               "since there.<br><br>");
     if (!keyHelp.isEmpty()) {
         text += tr("<h2>Key elements</h2>");
         for (const auto& row : keyHelp)
