@@ -397,11 +397,11 @@ void CurvaturePlot::setTwistShown(bool on)
 
 void CurvaturePlot::fitHeights()
 {
-    // Three charts in the room of two and the space between them, so that
-    // the dock keeps its least size.
+    // Three charts nearly in the room of two: each as short as its title,
+    // its axes' labels and their titles can be and be read whole.
     const int two = 180;
-    const int spacing = std::max(0, widget() != nullptr ? widget()->layout()->spacing() : 0);
-    const int least = twistBox->isChecked() ? (2 * two - spacing) / 3 : two;
+    constexpr int kThreeChartsLeast = 150;
+    const int least = twistBox->isChecked() ? kThreeChartsLeast : two;
     for (QChartView* view : {curvatureView, torsionView, twistView})
         view->setMinimumHeight(least);
 }

@@ -1,6 +1,8 @@
 // The dock of the spherical images: the view and its three switches.
 #include "app/sphericalimages.h"
 
+#include "viewer/jviewer.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -38,11 +40,16 @@ SphericalImagesDock::SphericalImagesDock(JViewer* viewer, QWidget* parent)
         box->setToolTip(entries[i].tip);
         box->setAccessibleName(entries[i].text);
         box->setChecked(sphere->imageShown(image));
-        // A swatch of the image's colour beside its name.
-        const std::array<float, 3> c = sphere->colour(image);
-        QPixmap swatch(12, 12);
-        swatch.fill(QColor::fromRgbF(double(c[0]), double(c[1]), double(c[2])));
-        box->setIcon(QIcon(swatch));
+        // A swatch of the image's colour beside its name, the colour the
+        // sphere draws it in (the lecture view's tangent colour is its own).
+        auto paintSwatch = [this, box, image] {
+            const std::array<float, 3> c = sphere->colour(image);
+            QPixmap swatch(12, 12);
+            swatch.fill(QColor::fromRgbF(double(c[0]), double(c[1]), double(c[2])));
+            box->setIcon(QIcon(swatch));
+        };
+        paintSwatch();
+        connect(viewer, &JViewer::displayChanged, box, paintSwatch);
         connect(box, &QCheckBox::toggled, sphere, [this, image](bool on) { sphere->setImageShown(image, on); });
         connect(sphere, &SphereView::imagesChanged, box,
                 [this, box, image] { box->setChecked(sphere->imageShown(image)); });

@@ -629,9 +629,31 @@ CurveFrames curveFrames(const Curve& curve, int n)
         // The twist angle runs from U to N at each end; where the ends'
         // normals differ (the curvature's direction does not close with
         // the tangent), the turn from the one to the other counts in.
-        if (std::isfinite(f.twist[count - 1]) && std::isfinite(f.twist[0]))
+        if (std::isfinite(f.twist[count - 1]) && std::isfinite(f.twist[0])) {
             f.holonomyExact = wrapped(f.twist[0] - f.twist[count - 1]
                                       + angleAbout(f.normal[0], f.normal[count - 1], f.tangent[0]));
+        } else {
+            // No N where the ends meet (the curvature vanishes there): the
+            // twist angle from the last point with N on, round the join to
+            // the first, by the integral of the torsion across it, and pi
+            // more where N turns over there, as it does at an inflection.
+            std::size_t first = 0;
+            while (first < count && !std::isfinite(f.twist[first]))
+                ++first;
+            std::size_t last = count - 1;
+            while (last > first && !std::isfinite(f.twist[last]))
+                --last;
+            if (first < last) {
+                double across = 0.0;
+                for (std::size_t k = last; k + 1 < count; ++k)
+                    across += panel[k].torsion;
+                for (std::size_t k = 0; k < first; ++k)
+                    across += panel[k].torsion;
+                const double turn = angleAbout(f.normal[last], f.normal[first], f.tangent[0]);
+                const bool over = std::abs(wrapped(turn - across)) > kPi / 2.0;
+                f.holonomyExact = wrapped(f.twist[first] - (f.twist[last] + across + (over ? kPi : 0.0)));
+            }
+        }
         // The estimate on the exact value's turn, where both are near pi.
         if (std::isfinite(f.holonomyExact) && std::isfinite(f.holonomyEstimate))
             f.holonomyEstimate += 2.0 * kPi * std::round((f.holonomyExact - f.holonomyEstimate) / (2.0 * kPi));

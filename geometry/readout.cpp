@@ -12,6 +12,14 @@ namespace geometry {
 
 namespace {
 
+// An angle that the rounding of its sums and arc tangents leaves within
+// 1e-12 of a radian of zero is zero: the twist angle of a symmetric curve
+// at its middle, the holonomy of a frame that comes back as it left.
+double angleOrZero(double angle)
+{
+    return std::abs(angle) < 1e-12 ? 0.0 : angle;
+}
+
 constexpr double kPi = 3.14159265358979323846;
 
 // A text of the readout's, translated unless plain.
@@ -458,7 +466,7 @@ void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, 
             // An angle: a zero is measured against a radian. It is zero
             // by construction where the frame starts.
             const TwistAt& twist = tri.frames.twist;
-            Figure f{estimated && std::isfinite(twist.estimate), twist.estimate, twist.exact, 1.0,
+            Figure f{estimated && std::isfinite(twist.estimate), twist.estimate, angleOrZero(twist.exact), 1.0,
                      geometry.torsionDigits};
             f.zeroIsZero = true;
             number(name, tri.frames.given && twist.defined, f, &ignored);
@@ -479,7 +487,7 @@ void addRows(Readout& r, const TrihedronAt& tri, const ExactGeometry& geometry, 
         case ExtraRow::Holonomy: {
             const FramesAt& frames = tri.frames;
             Figure f{r.table && std::isfinite(frames.holonomyEstimate), frames.holonomyEstimate,
-                     frames.holonomyExact, 1.0, 6};
+                     angleOrZero(frames.holonomyExact), 1.0, 6};
             whole(name, frames.given && frames.hasHolonomy, f);
             break;
         }

@@ -1076,13 +1076,6 @@ void FormulasTest::frameRows_data()
                                               << QStringList{notKnotted, least};
     QTest::newRow("trefoil: holonomy") << "own" << trefoil << 0.1 << int(R::Holonomy) << "holonomy" << -2.22505
                                        << -2.22503 << QStringList() << QStringList{noHolonomy};
-    // A figure eight whose curvature vanishes where its ends meet: the
-    // frame carried round gives an estimate, but there is no N to measure
-    // the exact turn against, and the readout says so.
-    const FormulaSpec eight = spec("sin(t)", "sin(2*t)/2", "0.1*sin(t)^3", "0", "2*pi");
-    QTest::newRow("figure eight: holonomy") << "own" << eight << 0.3 << int(R::Holonomy) << "holonomy" << nan << nan
-                                            << QStringList{QStringLiteral("No exact holonomy:")}
-                                            << QStringList{noHolonomy};
     // Viviani's curve: its torsion changes sign at t = pi (u = 3/4), in a
     // cusp of the binormal image; a cursor within a step of it is told so,
     // one further off is not.
@@ -1105,6 +1098,22 @@ void FormulasTest::frameRows_data()
     const QString corner = QStringLiteral("The ends meet at a corner of 90.0\u00b0:");
     QTest::newRow("loop: total torsion") << "own" << loop << 0.3 << int(R::TotalTorsion) << "total torsion" << -1e-9
                                          << 1e-9 << QStringList{corner, least, notKnotted} << QStringList{atLeast};
+    // Viviani's curve among the own-curve examples: symmetric about t = 0,
+    // where the twist angle is zero, and its frame comes back as it left.
+    // Both are zero to rounding, and the estimates with them: neither
+    // row is unreliable, and the curve is smooth.
+    const QString unreliable = QStringLiteral("Unreliable estimate:");
+    QTest::newRow("viviani: twist angle at its middle")
+        << "own" << viviani << 0.5 << int(R::TwistAngle) << "twist angle" << -1e-9 << 1e-9 << QStringList()
+        << QStringList{unreliable, turnover};
+    QTest::newRow("viviani: holonomy") << "own" << viviani << 0.3 << int(R::Holonomy) << "holonomy" << -1e-9 << 1e-9
+                                       << QStringList() << QStringList{noHolonomy, unreliable};
+    // The lemniscate of Gerono, a smoothly closed plane figure eight whose
+    // curvature vanishes where it starts: a plane curve's minimising frame
+    // comes back as it left, holonomy 0, and a value, not a dash.
+    const FormulaSpec eight = spec("sin(t)", "sin(t)*cos(t)", "0", "0", "2*pi");
+    QTest::newRow("figure eight: holonomy") << "own" << eight << 0.1 << int(R::Holonomy) << "holonomy" << -1e-9
+                                            << 1e-9 << QStringList() << QStringList{noHolonomy};
     QTest::newRow("loop: holonomy") << "own" << loop << 0.3 << int(R::Holonomy) << "holonomy" << nan << nan
                                     << QStringList{QStringLiteral("No holonomy: the ends meet at a corner")}
                                     << QStringList{noHolonomy};

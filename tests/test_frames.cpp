@@ -646,6 +646,14 @@ void FramesTest::holonomyWhereTheNormalsDoNotMeet()
     QVERIFY(geometry::angleAbout(f.normal[0], f.normal[std::size_t(kN)], f.tangent[0]) < -0.5);
     QVERIFY2(std::abs(f.holonomyExact - f.holonomyEstimate) <= 1e-6,
              number(f.holonomyExact) + " against " + number(f.holonomyEstimate));
+    // A figure eight off its plane, with no curvature where its ends meet
+    // and N turning over there: the exact holonomy carried round the join.
+    const CurvePtr eight = ownCurve("sin(t)", "sin(2*t)/2", "0.1*sin(t)^3", "0", "2*pi");
+    QVERIFY(eight);
+    const CurveFrames e = geometry::curveFrames(*eight, kN);
+    QVERIFY(e.hasHolonomy() && !std::isfinite(e.twist[0]));
+    QVERIFY2(std::abs(e.holonomyExact - e.holonomyEstimate) <= 1e-6,
+             number(e.holonomyExact) + " against " + number(e.holonomyEstimate));
     const CurvePtr cornered = ownCurve("cos(t + 1) + 0.5*abs(sin(t + 1))", "sin(t + 1)", "0", "0", "2*pi");
     QVERIFY(cornered);
     const CurveFrames g = geometry::curveFrames(*cornered, kN);

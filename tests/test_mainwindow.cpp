@@ -206,6 +206,7 @@ private Q_SLOTS:
     void sphericalImagesInTheirColours();
     void sphericalImagesMarkTheCursor();
     void aStillImageIsADot();
+    void tantrixSwatchFollowsTheLectureColours();
     void dragTurnsTheSphereNotTheMainView();
     void sphereViewLeavesTheStateAsItFound_data();
     void sphereViewLeavesTheStateAsItFound();
@@ -1496,6 +1497,34 @@ void MainWindowTest::sphericalImagesMarkTheCursor()
     QVERIFY(view->markAt(SphereView::Image::Tangent).norm() > 0.0);
     QCOMPARE(view->markAt(SphereView::Image::Normal).norm(), 0.0);
     QCOMPARE(view->markAt(SphereView::Image::Binormal).norm(), 0.0);
+}
+
+void MainWindowTest::tantrixSwatchFollowsTheLectureColours()
+{
+    // The lecture view draws T, and the tantrix with it, in its own
+    // colour: the swatch beside the tantrix's check box is the colour the
+    // sphere draws it in, in the lecture view and out of it.
+    form->RadioButton3_2->click();
+    SphericalImagesDock* dock = openSphericalImages(window);
+    QVERIFY(dock != nullptr);
+    SphereView* view = dock->view();
+    auto swatchColour = [dock] {
+        const QImage swatch = dock->imageBoxes[0]->icon().pixmap(12, 12).toImage();
+        return QColor(swatch.pixel(swatch.width() / 2, swatch.height() / 2));
+    };
+    // As 8-bit colours, which the swatch's pixels are.
+    auto drawnColour = [view] {
+        const std::array<float, 3> c = view->colour(SphereView::Image::Tangent);
+        return QColor(QColor::fromRgbF(double(c[0]), double(c[1]), double(c[2])).rgb());
+    };
+    QCOMPARE(swatchColour(), drawnColour());
+    window->lectureAction->trigger();
+    QTRY_VERIFY(window->lectureAction->isChecked());
+    QVERIFY2(swatchColour() == drawnColour(),
+             qPrintable(swatchColour().name() + QStringLiteral(" beside a tantrix drawn in ") + drawnColour().name()));
+    window->lectureAction->trigger();
+    QTRY_VERIFY(!window->lectureAction->isChecked());
+    QCOMPARE(swatchColour(), drawnColour());
 }
 
 void MainWindowTest::dragTurnsTheSphereNotTheMainView()

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void anUnreliableCircleIsDashed();
     void plotAxesFitTheDock_data();
     void plotAxesFitTheDock();
+    void threeChartsKeepTheirLabels_data();
+    void threeChartsKeepTheirLabels();
 };
 
 
@@ -635,6 +637,48 @@ void MotionTest::plotAxesFitTheDock()
     QTRY_VERIFY2(testsupport::plotLabelProblems(plot).isEmpty(),
                  qPrintable(testsupport::plotLabelProblems(plot).join(QLatin1Char('\n'))));
     QTRY_VERIFY(testsupport::markerError(plot->curvatureMarker, plot->curvatureView, plot->curvatureExact) <= 1.0);
+}
+
+void MotionTest::threeChartsKeepTheirLabels_data()
+{
+    QTest::addColumn<bool>("floating");
+    QTest::addColumn<bool>("sphere");
+    QTest::newRow("floating at its least size") << true << false;
+    QTest::newRow("docked, the window as it starts") << false << false;
+    QTest::newRow("docked beside the spherical images") << false << true;
+}
+
+void MotionTest::threeChartsKeepTheirLabels()
+{
+    // With the twist angle chart on, each of the three charts still shows
+    // its axes' labels whole, as the two charts do at the dock's least
+    // size.
+    QFETCH(bool, floating);
+    QFETCH(bool, sphere);
+    form->RadioButton3_2->click();
+    form->Slider1->setValue(70);
+    if (sphere)
+        window->sphericalImagesAction->trigger();
+    window->plotAction->trigger();
+    CurvaturePlot* plot = window->plot();
+    if (floating)
+        testsupport::floatPlot(plot, QSize(100, 100));
+    QTRY_VERIFY(plot->refreshCount() > 0);
+    plot->setTwistShown(true);
+    QTRY_VERIFY(plot->twistView->isVisible());
+    if (floating)
+        plot->resize(plot->minimumSizeHint());
+    auto problems = [plot] {
+        QStringList all;
+        for (QtCharts::QChartView* view : {plot->curvatureView, plot->torsionView, plot->twistView})
+            for (Qt::Alignment alignment : {Qt::AlignBottom, Qt::AlignLeft}) {
+                const QString problem = testsupport::axisLabelProblem(view, alignment);
+                if (!problem.isEmpty())
+                    all << view->chart()->title() + QLatin1Char(' ') + problem;
+            }
+        return all;
+    };
+    QTRY_VERIFY2(problems().isEmpty(), qPrintable(problems().join(QLatin1Char('\n'))));
 }
 
 QUILLMARK_GUI_TEST_MAIN(MotionTest)

@@ -244,6 +244,8 @@ void ScenesTest::freeParametersKept()
     const geometry::FreeParameters set = viewer->ownCurve()->parameters();
     QCOMPARE(set[0].value, 0.6);
     QCOMPARE(set[1].value, 5.5);
+    // The picture of the window as the dock's coming leaves it.
+    testsupport::settleLayout();
     const QImage picture = viewer->grabFramebuffer();
     QString why;
     QVERIFY2(window->saveScene(QStringLiteral("family.quillmark"), &why), qPrintable(why));
@@ -255,6 +257,7 @@ void ScenesTest::freeParametersKept()
     QTRY_VERIFY(window->parameters()->isVisible());
     QCOMPARE(window->parameters()->sliders[1]->value(), ParameterDock::kSteps);
     QCOMPARE(window->parameters()->to[1]->value(), 5.5);
+    testsupport::settleLayout();
     QCOMPARE(viewer->grabFramebuffer(), picture);
 
     // A scene that leaves them out, or part of them, has the defaults there.

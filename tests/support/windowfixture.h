@@ -62,6 +62,15 @@ inline bool showWindow(QWidget& window)
 
 // Presses Apply in the own-curve editor and waits until the formulas are
 // worked out: whether the curve is shown.
+// Lays out what is waiting to be laid out, as often as a layout asks for
+// another (a dock shown, the scroll bars coming and going with it), so that
+// a picture taken next is of the window as it will stay.
+inline void settleLayout()
+{
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 inline bool applyOwnCurve(OwnCurveDialog* editor)
 {
     QSignalSpy done(editor, &OwnCurveDialog::finished);
