@@ -266,6 +266,11 @@ CurvaturePlot::CurvaturePlot(JViewer* viewer, QWidget* parent)
     auto chartView = [body, layout](QChart* chart) {
         auto* view = new QChartView(chart, body);
         view->setRenderHint(QPainter::Antialiasing);
+        // A new curve redraws the whole chart: updating only the parts
+        // that changed left pieces of the last curve's series and labels
+        // on screen where a chart had been laid out anew between them. A
+        // step of the cursor moves its mark alone and draws no more.
+        view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         view->setMinimumSize(360, 180);
         layout->addWidget(view);
         return view;
