@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/arclength.h"
+#include "geometry/vecmath.h"
 
 #include <QGLViewer/vec.h>
 #include <QString>
@@ -27,6 +28,12 @@ struct Jet {
     Vec d2;
     Vec d3;
 };
+
+// Whether the point and its three derivatives are all finite.
+inline bool finiteJet(const Jet& j)
+{
+    return isFinite(j.point) && isFinite(j.d1) && isFinite(j.d2) && isFinite(j.d3);
+}
 
 // The curve's own parameter: its name and the range the cursor's 0..1 runs
 // over. at(0) is from and at(1) is to exactly; values of u outside [0, 1]

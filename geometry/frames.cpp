@@ -35,16 +35,6 @@ double wrapped(double angle)
     return a;
 }
 
-// The angle between two vectors, in [0, pi]; NaN where either is null.
-double angleBetween(const Vec& a, const Vec& b)
-{
-    const double cross = (a ^ b).norm();
-    const double dot = a * b;
-    if (!(a.norm() > 0.0) || !(b.norm() > 0.0) || !std::isfinite(cross) || !std::isfinite(dot))
-        return kNaN;
-    return std::atan2(cross, dot);
-}
-
 bool isNull(const Vec& v)
 {
     return !(v.norm() > 0.0) || !isFinite(v);

@@ -22,11 +22,6 @@ constexpr double kTurnBack = 1e-3;
 // Two sides' values closer than this (relative) are one value.
 constexpr double kSameValue = 1e-3;
 
-bool finiteJet(const Jet& j)
-{
-    return isFinite(j.point) && isFinite(j.d1) && isFinite(j.d2) && isFinite(j.d3);
-}
-
 // The digits a value deserves when it is off by a relative error.
 int digitsFor(double relativeError)
 {
@@ -95,26 +90,6 @@ bool bendTurnsOver(const Curve& curve, double u, double d)
     const Vec a = after.d1 ^ after.d2;
     // Compared by direction, so that tiny values do not underflow.
     return (b / std::max(b.norm(), 1e-300)) * (a / std::max(a.norm(), 1e-300)) < 0.0;
-}
-
-// Whether the torsion changes sign between u - d and u + d.
-bool twistTurnsOver(const Curve& curve, double u, double d)
-{
-    const Jet before = curve.jetAtCursor(u - d);
-    const Jet after = curve.jetAtCursor(u + d);
-    if (!finiteJet(before) || !finiteJet(after))
-        return false;
-    const double b = (before.d1 ^ before.d2) * before.d3;
-    const double a = (after.d1 ^ after.d2) * after.d3;
-    return (b < 0.0 && a > 0.0) || (b > 0.0 && a < 0.0);
-}
-
-double angleBetween(Vec p, Vec q)
-{
-    // Unit first: the squares of very long vectors would overflow.
-    p /= std::max(p.norm(), 1e-300);
-    q /= std::max(q.norm(), 1e-300);
-    return std::atan2((p ^ q).norm(), p * q);
 }
 
 // The limit of a sequence of values taken ever closer to u, from its last
@@ -471,6 +446,17 @@ LocalGeometry localGeometry(const Curve& curve, double u, double h)
     const double size = std::max({std::abs(s[0].x), std::abs(s[0].y), std::abs(s[0].z)});
     local.chordToSize = size > 0.0 ? (s[1] - s[-1]).norm() / size : 1.0;
     return local;
+}
+
+bool twistTurnsOver(const Curve& curve, double u, double d)
+{
+    const Jet before = curve.jetAtCursor(u - d);
+    const Jet after = curve.jetAtCursor(u + d);
+    if (!finiteJet(before) || !finiteJet(after))
+        return false;
+    const double b = (before.d1 ^ before.d2) * before.d3;
+    const double a = (after.d1 ^ after.d2) * after.d3;
+    return (b < 0.0 && a > 0.0) || (b > 0.0 && a < 0.0);
 }
 
 } // namespace geometry

@@ -108,4 +108,8 @@ LocalGeometry localGeometry(const Curve& curve, double u, double h);
 // at the picture's own step h.
 std::vector<LocalGeometry> alongCurve(const Curve& curve, int n, double h);
 
+// Whether the torsion changes sign between the cursor's u - d and u + d
+// (the sign of (r' x r'') . r''' at each, both jets finite).
+bool twistTurnsOver(const Curve& curve, double u, double d);
+
 } // namespace geometry

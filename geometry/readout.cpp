@@ -775,13 +775,7 @@ FramesAt framesAt(const CurveFrames& frames, const Curve& curve, double u)
     at.holonomyExact = frames.holonomyExact;
     at.gaps = std::any_of(frames.point.begin(), frames.point.end(), [](const Vec& p) { return !isFinite(p); });
     // The torsion changing sign within a step of the grid on either side.
-    if (frames.n > 0) {
-        const double h = 1.0 / frames.n;
-        const Parameter& range = curve.parameter();
-        const double before = curvatureAndTorsion(curve.jet(range.at(u - h))).torsion;
-        const double after = curvatureAndTorsion(curve.jet(range.at(u + h))).torsion;
-        at.torsionTurns = (before < 0.0 && after > 0.0) || (before > 0.0 && after < 0.0);
-    }
+    at.torsionTurns = frames.n > 0 && twistTurnsOver(curve, u, 1.0 / frames.n);
     return at;
 }
 

@@ -17,11 +17,6 @@ namespace {
 // taken at.
 constexpr double kBeside = 1e-9;
 
-bool finiteJet(const Jet& j)
-{
-    return isFinite(j.point) && isFinite(j.d1) && isFinite(j.d2) && isFinite(j.d3);
-}
-
 // What one jet says of the trihedron, in any parameter (each value here is
 // the curve's, not the parametrisation's).
 struct Bending {

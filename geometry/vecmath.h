@@ -30,4 +30,14 @@ inline bool normalizeIfPossible(qglviewer::Vec& v)
     return true;
 }
 
+// The angle between two vectors, in [0, pi], each made unit first (the
+// squares of very long vectors would overflow); NaN where either is null
+// or not finite.
+inline double angleBetween(qglviewer::Vec p, qglviewer::Vec q)
+{
+    if (!normalizeIfPossible(p) || !normalizeIfPossible(q))
+        return std::nan("");
+    return std::atan2((p ^ q).norm(), p * q);
+}
+
 } // namespace geometry

@@ -26,33 +26,24 @@ const geometry::CurveFrames& JViewer::curveFrames()
 // and blue, the osculating circle's red and the trihedron's objects.
 const float JViewer::kMinimisingRibbonColour[3] = {0.9f, 0.35f, 0.55f};
 
-void JViewer::setFramesSwitch(bool& setting, bool on)
-{
-    if (setting == on)
-        return;
-    setting = on;
-    displaySet(true);
-    update();
-}
-
 void JViewer::setMinimisingRibbonShown(bool on)
 {
-    setFramesSwitch(minimisingRibbonOn, on);
+    setDisplayValue(minimisingRibbonOn, on);
 }
 
 void JViewer::setFrenetRibbonShown(bool on)
 {
-    setFramesSwitch(frenetRibbonOn, on);
+    setDisplayValue(frenetRibbonOn, on);
 }
 
 void JViewer::setClosedFrameChosen(bool on)
 {
-    setFramesSwitch(closedFrameOn, on);
+    setDisplayValue(closedFrameOn, on);
 }
 
 void JViewer::setRideOnMinimisingFrame(bool on)
 {
-    setFramesSwitch(rideMinimisingOn, on);
+    setDisplayValue(rideMinimisingOn, on);
     followCursor();
 }
 

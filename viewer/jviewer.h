@@ -363,8 +363,6 @@ private:
     bool frenetRibbonOn = true;
     bool closedFrameOn = false;
     bool rideMinimisingOn = false;
-    // Sets one of them; displayChanged() and a repaint where it changed.
-    void setFramesSwitch(bool& setting, bool on);
     // A band of samples as two lit quad strips in rgb, one for each face,
     // the inner edges a hair off the curve along +-binormal, the outer one
     // at ribbonWidth along the normal.
@@ -495,6 +493,17 @@ private:
     void enterFullScreenOnceShown();
     // Sends displayChanged() when changed is true.
     void displaySet(bool changed);
+    // Gives a setting of how the picture is drawn its value: where that
+    // changes it, displayChanged() once and a repaint.
+    template <typename T>
+    void setDisplayValue(T& setting, const T& value)
+    {
+        if (setting == value)
+            return;
+        setting = value;
+        displaySet(true);
+        update();
+    }
 
     int repaintRequests = 0;
     Placement placement3D;

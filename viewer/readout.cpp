@@ -16,20 +16,12 @@ using qglviewer::Vec;
 
 void JViewer::setReadoutShown(bool on)
 {
-    if (on == readoutOn)
-        return;
-    readoutOn = on;
-    displaySet(true);
-    update();
+    setDisplayValue(readoutOn, on);
 }
 
 void JViewer::setReadoutRows(geometry::ReadoutRows rows)
 {
-    if (rows == readoutRowChoice)
-        return;
-    readoutRowChoice = rows;
-    displaySet(true);
-    update();
+    setDisplayValue(readoutRowChoice, rows);
 }
 
 const geometry::TrihedronAt& JViewer::readoutTrihedron()

@@ -77,12 +77,7 @@ bool sphereDrawn(const geometry::TrihedronAt& both)
 
 void JViewer::setTrihedronPartShown(TrihedronPart part, bool on)
 {
-    bool& shown = trihedronShown[std::size_t(part)];
-    if (shown == on)
-        return;
-    shown = on;
-    displaySet(true);
-    update();
+    setDisplayValue(trihedronShown[std::size_t(part)], on);
 }
 
 const geometry::TrihedronAt& JViewer::cursorTrihedronAt()
