@@ -33,9 +33,9 @@ void JViewer::drawFrenetAndCircle(const Vec& /*ahead*/, const Vec& at, const Vec
         const float thickness = cursorArrowRadius();
         glColor3f(p.tangentColour[0], p.tangentColour[1], p.tangentColour[2]);
         drawArrow(at, at + base.tangent / p.arrowDivisor, thickness, 20);
-        glColor3f(0.2f, 1.0f, 0.2f);
+        glColor3fv(kNormalArrowColour);
         drawArrow(at, at + base.normal / p.arrowDivisor, thickness, 20);
-        glColor3f(0.2f, 0.2f, 1.0f);
+        glColor3fv(kBinormalArrowColour);
         drawArrow(at, at + base.binormal / p.arrowDivisor, thickness, 20);
         glDisable(GL_LIGHTING);
     }

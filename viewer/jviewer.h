@@ -309,6 +309,10 @@ public:
     static const float kCurvatureCentresColour[3];
     static const float kSphereCentresColour[3];
     static const float kDarbouxColour[3];
+    // The Frenet arrows' normal and binormal (the tangent's is the
+    // presentation's).
+    static const float kNormalArrowColour[3];
+    static const float kBinormalArrowColour[3];
     static const float kVelocityColour[3];
     static const float kAccelerationColour[3];
     // The trihedron's objects, drawn after the opaque geometry of the pass;

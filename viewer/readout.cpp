@@ -140,8 +140,8 @@ QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, c
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QColor tangent = QColor::fromRgbF(style.tangentColour[0], style.tangentColour[1], style.tangentColour[2]);
-    const QColor normal = QColor::fromRgbF(0.2, 1.0, 0.2);
-    const QColor binormal = QColor::fromRgbF(0.2, 0.2, 1.0);
+    const QColor normal = QColor::fromRgbF(kNormalArrowColour[0], kNormalArrowColour[1], kNormalArrowColour[2]);
+    const QColor binormal = QColor::fromRgbF(kBinormalArrowColour[0], kBinormalArrowColour[1], kBinormalArrowColour[2]);
     painter.setRenderHint(QPainter::Antialiasing);
     // A name centred where tip, in the world, is seen.
     auto label = [&](const Vec& tip, const QString& text, const QColor& colour) {

@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // The Frenet arrows' colours in the main view (geometry/jviewer_frenet.cpp).
-constexpr std::array<float, 3> kNormalColour{{0.2f, 1.0f, 0.2f}};
-constexpr std::array<float, 3> kBinormalColour{{0.2f, 0.2f, 1.0f}};
 // Six meridians and five parallels, each of this many segments.
 constexpr int kMeridians = 6;
 constexpr int kParallels = 5;
@@ -79,17 +77,10 @@ void SphereView::setImageShown(Image image, bool on)
 
 std::array<float, 3> SphereView::colour(Image image) const
 {
-    switch (image) {
-    case Image::Tangent: {
-        const float* c = source->presentation().tangentColour;
-        return {{c[0], c[1], c[2]}};
-    }
-    case Image::Normal:
-        return kNormalColour;
-    case Image::Binormal:
-        break;
-    }
-    return kBinormalColour;
+    const float* c = image == Image::Tangent  ? source->presentation().tangentColour
+                     : image == Image::Normal ? JViewer::kNormalArrowColour
+                                              : JViewer::kBinormalArrowColour;
+    return {{c[0], c[1], c[2]}};
 }
 
 Vec SphereView::markAt(Image image) const

@@ -24,6 +24,8 @@ const float JViewer::kSphereColour[3] = {0.1f, 0.45f, 0.75f};
 const float JViewer::kCurvatureCentresColour[3] = {0.85f, 0.35f, 0.0f};
 const float JViewer::kSphereCentresColour[3] = {0.0f, 0.55f, 0.45f};
 const float JViewer::kDarbouxColour[3] = {0.6f, 0.1f, 0.9f};
+const float JViewer::kNormalArrowColour[3] = {0.2f, 1.0f, 0.2f};
+const float JViewer::kBinormalArrowColour[3] = {0.2f, 0.2f, 1.0f};
 const float JViewer::kVelocityColour[3] = {0.1f, 0.1f, 0.1f};
 const float JViewer::kAccelerationColour[3] = {0.55f, 0.35f, 0.15f};
 
