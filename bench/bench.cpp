@@ -553,7 +553,7 @@ int figures(int count)
         const char* name;
         ActionTimer* timer;
         std::function<void(int)> action;
-        std::vector<double> ms;
+        std::vector<double> ms{};
         int swaps = 0;
         int paints = 0;
         bool plot = false; // against the floor of the view's size with the plot

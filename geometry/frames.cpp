@@ -197,8 +197,24 @@ Vec reflectedNormal(const Vec& x0, const Vec& t0, const Vec& r0, const Vec& x1, 
     return perpendicularPart(r, t1);
 }
 
-std::vector<RibbonSample> minimisingRibbonSamples(const Curve& curve, RibbonRange range, float step, const Vec* start)
+std::vector<RibbonSample> minimisingRibbonSamples(const Curve& curve, RibbonRange range, float step, const Vec* start,
+                                                  const CurveFrames* closed)
 {
+    // On the closed frame: its normal at the first sample is where the
+    // ribbon starts, and the arc length turns each sample after it.
+    const ArcLength& arc = curve.arcLength();
+    const double length = arc.total();
+    if (closed != nullptr && (!closed->hasHolonomy() || !(length > 0.0) || !arc.complete()))
+        closed = nullptr;
+    Vec closedStart;
+    if (closed != nullptr) {
+        closedStart = closed->minimisingAt(curve, double(range.lo + step), true);
+        if (isNull(closedStart))
+            closed = nullptr;
+        else
+            start = &closedStart;
+    }
+    double firstLength = std::nan("");
     struct Point {
         float u;
         Vec point;
@@ -262,7 +278,14 @@ std::vector<RibbonSample> minimisingRibbonSamples(const Curve& curve, RibbonRang
                 continue;
         }
         first = false;
-        samples.push_back({p.point, normal, p.tangent ^ normal});
+        Vec shown = normal;
+        if (closed != nullptr) {
+            const double s = arc.at(curve.parameter().at(double(p.u)));
+            if (!std::isfinite(firstLength))
+                firstLength = s;
+            shown = turnedAbout(normal, p.tangent, -closed->holonomyEstimate * (s - firstLength) / length);
+        }
+        samples.push_back({p.point, shown, p.tangent ^ shown});
     }
     return samples;
 }

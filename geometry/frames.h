@@ -58,8 +58,15 @@ Vec reflectedNormal(const Vec& x0, const Vec& t0, const Vec& r0, const Vec& x1, 
 // on a stretch with no curvature at all, from any perpendicular. A sample
 // with no point or no tangent is dropped, and the frame starts afresh after
 // it, as the curve's polyline breaks there.
+//
+// With closed, the frames along a smoothly closed curve (hasHolonomy()),
+// the ribbon follows their closed frame instead: it starts from it at the
+// first sample, and each sample is turned on to it by minus the holonomy
+// times the share of the curve's length run since the first, so that over
+// the whole curve the band meets itself.
+struct CurveFrames;
 std::vector<RibbonSample> minimisingRibbonSamples(const Curve& curve, RibbonRange range, float step,
-                                                  const Vec* start = nullptr);
+                                                  const Vec* start = nullptr, const CurveFrames* closed = nullptr);
 
 // A total along the curve: estimated from the samples, and exactly by
 // adaptive Gauss-Kronrod quadrature of the curve's own derivatives, with
