@@ -428,7 +428,11 @@ CurveBox curveBox(const Curve& curve, int n)
 
 double curveScale(const Curve& curve, int n)
 {
-    std::vector<Vec> points = curvePoints(curve, n);
+    return curveScale(curvePoints(curve, n));
+}
+
+double curveScale(std::vector<Vec> points)
+{
     if (points.size() > 2) {
         auto median = [](std::vector<double> values) {
             std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());

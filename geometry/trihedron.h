@@ -200,5 +200,7 @@ CurveBox curveBox(const Curve& curve, int n = kPolylineSteps);
 // happens to fall to it); 1 for a curve with no finite point or a single
 // one.
 double curveScale(const Curve& curve, int n = kPolylineSteps);
+// The same of points already taken (curvePoints).
+double curveScale(std::vector<Vec> points);
 
 } // namespace geometry

@@ -755,7 +755,7 @@ void ViewerTest::curvesOfCentresAreTheMathsPolylines()
     const auto curvature = stripsIn(capture, JViewer::kCurvatureCentresColour);
     const auto spheres = stripsIn(capture, JViewer::kSphereCentresColour);
     const geometry::Curve& curve = *v->currentCurve();
-    const JViewer::TrihedronAlongCurve& along = v->trihedronAlongCurve();
+    const geometry::CentresCurves& along = v->centresAlongCurve();
     // The polylines, then the cursor's mark (a wire cube, as strips of
     // its faces), in each colour.
     auto compare = [&](const std::vector<std::vector<glprobe::Vertex>>& drawn,
@@ -767,18 +767,18 @@ void ViewerTest::curvesOfCentresAreTheMathsPolylines()
                 QCOMPARE_VEC(drawn[i][k].position, maths[i][k], 1e-5);
         }
     };
-    compare(curvature, along.centres.curvatureCentres);
+    compare(curvature, along.curvatureCentres);
     if (QTest::currentTestFailed())
         return;
-    compare(spheres, along.centres.sphereCentres);
+    compare(spheres, along.sphereCentres);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(int(along.centres.curvatureCentres.size()) >= pieces);
-    QVERIFY(curvature.size() > along.centres.curvatureCentres.size());
+    QVERIFY(int(along.curvatureCentres.size()) >= pieces);
+    QVERIFY(curvature.size() > along.curvatureCentres.size());
     // Each vertex is the centre of curvature at some sample of the curve:
     // where nothing breaks, the i-th is that of u = i / (n - 1).
     if (pieces == 1) {
-        const auto& line = along.centres.curvatureCentres.front();
+        const auto& line = along.curvatureCentres.front();
         const int n = int(line.size());
         QVERIFY(n > 500);
         for (int i = 0; i < n; i += 37)

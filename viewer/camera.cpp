@@ -73,8 +73,8 @@ void JViewer::fitCurve()
 {
     setRiding(false);
     // The vertices of the curve's polyline, as the pass draws it.
-    const std::vector<Vec> points = geometry::curvePoints(*currentCurve());
-    const geometry::CurveBox box = geometry::boxAround(points);
+    const std::vector<Vec>& points = shownPolyline().points;
+    const geometry::CurveBox& box = shownPolyline().box;
     if (box.empty)
         return;
     Camera* cam = camera();
@@ -217,8 +217,7 @@ void JViewer::setRiding(bool on)
         return;
     Camera* cam = camera();
     if (on) {
-        const geometry::CurveBox box = geometry::curveBox(*currentCurve());
-        if (box.empty)
+        if (shownPolyline().box.empty)
             return;
         ride.before = Placement::of(*cam);
         ride.constraintBefore = cam->frame()->constraint();
@@ -251,15 +250,21 @@ void JViewer::setRiding(bool on)
     updateGL();
 }
 
+const JViewer::Polyline& JViewer::shownPolyline()
+{
+    const std::shared_ptr<const geometry::Curve> curve = currentCurve();
+    if (polylineVersion != curveVersion) {
+        polyline.points = geometry::curvePoints(*curve);
+        polyline.box = geometry::boxAround(polyline.points);
+        polylineVersion = curveVersion;
+    }
+    return polyline;
+}
+
 double JViewer::curveSize()
 {
-    currentCurve();
-    if (shownCurveSizeVersion != curveVersion) {
-        const geometry::CurveBox box = geometry::curveBox(*currentCurve());
-        shownCurveSize = box.empty ? 0.0 : box.diagonal() / 2.0;
-        shownCurveSizeVersion = curveVersion;
-    }
-    return shownCurveSize;
+    const geometry::CurveBox& box = shownPolyline().box;
+    return box.empty ? 0.0 : box.diagonal() / 2.0;
 }
 
 void JViewer::measureRide()
@@ -270,7 +275,7 @@ void JViewer::measureRide()
     ride.distanceVersion = curveVersion;
     // Seen from as close as the ride sits, the curve needs the clipping
     // planes a fitted view of it has.
-    const geometry::CurveBox box = geometry::curveBox(*currentCurve());
+    const geometry::CurveBox& box = shownPolyline().box;
     if (!box.empty)
         holdCurve(*camera(), box);
     // Close enough to see the trihedron fill the view, far enough to see

@@ -287,11 +287,10 @@ public:
     const geometry::EstimatedTrihedron& cursorTrihedron() { return cursorTrihedronAt().estimate; }
     // How many times cursorTrihedronAt() has been worked out.
     int cursorTrihedronCount() const { return cursorTrihedrons; }
-    // Along the current curve, built when it changes: the curves of
-    // centres, the size of what is drawn at the cursor, and the powers of
-    // ten the arrows drawn to scale are multiplied by.
+    // Along the current curve, built when it changes: the size of what is
+    // drawn at the cursor, and the powers of ten the arrows drawn to scale
+    // are multiplied by.
     struct TrihedronAlongCurve {
-        geometry::CentresCurves centres;
         double scale = 1.0;           // geometry::curveScale
         double velocityFactor = 1.0;  // r' is drawn times this
         double accelerationFactor = 1.0;
@@ -300,6 +299,17 @@ public:
     const TrihedronAlongCurve& trihedronAlongCurve();
     // How many times trihedronAlongCurve() has been built.
     int trihedronBuildCount() const { return trihedronBuilds; }
+    // The curves of centres along the current curve, built when it changes
+    // and one of them is asked for.
+    const geometry::CentresCurves& centresAlongCurve();
+    // The vertices of the current curve's polyline (geometry::curvePoints)
+    // and the box around them, taken once per curve for everything that
+    // asks how large the curve is or where it lies.
+    struct Polyline {
+        std::vector<qglviewer::Vec> points;
+        geometry::CurveBox box;
+    };
+    const Polyline& shownPolyline();
     // The colours the objects are drawn in (RGB; the planes and the sphere
     // translucent).
     static const float kOsculatingPlaneColour[3];
@@ -600,8 +610,10 @@ private:
     // Half the diagonal of the box around the curve's polyline, 0 where it
     // has no finite vertex; worked out once per curve.
     double curveSize();
-    double shownCurveSize = 0.0;
-    int shownCurveSizeVersion = -1;
+    Polyline polyline;
+    int polylineVersion = -1;
+    geometry::CentresCurves centres;
+    int centresVersion = -1;
     // The Trihedron menu's switches, and what they draw from.
     std::array<bool, kTrihedronParts> trihedronShown{};
     geometry::TrihedronAt cursorTrihedronValues;

@@ -95,6 +95,18 @@ const geometry::TrihedronAt& JViewer::cursorTrihedronAt()
     return cursorTrihedronValues;
 }
 
+const geometry::CentresCurves& JViewer::centresAlongCurve()
+{
+    const std::shared_ptr<const geometry::Curve> curve = currentCurve();
+    if (centresVersion != curveVersion) {
+        // A centre further from its point than the curve is wide is one
+        // running off towards infinity: the polyline breaks there.
+        centres = geometry::centresCurves(*curve, kCentresSamples, trihedronAlongCurve().scale);
+        centresVersion = curveVersion;
+    }
+    return centres;
+}
+
 const JViewer::TrihedronAlongCurve& JViewer::trihedronAlongCurve()
 {
     const std::shared_ptr<const geometry::Curve> curve = currentCurve();
@@ -103,10 +115,7 @@ const JViewer::TrihedronAlongCurve& JViewer::trihedronAlongCurve()
     alongCurveVersion = curveVersion;
     ++trihedronBuilds;
     TrihedronAlongCurve built;
-    built.scale = geometry::curveScale(*curve);
-    // A centre further from its point than the curve is wide is one running
-    // off towards infinity: the polyline breaks there.
-    built.centres = geometry::centresCurves(*curve, kCentresSamples, built.scale);
+    built.scale = geometry::curveScale(shownPolyline().points);
     // The longest r', r'' and omega along the curve, in the parameter it
     // runs in: t, or s where the current curve is the arc length's.
     double velocity = 0.0;
@@ -199,13 +208,13 @@ void JViewer::drawCentresCurves()
     };
     if (curvature) {
         colour(kCurvatureCentresColour);
-        polylines(along.centres.curvatureCentres);
+        polylines(centresAlongCurve().curvatureCentres);
         if (at.defined && at.curvature > 0.0)
             mark(at.point + at.normal / at.curvature);
     }
     if (spheres) {
         colour(kSphereCentresColour);
-        polylines(along.centres.sphereCentres);
+        polylines(centresAlongCurve().sphereCentres);
         if (sphereDrawn(cursorTrihedronAt()))
             mark(at.sphere.centre);
     }
