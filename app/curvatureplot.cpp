@@ -1,5 +1,6 @@
 #include "app/curvatureplot.h"
 
+#include "geometry/constants.h"
 #include "geometry/readout.h"
 #include "viewer/jviewer.h"
 
@@ -435,7 +436,7 @@ void CurvaturePlot::refreshTwist()
     fitTicks(twistChart, axis, parameter.from, parameter.to, true);
     axis->setTitleText(parameter.name);
     // At least a tenth of pi around a constant angle.
-    fitRange(twistChart, twistAt, false, 0.1 * 3.14159265358979323846);
+    fitRange(twistChart, twistAt, false, 0.1 * geometry::kPi);
     twistEstimate->replace(estimate);
     twistExact->replace(exact);
 }

@@ -8,6 +8,9 @@ namespace geometry {
 
 constexpr double kFourPi = 12.56637061436;
 constexpr double kTwoPi = 6.28318530718;
+// The double nearest pi, for angles (not for the curves' shapes, which the
+// literals above define).
+constexpr double kPi = 3.14159265358979323846;
 
 // The one sampling step of the program: polyline step, offset of the
 // samples around the cursor, finite-difference step, the ribbon's inner

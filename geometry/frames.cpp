@@ -1,5 +1,6 @@
 #include "geometry/frames.h"
 
+#include "geometry/constants.h"
 #include "geometry/frenet.h"
 #include "geometry/trihedron.h"
 #include "geometry/vecmath.h"
@@ -15,11 +16,12 @@ namespace geometry {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.14159265358979323846;
 // How far the measured twist angle may lie from the one carried on by the
 // integral of the torsion before it counts as N coming back elsewhere after
 // a straight stretch: far above the frame's and the quadrature's error.
 constexpr double kStretchJump = 1e-3;
+// Points of a spherical image closer together than this are one point.
+constexpr double kStill = 1e-6;
 // A turn of the tangent between two grid points this much beyond the
 // integral of kappa ds over them is a jump of the tangent.
 constexpr double kJump = 1e-3;
@@ -523,9 +525,13 @@ CurveFrames curveFrames(const Curve& curve, int n)
     auto image = [&](const std::vector<Vec>& of, bool jumpsAtTurnover) {
         std::vector<std::vector<Vec>> lines;
         std::vector<Vec> line;
+        // A piece that stands still (the binormal of a plane curve, the
+        // tangent of a straight stretch) is kept as its one point.
         auto flush = [&]() {
+            const bool still = std::all_of(line.begin(), line.end(),
+                                           [&line](const Vec& p) { return (p - line.front()).norm() < kStill; });
             if (line.size() >= 2)
-                lines.push_back(line);
+                lines.push_back(still ? std::vector<Vec>{line.front()} : line);
             line.clear();
         };
         for (std::size_t i = 0; i < count; ++i) {

@@ -139,7 +139,9 @@ struct CurveFrames {
     // The spherical images: T, N and B of every point as polylines on the
     // unit sphere, broken where the curve breaks, where the vector does not
     // exist, and where it jumps (N and B turn over at an inflection; T
-    // turns back at a cusp). A piece of fewer than two points is left out.
+    // turns back at a cusp). A piece of fewer than two points is left out;
+    // a piece that stands still (all its points within 1e-6 of the first)
+    // is its first point alone.
     std::vector<std::vector<Vec>> tantrix;
     std::vector<std::vector<Vec>> normalImage;
     std::vector<std::vector<Vec>> binormalImage;

@@ -1,5 +1,6 @@
 #include "geometry/localgeometry.h"
 
+#include "geometry/constants.h"
 #include "geometry/rounding.h"
 #include "geometry/samples.h"
 #include "geometry/vecmath.h"
@@ -264,7 +265,7 @@ ExactGeometry fromSides(const Curve& curve, double u, double h, bool stops)
     Limit torsion = one.torsion;
     if (before.defined && after.defined) {
         const double angle = angleBetween(before.tangent, after.tangent);
-        if (angle > 3.14159265358979 - kTurnBack) {
+        if (angle > kPi - kTurnBack) {
             exact.shape = Shape::Cusp;
             return exact;
         }

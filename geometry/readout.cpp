@@ -1,5 +1,6 @@
 #include "geometry/readout.h"
 
+#include "geometry/constants.h"
 #include "geometry/vecmath.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@ double angleOrZero(double angle)
     return std::abs(angle) < 1e-12 ? 0.0 : angle;
 }
 
-constexpr double kPi = 3.14159265358979323846;
 
 // A text of the readout's, translated unless plain.
 QString text(const char* source, bool plain)

@@ -521,9 +521,10 @@ void FramesTest::straightLine()
         QVERIFY(std::abs(f.minimising[k] * t) <= 1e-12);
     }
     QVERIFY(!f.twistAt(*c, 0.3333).defined);
+    // The tantrix stands still: one point.
     QCOMPARE(int(f.tantrix.size()), 1);
-    for (const Vec& p : f.tantrix[0])
-        QCOMPARE_VEC(p, t, 1e-12);
+    QCOMPARE(int(f.tantrix[0].size()), 1);
+    QCOMPARE_VEC(f.tantrix[0][0], t, 1e-12);
     QVERIFY(f.normalImage.empty());
     QVERIFY(f.binormalImage.empty());
     QCOMPARE(f.totalCurvature.exact, 0.0);

@@ -2,6 +2,7 @@
 // and B, and the cursor's marks on them.
 #include "viewer/sphereview.h"
 
+#include "geometry/constants.h"
 #include "geometry/frames.h"
 #include "geometry/trihedron.h"
 #include "viewer/jviewer.h"
@@ -15,8 +16,7 @@ using qglviewer::Vec;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-// The Frenet arrows' colours in the main view (geometry/jviewer_frenet.cpp).
+using geometry::kPi;
 // Six meridians and five parallels, each of this many segments.
 constexpr int kMeridians = 6;
 constexpr int kParallels = 5;
@@ -25,9 +25,6 @@ constexpr int kSegments = 96;
 // images, so that nothing on the near side is hidden by it.
 constexpr double kMaskRadius = 0.99;
 constexpr int kMaskSlices = 48;
-// Closer together than this, on the unit sphere, the points of an image
-// are one point.
-constexpr double kStill = 1e-6;
 
 // A unit vector, or false for the null vector the frames give where none exists.
 bool isUnit(const Vec& v)
@@ -183,21 +180,14 @@ void SphereView::drawImages(float strength) const
         glColor4f(c[0], c[1], c[2], strength);
         glLineWidth(2.0f * scale);
         for (const std::vector<Vec>& piece : *images[i]) {
-            glBegin(GL_LINE_STRIP);
+            // A piece that stands still is one point, which a line would
+            // not show: a dot.
+            if (piece.size() == 1)
+                glPointSize(5.0f * scale);
+            glBegin(piece.size() == 1 ? GL_POINTS : GL_LINE_STRIP);
             for (const Vec& p : piece)
                 glVertex3dv(p);
             glEnd();
-            // An image that stands still along a piece (the binormal of a
-            // plane curve, the tangent of a straight stretch) is a point,
-            // which a line through it would not show: a dot.
-            const bool still = std::all_of(piece.begin(), piece.end(),
-                                           [&piece](const Vec& p) { return (p - piece.front()).norm() < kStill; });
-            if (still) {
-                glPointSize(5.0f * scale);
-                glBegin(GL_POINTS);
-                glVertex3dv(piece.front());
-                glEnd();
-            }
         }
         const Vec mark = markAt(Image(i));
         if (mark.norm() > 0.0) {

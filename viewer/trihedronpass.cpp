@@ -241,11 +241,11 @@ void JViewer::drawOsculatingSphere()
     // The wire: circles of latitude parallel to the osculating plane, the
     // great one among them, and meridians through the binormal's axis.
     for (const double latitude : {-50.0, 0.0, 50.0}) {
-        const double phi = latitude * 3.14159265358979 / 180.0;
+        const double phi = latitude * geometry::kPi / 180.0;
         drawCircleStrip(sphere.centre + b * (r * std::sin(phi)), b * (r * std::cos(phi)), 32);
     }
     for (int k = 0; k < 3; ++k) {
-        const double theta = k * 3.14159265358979 / 3.0;
+        const double theta = k * geometry::kPi / 3.0;
         drawCircleStrip(sphere.centre, (n * std::cos(theta) + t * std::sin(theta)) * r, 32);
     }
     // The circle the sphere cuts from the osculating plane: the osculating
