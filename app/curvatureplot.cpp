@@ -420,8 +420,8 @@ void CurvaturePlot::refreshTwist()
     const geometry::CurveFrames& frames = viewer->curveFrames();
     QVector<QPointF> estimate, exact;
     twistAt.fill(std::nan(""), kSamples + 1);
-    const bool sameGrid = frames.n == kSamples;
-    for (int i = 0; i <= kSamples && sameGrid; ++i) {
+    static_assert(kSamples == geometry::kPolylineSteps, "the twist chart takes the frames' own grid");
+    for (int i = 0; i <= kSamples; ++i) {
         const std::size_t k = std::size_t(i);
         const double t = frames.t[k];
         if (std::isfinite(frames.twist[k])) {
