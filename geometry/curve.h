@@ -35,6 +35,13 @@ inline bool finiteJet(const Jet& j)
     return isFinite(j.point) && isFinite(j.d1) && isFinite(j.d2) && isFinite(j.d3);
 }
 
+// The unit tangent, r' made unit; null where r' is null or not finite.
+inline Vec unitTangentOf(const Jet& j)
+{
+    Vec t = j.d1;
+    return normalizeIfPossible(t) ? t : Vec();
+}
+
 // The curve's own parameter: its name and the range the cursor's 0..1 runs
 // over. at(0) is from and at(1) is to exactly; values of u outside [0, 1]
 // map onto the parameter's line beyond the range.

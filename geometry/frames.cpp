@@ -28,6 +28,14 @@ constexpr double kJump = 1e-3;
 // Where the jet at an end has no tangent, the one this far inside, in u.
 constexpr double kBeside = 1e-9;
 
+// The angle a, turned by whole turns to the one nearest reference: an
+// estimate on the exact value's turn, where a frame's angle is known only
+// up to whole turns.
+double onTurnOf(double a, double reference)
+{
+    return a + 2.0 * kPi * std::round((reference - a) / (2.0 * kPi));
+}
+
 // An angle in (-pi, pi].
 double wrapped(double angle)
 {
@@ -35,17 +43,6 @@ double wrapped(double angle)
     if (a <= -kPi)
         a += 2.0 * kPi;
     return a;
-}
-
-bool isNull(const Vec& v)
-{
-    return !(v.norm() > 0.0) || !isFinite(v);
-}
-
-Vec unitTangentOf(const Jet& jet)
-{
-    Vec t = jet.d1;
-    return normalizeIfPossible(t) ? t : Vec();
 }
 
 // The rates, in the curve's own parameter, of the twist angle (tau |r'|),
@@ -372,7 +369,7 @@ TwistAt CurveFrames::twistAt(const Curve& curve, double u) const
     const FrenetBase estimate = frenetBaseAt(curve, u, 1.0 / n);
     if (estimate.defined) {
         const double a = angleAbout(at.minimising, estimate.normal, unitTangentOf(jet));
-        at.estimate = a + 2.0 * kPi * std::round((exact - a) / (2.0 * kPi));
+        at.estimate = onTurnOf(a, exact);
     } else {
         at.estimate = kNaN;
     }
@@ -387,7 +384,6 @@ CurveFrames curveFrames(const Curve& curve, int n)
     f.n = n;
     const std::size_t count = std::size_t(n) + 1;
     const Parameter& range = curve.parameter();
-    std::vector<CurvatureAndTorsion> bends(count);
     f.u.resize(count);
     f.t.resize(count);
     f.point.resize(count);
@@ -398,11 +394,11 @@ CurveFrames curveFrames(const Curve& curve, int n)
         f.u[i] = double(i) / n;
         f.t[i] = range.at(f.u[i]);
         const Jet jet = curve.jet(f.t[i]);
-        bends[i] = curvatureAndTorsion(jet);
+        const CurvatureAndTorsion bend = curvatureAndTorsion(jet);
         f.point[i] = jet.point;
-        f.tangent[i] = isFinite(jet.point) ? bends[i].tangent : Vec();
-        f.normal[i] = bends[i].normal;
-        f.binormal[i] = bends[i].binormal;
+        f.tangent[i] = isFinite(jet.point) ? bend.tangent : Vec();
+        f.normal[i] = bend.normal;
+        f.binormal[i] = bend.binormal;
     }
 
     // The estimated base at each grid point, from the grid's own samples
@@ -411,25 +407,25 @@ CurveFrames curveFrames(const Curve& curve, int n)
     auto sample = [&](long k) {
         return (k >= 0 && k <= n) ? f.point[std::size_t(k)] : curve.pointAtCursor(double(k) * h);
     };
-    f.normalEstimate.resize(count);
-    f.binormalEstimate.resize(count);
+    std::vector<Vec> normalEstimate(count);
+    std::vector<Vec> binormalEstimate(count);
     for (long k = 0; k <= n; ++k) {
         const FrenetBase base = frenetBase(sample(k + 2), sample(k + 1), sample(k), sample(k - 1), sample(k - 2));
         if (base.defined) {
-            f.normalEstimate[std::size_t(k)] = base.normal;
-            f.binormalEstimate[std::size_t(k)] = base.binormal;
+            normalEstimate[std::size_t(k)] = base.normal;
+            binormalEstimate[std::size_t(k)] = base.binormal;
         }
     }
 
     // The rates' integrals over each panel between grid points.
     std::vector<Rates> panel(count - 1);
-    double curvatureError = 0.0;
-    double torsionError = 0.0;
+    // One error bound for the three integrals of a panel (the rule's, of
+    // the largest of them).
+    double panelError = 0.0;
     for (std::size_t i = 0; i + 1 < count; ++i) {
         double e = 0.0;
         panel[i] = integrateRates(curve, f.t[i], f.t[i + 1], &e);
-        curvatureError += e;
-        torsionError += e;
+        panelError += e;
     }
 
     // Pieces: the polyline breaks between two grid points where either has
@@ -512,11 +508,11 @@ CurveFrames curveFrames(const Curve& curve, int n)
             measuredLast = measured;
         }
         for (std::size_t i = start; i <= end; ++i) {
-            if (!std::isfinite(f.twist[i]) || isNull(f.normalEstimate[i]))
+            if (!std::isfinite(f.twist[i]) || isNull(normalEstimate[i]))
                 continue;
-            const double a = angleAbout(f.minimising[i], f.normalEstimate[i], f.tangent[i]);
+            const double a = angleAbout(f.minimising[i], normalEstimate[i], f.tangent[i]);
             if (std::isfinite(a))
-                f.twistEstimate[i] = a + 2.0 * kPi * std::round((f.twist[i] - a) / (2.0 * kPi));
+                f.twistEstimate[i] = onTurnOf(a, f.twist[i]);
         }
         start = end + 1;
     }
@@ -586,8 +582,8 @@ CurveFrames curveFrames(const Curve& curve, int n)
     }
     double twisting = 0.0;
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        const Vec& a = f.binormalEstimate[i];
-        const Vec& b = f.binormalEstimate[i + 1];
+        const Vec& a = binormalEstimate[i];
+        const Vec& b = binormalEstimate[i + 1];
         if (joined(i) && !isNull(a) && !isNull(b) && a * b > 0.0)
             twisting += angleBetween(a, b);
     }
@@ -625,8 +621,8 @@ CurveFrames curveFrames(const Curve& curve, int n)
             previous = long(i);
         }
     }
-    f.totalCurvature = {turning, totalCurvature, curvatureError};
-    f.totalTorsion = {twisting, totalTorsion, torsionError};
+    f.totalCurvature = {turning, totalCurvature, panelError};
+    f.totalTorsion = {twisting, totalTorsion, panelError};
     if (!connected) {
         f.totalCurvature = {kNaN, kNaN, kNaN};
         f.totalTorsion = {kNaN, kNaN, kNaN};
@@ -675,7 +671,7 @@ CurveFrames curveFrames(const Curve& curve, int n)
         }
         // The estimate on the exact value's turn, where both are near pi.
         if (std::isfinite(f.holonomyExact) && std::isfinite(f.holonomyEstimate))
-            f.holonomyEstimate += 2.0 * kPi * std::round((f.holonomyExact - f.holonomyEstimate) / (2.0 * kPi));
+            f.holonomyEstimate = onTurnOf(f.holonomyEstimate, f.holonomyExact);
     }
     return f;
 }

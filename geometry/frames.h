@@ -120,12 +120,9 @@ struct CurveFrames {
     std::vector<Vec> minimising;
     std::vector<int> pieceStart;  // the index each point's piece starts at
     // The exact Frenet normal and binormal (null where the curvature is
-    // zero to rounding), and those the samples estimate (frenetBaseAt with
-    // the step 1 / n), null where the estimate is undefined.
+    // zero to rounding).
     std::vector<Vec> normal;
     std::vector<Vec> binormal;
-    std::vector<Vec> normalEstimate;
-    std::vector<Vec> binormalEstimate;
     // The twist angle (TwistAt), NaN where not defined.
     std::vector<double> twist;
     std::vector<double> twistEstimate;

@@ -17,24 +17,11 @@ namespace {
 // taken at.
 constexpr double kBeside = 1e-9;
 
-// What one jet says of the trihedron, in any parameter (each value here is
-// the curve's, not the parametrisation's).
-struct Bending {
-    bool curved = false;  // r' x r'' above its rounding: N and B exist
-    bool twisted = false; // (r' x r'') . r''' above its rounding
-    Vec tangent;
-    Vec normal;
-    Vec binormal;
-    double curvature = 0.0;
-    double torsion = 0.0;
-    // d kappa / ds, and whether it is all rounding.
-    double curvatureRate = 0.0;
-    bool stationary = true;
-};
+} // namespace
 
-Bending bendingOf(const Jet& j)
+CurvatureAndTorsion curvatureAndTorsion(const Jet& j)
 {
-    Bending b;
+    CurvatureAndTorsion b;
     if (!finiteJet(j))
         return b;
     const double speed = j.d1.norm();
@@ -72,11 +59,13 @@ Bending bendingOf(const Jet& j)
     return b;
 }
 
+namespace {
+
 // Whether d kappa / ds changes sign between u - d and u + d.
 bool rateTurnsOver(const Curve& curve, double u, double d)
 {
-    const Bending before = bendingOf(curve.jetAtCursor(u - d));
-    const Bending after = bendingOf(curve.jetAtCursor(u + d));
+    const CurvatureAndTorsion before = curvatureAndTorsion(curve.jetAtCursor(u - d));
+    const CurvatureAndTorsion after = curvatureAndTorsion(curve.jetAtCursor(u + d));
     if (!before.curved || !after.curved)
         return false;
     return (before.curvatureRate < 0.0 && after.curvatureRate > 0.0)
@@ -114,7 +103,7 @@ OsculatingSphere sphereOf(const Vec& curvatureCentre, const Vec& binormal, doubl
 OsculatingSphere sphereAt(const Curve& curve, double u)
 {
     const Jet j = curve.jetAtCursor(u);
-    const Bending b = bendingOf(j);
+    const CurvatureAndTorsion b = curvatureAndTorsion(j);
     if (!b.curved)
         return OsculatingSphere();
     const double rate = b.stationary ? 0.0 : -b.curvatureRate / (b.curvature * b.curvature);
@@ -263,16 +252,13 @@ ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local)
     tri.speed = moving.d1.norm();
     tri.arcLength = curve.arcLength().at(local.t);
     tri.tangent = exact.tangent;
-    if (tri.tangent.norm() == 0.0) {
-        tri.tangent = j.d1;
-        if (!normalizeIfPossible(tri.tangent))
-            tri.tangent = Vec();
-    }
+    if (tri.tangent.norm() == 0.0)
+        tri.tangent = unitTangentOf(j);
     if (exact.curvatureKnown)
         tri.curvature = exact.curvature;
     if ((exact.shape != Shape::Curved && !stop) || !exact.curvatureKnown || !(exact.curvature > 0.0))
         return tri;
-    const Bending b = bendingOf(j);
+    const CurvatureAndTorsion b = curvatureAndTorsion(j);
     if (!b.curved)
         return tri;
     tri.defined = true;
@@ -323,21 +309,6 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
     return tri;
 }
 
-CurvatureAndTorsion curvatureAndTorsion(const Jet& jet)
-{
-    const Bending b = bendingOf(jet);
-    CurvatureAndTorsion bend;
-    bend.curvature = b.curvature;
-    bend.torsion = b.torsion;
-    bend.curved = b.curved;
-    bend.tangent = b.tangent;
-    if (b.curved) {
-        bend.normal = b.normal;
-        bend.binormal = b.binormal;
-    }
-    return bend;
-}
-
 TrihedronPlanes trihedronPlanes(const Vec& point, const Vec& tangent, const Vec& normal, const Vec& binormal,
                                 double halfSide)
 {
@@ -372,7 +343,7 @@ CentresCurves centresCurves(const Curve& curve, int n, double farAway)
             flush(sphere, centres.sphereCentres);
         }
         const Jet j = curve.jetAtCursor(u);
-        const Bending b = bendingOf(j);
+        const CurvatureAndTorsion b = curvatureAndTorsion(j);
         if (!b.curved || !(1.0 / b.curvature <= farAway)) {
             flush(curvature, centres.curvatureCentres);
             flush(sphere, centres.sphereCentres);
@@ -410,20 +381,17 @@ std::vector<Vec> curvePoints(const Curve& curve, int n)
 CurveBox boxAround(const std::vector<Vec>& points)
 {
     CurveBox box;
-    if (points.empty())
-        return box;
-    box.empty = false;
-    box.low = box.high = points.front();
     for (const Vec& p : points) {
+        if (!isFinite(p))
+            continue;
+        if (box.empty) {
+            box.empty = false;
+            box.low = box.high = p;
+        }
         box.low = Vec(std::min(box.low.x, p.x), std::min(box.low.y, p.y), std::min(box.low.z, p.z));
         box.high = Vec(std::max(box.high.x, p.x), std::max(box.high.y, p.y), std::max(box.high.z, p.z));
     }
     return box;
-}
-
-CurveBox curveBox(const Curve& curve, int n)
-{
-    return boxAround(curvePoints(curve, n));
 }
 
 double curveScale(const Curve& curve, int n)

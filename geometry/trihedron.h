@@ -126,15 +126,20 @@ EstimatedTrihedron estimatedTrihedron(const Curve& curve, const LocalGeometry& l
 // the triple product is rounding. For a look along the whole curve, where
 // the local geometry's look at each point's neighbourhood would cost too
 // much.
+// Each value is the curve's, not the parametrisation's.
 struct CurvatureAndTorsion {
     double curvature = 0.0;
     double torsion = 0.0;
     // The unit tangent (null where r' is null or the jet not finite), and
     // the normal and binormal where the curve is curved (null elsewhere).
-    bool curved = false;
+    bool curved = false;  // r' x r'' above its rounding: N and B exist
+    bool twisted = false; // (r' x r'') . r''' above its rounding
     Vec tangent;
     Vec normal;
     Vec binormal;
+    // d kappa / ds, and whether it is all rounding.
+    double curvatureRate = 0.0;
+    bool stationary = true;
 };
 CurvatureAndTorsion curvatureAndTorsion(const Jet& jet);
 
@@ -181,8 +186,7 @@ constexpr int kPolylineSteps = int(1.0 / double(kStep) + 0.5);
 // the vertices of its polyline.
 std::vector<Vec> curvePoints(const Curve& curve, int n = kPolylineSteps);
 
-// The box around points, and around the curve's points at u = 0, 1/n,
-// ..., 1 (the finite ones): empty where there is none.
+// The box around the finite ones of points: empty where there is none.
 struct CurveBox {
     bool empty = true;
     Vec low;
@@ -191,7 +195,6 @@ struct CurveBox {
     double diagonal() const { return (high - low).norm(); }
 };
 CurveBox boxAround(const std::vector<Vec>& points);
-CurveBox curveBox(const Curve& curve, int n = kPolylineSteps);
 
 // A size for the objects drawn at the cursor: the diagonal of the box
 // around the curve's points but those far off from the rest (farther than

@@ -18,6 +18,12 @@ inline bool isFinite(const qglviewer::Vec& v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// Whether v is null or not finite: no direction.
+inline bool isNull(const qglviewer::Vec& v)
+{
+    return !(v.norm() > 0.0) || !isFinite(v);
+}
+
 // Scales v to unit length and returns true, or leaves it alone and returns
 // false when it is null or not finite (where the library's normalize()
 // would divide by zero and warn).

@@ -503,6 +503,13 @@ void FramesTest::curveWithAHole()
     QVERIFY(!null(f.minimising[kN]));
     QVERIFY(f.tantrix.size() >= 2);
     QVERIFY(f.minimisingAt(*c, 0.5).norm() == 0.0);
+    // A pole on a grid point is no point of the curve, not one that makes
+    // its box infinite and any two ends meet.
+    const CurvePtr pole = ownCurve("t", "1/(t - 0.5)", "t^2", "0", "1");
+    QVERIFY(pole);
+    const CurveFrames p = geometry::curveFrames(*pole, kN);
+    QVERIFY(!geometry::isFinite(p.point[std::size_t(kN / 2)]));
+    QVERIFY(!p.closure.closed);
 }
 
 // A straight line: no N anywhere, a frame from some perpendicular that
