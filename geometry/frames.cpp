@@ -2,6 +2,7 @@
 
 #include "geometry/constants.h"
 #include "geometry/frenet.h"
+#include "geometry/rounding.h"
 #include "geometry/trihedron.h"
 #include "geometry/vecmath.h"
 
@@ -25,8 +26,6 @@ constexpr double kStill = 1e-6;
 // A turn of the tangent between two grid points this much beyond the
 // integral of kappa ds over them is a jump of the tangent.
 constexpr double kJump = 1e-3;
-// Where the jet at an end has no tangent, the one this far inside, in u.
-constexpr double kBeside = 1e-9;
 
 // The angle a, turned by whole turns to the one nearest reference: an
 // estimate on the exact value's turn, where a frame's angle is known only
@@ -43,6 +42,19 @@ double wrapped(double angle)
     if (a <= -kPi)
         a += 2.0 * kPi;
     return a;
+}
+
+// The twist angle carried on from a point where it is from, and where the
+// angle from U to N measures measuredFrom, to one where it measures
+// measuredAt, by the integral of the torsion between: and by pi where N
+// turns over between (the measured turn and the integral then disagree by
+// about pi), pi more after an even number of turnovers and pi less after
+// an odd one, so that the angle less the integral stays 0 or pi. *turned
+// says whether N turned over.
+double carriedTwist(double from, double measuredFrom, double measuredAt, double integral, bool odd, bool* turned)
+{
+    *turned = std::abs(wrapped(measuredAt - measuredFrom - integral)) > kPi / 2.0;
+    return from + integral + (*turned ? (odd ? -kPi : kPi) : 0.0);
 }
 
 // The rates, in the curve's own parameter, of the twist angle (tau |r'|),
@@ -339,8 +351,8 @@ TwistAt CurveFrames::twistAt(const Curve& curve, double u) const
         return at;
     }
     at.turnover = turnoverAfter[ii];
-    const Jet jet = curve.jetAtCursor(u);
-    const CurvatureAndTorsion bend = curvatureAndTorsion(curve.jet(curve.parameter().at(u)));
+    // N, B and T are the curve's, in whatever parameter its jet is taken.
+    const CurvatureAndTorsion bend = curvatureAndTorsion(curve.jetAtCursor(u));
     at.minimising = minimisingAt(curve, u);
     if (!bend.curved || isNull(at.minimising))
         return at;
@@ -354,21 +366,16 @@ TwistAt CurveFrames::twistAt(const Curve& curve, double u) const
     const double t1 = curve.parameter().at(u);
     const double integral = integrateRates(curve, t0, t1, nullptr).torsion;
     const double measuredFrom = angleAbout(minimising[fi], normal[fi], tangent[fi]);
-    const double measuredAt = angleAbout(at.minimising, bend.normal, unitTangentOf(jet));
-    const double residual = wrapped(measuredAt - measuredFrom - integral);
-    double exact = twist[fi] + integral;
-    if (std::abs(residual) > kPi / 2.0) {
-        // Turned over between: pi more after an even number of turnovers,
-        // pi less after an odd one, so that the angle less the integral
-        // stays 0 or pi; the same going back from the point after.
-        exact += oddTurnovers[fi] ? -kPi : kPi;
-        at.turnover = true;
-    }
+    const double measuredAt = angleAbout(at.minimising, bend.normal, bend.tangent);
+    // Going back from the point after as forward from the one before.
+    bool turned = false;
+    const double exact = carriedTwist(twist[fi], measuredFrom, measuredAt, integral, oddTurnovers[fi], &turned);
+    at.turnover = at.turnover || turned;
     at.defined = std::isfinite(exact);
     at.exact = exact;
     const FrenetBase estimate = frenetBaseAt(curve, u, 1.0 / n);
     if (estimate.defined) {
-        const double a = angleAbout(at.minimising, estimate.normal, unitTangentOf(jet));
+        const double a = angleAbout(at.minimising, estimate.normal, bend.tangent);
         at.estimate = onTurnOf(a, exact);
     } else {
         at.estimate = kNaN;
@@ -483,10 +490,9 @@ CurveFrames curveFrames(const Curve& curve, int n)
                 double integral = 0.0;
                 for (std::size_t k = l; k < i; ++k)
                     integral += panel[k].torsion;
-                const double residual = wrapped(measured - measuredLast - integral);
-                double twist = f.twist[l] + integral;
-                if (std::abs(residual) > kPi / 2.0) {
-                    twist += odd ? -kPi : kPi;
+                bool turned = false;
+                double twist = carriedTwist(f.twist[l], measuredLast, measured, integral, odd, &turned);
+                if (turned) {
                     odd = !odd;
                     for (std::size_t k = l; k < i; ++k)
                         f.turnoverAfter[k] = true;

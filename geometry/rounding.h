@@ -15,6 +15,9 @@ namespace geometry {
 constexpr double kRounding = 1e-13;
 // The cursor's own precision: a zero this close to u is a zero at u.
 constexpr double kNear = 1e-7;
+// Where a jet itself is not finite (a formula's 0/0), the jet this far
+// beside it, in u, stands in: the closest the exact limits are taken at.
+constexpr double kBeside = 1e-9;
 
 // a x b, with the size of the rounding in each of its components: each is
 // a difference of two products, off by their sizes times the rounding.

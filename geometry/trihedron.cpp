@@ -10,15 +10,6 @@
 
 namespace geometry {
 
-namespace {
-
-// Where the jet at the cursor itself is not finite (a formula's 0/0), the
-// jet this far beside it, in u, stands in: the closest the exact limits are
-// taken at.
-constexpr double kBeside = 1e-9;
-
-} // namespace
-
 CurvatureAndTorsion curvatureAndTorsion(const Jet& j)
 {
     CurvatureAndTorsion b;
