@@ -557,6 +557,7 @@ void FramesTest::cusp()
     QVERIFY(c);
     const CurveFrames f = geometry::curveFrames(*c, n);
     QCOMPARE(int(f.tantrix.size()), 2);
+    QCOMPARE(f.tangentJumps, 1);
     const double smooth = 2.0 * std::atan(1.5);
     QVERIFY2(std::abs(f.totalCurvature.exact - (smooth + kPi)) <= 1e-6, number(f.totalCurvature.exact));
     // The polyline cuts the cusp's corner by about a step's turn: 3e-3
@@ -605,10 +606,10 @@ void FramesTest::noTurnoverAlongAStraightStretch()
 
 void FramesTest::jumpsOfTheTangent_data()
 {
-    // Corners made with abs(), a cusp, and curves that only turn fast: a
-    // jump counts into the exact total curvature as the angle between the
-    // tangents on either side, and a tight turn, however far it turns T
-    // between two grid points, is no jump.
+    // Corners made with abs() (a cusp has its own test) and curves that
+    // only turn fast: a jump counts into the exact total curvature as the
+    // angle between the tangents on either side, and a tight turn, however
+    // far it turns T between two grid points, is no jump.
     QTest::addColumn<QStringList>("formulas"); // x, y, z, from, to
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("jumps");
@@ -622,7 +623,6 @@ void FramesTest::jumpsOfTheTangent_data()
     QTest::newRow("a right angle") << QStringList{"t", "abs(t)", "0", "-1", "1"} << 1000 << 1 << kPi / 2.0;
     QTest::newRow("a right angle between grid points") << QStringList{"t", "abs(t)", "0", "-1", "1"} << 1001 << 1
                                                        << kPi / 2.0;
-    QTest::newRow("a cusp") << QStringList{"t^2", "t^3", "0", "-1", "1"} << 1000 << 1 << 2.0 * std::atan(1.5) + kPi;
 }
 
 void FramesTest::jumpsOfTheTangent()
@@ -690,8 +690,8 @@ void FramesTest::reflectionAtCoincidentPoints()
     const Vec t1(std::cos(a), std::sin(a), 0);
     const Vec same = geometry::reflectedNormal(x, t0, r0, x, t1);
     const Vec apart = geometry::reflectedNormal(x, t0, r0, x + 1e-9 * t0, t1);
-    QVERIFY2(testsupport::near(same, Vec(-std::sin(a), std::cos(a), 0), 1e-9), qPrintable(QStringLiteral("%1 %2").arg(same.x).arg(same.y)));
-    QVERIFY(testsupport::near(apart, same, 1e-6));
+    QCOMPARE_VEC(same, Vec(-std::sin(a), std::cos(a), 0), 1e-9);
+    QCOMPARE_VEC(apart, same, 1e-6);
     QVERIFY(((t1 ^ same) - (t0 ^ r0)).norm() < 1e-9);
 }
 

@@ -28,25 +28,15 @@ using qglviewer::Vec;
 
 namespace {
 
-struct Counted {
-    int rose = 0; // the minimising ribbon's colour
-    int teal = 0; // the Frenet ribbon's
-};
-
-Counted polygonVertices(const glprobe::Capture& capture)
+// The polygon vertices a pass emits in each ribbon's colour.
+testsupport::RibbonPixels polygonVertices(const glprobe::Capture& capture)
 {
-    Counted n;
+    testsupport::RibbonPixels n;
     for (const glprobe::Vertex& v : capture.polygonVertices()) {
-        n.rose += testsupport::isMinimisingRibbonColour(v.colour[0], v.colour[1], v.colour[2]);
-        n.teal += testsupport::isFrenetRibbonColour(v.colour[0], v.colour[1], v.colour[2]);
+        n.minimising += testsupport::isMinimisingRibbonColour(v.colour[0], v.colour[1], v.colour[2]);
+        n.frenet += testsupport::isFrenetRibbonColour(v.colour[0], v.colour[1], v.colour[2]);
     }
     return n;
-}
-
-Counted pixels(const QImage& frame)
-{
-    const testsupport::RibbonPixels n = testsupport::ribbonPixels(frame);
-    return {n.minimising, n.frenet};
 }
 
 // Every triangle a pass emits, whichever way it faces: the ribbons fill
@@ -204,19 +194,19 @@ void FramesViewTest::ribbonsFromTheMenu()
     QCOMPARE(window->frenetRibbonAction->isChecked(), frenet);
 
     const glprobe::Capture pass = glprobe::capture(viewer, [this] { viewer->draw(); });
-    const Counted emitted = polygonVertices(pass);
-    QCOMPARE(emitted.rose > 100, minimising);
-    QCOMPARE(emitted.teal > 100, frenet);
-    const Counted seen = pixels(viewer->grabFramebuffer());
-    QVERIFY2((seen.rose > 200) == minimising, qPrintable(QString::number(seen.rose)));
-    QVERIFY2((seen.teal > 200) == frenet, qPrintable(QString::number(seen.teal)));
+    const testsupport::RibbonPixels emitted = polygonVertices(pass);
+    QCOMPARE(emitted.minimising > 100, minimising);
+    QCOMPARE(emitted.frenet > 100, frenet);
+    const testsupport::RibbonPixels seen = testsupport::ribbonPixels(viewer->grabFramebuffer());
+    QVERIFY2((seen.minimising > 200) == minimising, qPrintable(QString::number(seen.minimising)));
+    QVERIFY2((seen.frenet > 200) == frenet, qPrintable(QString::number(seen.frenet)));
 
     // Nothing of either where the ribbon has no length or no width.
     for (const auto& [length, width] : {std::pair{0, 20}, std::pair{4, 0}}) {
         ribbonAt(100, length, width);
-        const Counted none = polygonVertices(glprobe::capture(viewer, [this] { viewer->draw(); }));
-        QCOMPARE(none.rose, 0);
-        QCOMPARE(none.teal, 0);
+        const testsupport::RibbonPixels none = polygonVertices(glprobe::capture(viewer, [this] { viewer->draw(); }));
+        QCOMPARE(none.minimising, 0);
+        QCOMPARE(none.frenet, 0);
     }
 }
 
@@ -383,7 +373,7 @@ void FramesViewTest::stateCleanWithEverythingOn()
     glDisable(GL_LIGHTING);
     viewer->doneCurrent();
     const QImage frame = viewer->grabFramebuffer();
-    QVERIFY(pixels(frame).rose > 200);
+    QVERIFY(testsupport::ribbonPixels(frame).minimising > 200);
     window->setLectureView(false);
 }
 

@@ -105,10 +105,8 @@ SphericalImagesDock* openSphericalImages(MainWindow* window)
     if (!dock->isHidden())
         return dock;
     auto* menu = window->findChild<QMenu*>(QStringLiteral("framesMenu"));
-    menu->popup(window->mapToGlobal(QPoint(10, 10)));
-    if (!QTest::qWaitForWindowExposed(menu))
+    if (!testsupport::chooseFromMenu(window->menuBar(), menu, window->sphericalImagesAction))
         return nullptr;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(window->sphericalImagesAction).center());
     SphereView* view = dock->view();
     if (!QTest::qWaitFor([view] { return view->isVisible() && view->context() != nullptr && view->context()->isValid(); }))
         return nullptr;

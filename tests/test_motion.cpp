@@ -668,17 +668,8 @@ void MotionTest::threeChartsKeepTheirLabels()
     QTRY_VERIFY(plot->twistView->isVisible());
     if (floating)
         plot->resize(plot->minimumSizeHint());
-    auto problems = [plot] {
-        QStringList all;
-        for (QtCharts::QChartView* view : {plot->curvatureView, plot->torsionView, plot->twistView})
-            for (Qt::Alignment alignment : {Qt::AlignBottom, Qt::AlignLeft}) {
-                const QString problem = testsupport::axisLabelProblem(view, alignment);
-                if (!problem.isEmpty())
-                    all << view->chart()->title() + QLatin1Char(' ') + problem;
-            }
-        return all;
-    };
-    QTRY_VERIFY2(problems().isEmpty(), qPrintable(problems().join(QLatin1Char('\n'))));
+    QTRY_VERIFY2(testsupport::plotLabelProblems(plot).isEmpty(),
+                 qPrintable(testsupport::plotLabelProblems(plot).join(QLatin1Char('\n'))));
 }
 
 QUILLMARK_GUI_TEST_MAIN(MotionTest)

@@ -519,7 +519,7 @@ void ScreensTest::viewSliderAndReadoutAreSeenTogether()
     }
     // The key of the lecture view, at the view's bottom, is in the view.
     if (lecture)
-        window->lectureAction->trigger();
+        QVERIFY2(viewer->rect().contains(viewer->labelKeyRect()), qPrintable(describe(viewer)));
 }
 
 void ScreensTest::keyStandsClearOfTheReadout_data()

@@ -63,16 +63,6 @@ inline double visibleShareOfCurve(JViewer* viewer)
     return double(seen) / total;
 }
 
-// Where the vertices of the curve's polyline are drawn in the view: the
-// box of their pixels, and how many fall outside the view (or outside the
-// camera's depth range).
-struct CurveOnScreen {
-    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
-    int vertices = 0;
-    int outside = 0;
-    double span() const { return std::max(right - left, bottom - top); }
-};
-
 // The pixel at which the cursor's point is drawn, for the camera as it
 // stands now, not as the last frame drew.
 inline QPointF cursorPixel(JViewer* viewer)
@@ -83,6 +73,16 @@ inline QPointF cursorPixel(JViewer* viewer)
     return QPointF(p.x, p.y);
 }
 
+// Where the vertices of the curve's polyline are drawn in the view: the
+// box of their pixels, and how many fall outside the view (or outside the
+// camera's depth range).
+struct CurveOnScreen {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    int vertices = 0;
+    int outside = 0;
+    double span() const { return std::max(right - left, bottom - top); }
+};
+
 inline CurveOnScreen curveOnScreen(JViewer* viewer)
 {
     CurveOnScreen seen;
@@ -91,7 +91,7 @@ inline CurveOnScreen curveOnScreen(JViewer* viewer)
     viewer->camera()->computeModelViewMatrix();
     for (int i = 0; i <= geometry::kPolylineSteps; ++i) {
         const qglviewer::Vec p = viewer->currentCurve()->pointAtCursor(double(i) / geometry::kPolylineSteps);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        if (!geometry::isFinite(p))
             continue;
         const qglviewer::Vec s = viewer->camera()->projectedCoordinatesOf(p);
         if (seen.vertices++ == 0) {
@@ -139,7 +139,6 @@ inline void drag(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers 
     QTest::mouseRelease(widget, button, modifiers, to);
 }
 
-// The centre of a slider's handle, where a drag of it starts.
 // One turn of the mouse wheel over widget at a point, by delta eighths of
 // a degree (120 a notch, away from the user when positive).
 inline void wheel(QWidget* widget, const QPoint& at, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -149,6 +148,7 @@ inline void wheel(QWidget* widget, const QPoint& at, int delta, Qt::KeyboardModi
     QApplication::sendEvent(widget, &event);
 }
 
+// The centre of a slider's handle, where a drag of it starts.
 inline QPoint sliderHandleCentre(QSlider* slider)
 {
     QStyleOptionSlider option;

@@ -118,17 +118,21 @@ inline void floatPlot(CurvaturePlot* plot, const QSize& size)
     plot->resize(size);
 }
 
-// The problems of all four axes of the plot, one line each.
+// The problems of every axis of the plot's charts (the twist angle's
+// where its box shows it), one line each.
 inline QStringList plotLabelProblems(CurvaturePlot* plot)
 {
     QStringList problems;
-    for (QtCharts::QChartView* view : {plot->curvatureView, plot->torsionView})
+    for (QtCharts::QChartView* view : {plot->curvatureView, plot->torsionView, plot->twistView}) {
+        if (view->isHidden())
+            continue;
         for (Qt::Alignment alignment : {Qt::AlignBottom, Qt::AlignLeft}) {
             const QString problem = axisLabelProblem(view, alignment);
             if (!problem.isEmpty())
                 problems << QStringLiteral("%1 %2: %3")
                                 .arg(view->chart()->title(), alignment == Qt::AlignBottom ? "t" : "value", problem);
         }
+    }
     return problems;
 }
 

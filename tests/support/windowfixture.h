@@ -60,8 +60,6 @@ inline bool showWindow(QWidget& window)
     return viewer->controlPoints[0] != nullptr && viewer->context() != nullptr && viewer->context()->isValid();
 }
 
-// Presses Apply in the own-curve editor and waits until the formulas are
-// worked out: whether the curve is shown.
 // Lays out what is waiting to be laid out, as often as a layout asks for
 // another (a dock shown, the scroll bars coming and going with it), so that
 // a picture taken next is of the window as it will stay.
@@ -71,6 +69,8 @@ inline void settleLayout()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+// Presses Apply in the own-curve editor and waits until the formulas are
+// worked out: whether the curve is shown.
 inline bool applyOwnCurve(OwnCurveDialog* editor)
 {
     QSignalSpy done(editor, &OwnCurveDialog::finished);
