@@ -350,7 +350,7 @@ void CurvaturePlot::refresh()
     // it again. A torsion that is all but zero is drawn against the
     // curvature's size, not blown up to show its rounding.
     const geometry::Parameter& parameter = along.front().parameter;
-    for (QChart* chart : {curvatureChart, torsionChart}) {
+    for (QChart* chart : {curvatureChart, torsionChart, twistChart}) {
         auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
         fitTicks(chart, axis, parameter.from, parameter.to, true);
         axis->setTitleText(parameter.name);
@@ -431,10 +431,6 @@ void CurvaturePlot::refreshTwist()
         if (std::isfinite(frames.twistEstimate[k]))
             estimate << QPointF(t, frames.twistEstimate[k]);
     }
-    auto* axis = qobject_cast<QValueAxis*>(twistChart->axes(Qt::Horizontal).value(0));
-    const geometry::Parameter& parameter = viewer->currentCurve()->parameter();
-    fitTicks(twistChart, axis, parameter.from, parameter.to, true);
-    axis->setTitleText(parameter.name);
     // At least a tenth of pi around a constant angle.
     fitRange(twistChart, twistAt, false, 0.1 * geometry::kPi);
     twistEstimate->replace(estimate);

@@ -733,7 +733,7 @@ scene::Scene MainWindow::currentScene() const
     s.plotTwistAngle = curvaturePlot->twistShown();
     s.sphericalImagesShown = !sphericalImagesDock->isHidden();
     for (int i = 0; i < scene::kSphericalImages; ++i)
-        s.sphericalImages[std::size_t(i)] = sphericalImagesDock->imageBoxes[std::size_t(i)]->isChecked();
+        s.sphericalImages[std::size_t(i)] = sphericalImagesDock->view()->imageShown(SphereView::Image(i));
     return s;
 }
 
@@ -849,7 +849,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     if (s.plotTwistAngleGiven)
         curvaturePlot->setTwistShown(s.plotTwistAngle);
     for (int i = 0; i < scene::kSphericalImages; ++i)
-        sphericalImagesDock->imageBoxes[std::size_t(i)]->setChecked(s.sphericalImages[std::size_t(i)]);
+        sphericalImagesDock->view()->setImageShown(SphereView::Image(i), s.sphericalImages[std::size_t(i)]);
     if (sphericalImagesDock->isHidden() == s.sphericalImagesShown)
         sphericalImagesAction->trigger();
     view->update();
