@@ -504,12 +504,9 @@ void JViewer::drawTrihedronKey()
         trihedronKeyFor = key;
         const QVector<QPair<QColor, QString>> rows = trihedronKeyRows(false);
         const QFont font = labelFont(this->font(), style.textScale, 1.0);
-        const QFontMetricsF metrics(font);
-        double widest = 0.0;
-        for (const auto& row : rows)
-            widest = std::max(widest, metrics.horizontalAdvance(row.second));
-        const QSizeF size(10.0 + metrics.ascent() + widest + 4.0,
-                          8.0 + (rows.size() - 1) * metrics.lineSpacing() + metrics.ascent() + 4.0);
+        // The key's own extent, as the lecture view's is measured, and a
+        // few pixels above its first line.
+        const QSizeF size = keyExtent(font, rows, 1.0) + QSizeF(0.0, 4.0);
         QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
