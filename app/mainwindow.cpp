@@ -197,8 +197,8 @@ MainWindow::~MainWindow()
 {
     // The docks are hidden as the window's children go: by then this is
     // no longer a MainWindow to make room in.
-    disconnect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
-    disconnect(sphericalImagesDock, &QDockWidget::visibilityChanged, this, nullptr);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(curvaturePlot), static_cast<QDockWidget*>(sphericalImagesDock)})
+        disconnect(dock, &QDockWidget::visibilityChanged, this, nullptr);
 }
 
 JViewer* MainWindow::viewer() const
@@ -281,7 +281,8 @@ void MainWindow::createActions()
     plotAction = curvaturePlot->toggleViewAction();
     plotAction->setObjectName(QStringLiteral("plotAction"));
     plotAction->setText(tr("Curvature and Torsion &Plot"));
-    connect(curvaturePlot, &QDockWidget::visibilityChanged, this, &MainWindow::makeRoomForPlot);
+    connect(curvaturePlot, &QDockWidget::visibilityChanged, this,
+            [this](bool shown) { makeRoomBeside(curvaturePlot, shown); });
     // The spherical images, beside the view as the plot is, and making
     // room as it does.
     sphericalImagesDock = new SphericalImagesDock(viewer(), this);
@@ -290,9 +291,8 @@ void MainWindow::createActions()
     sphericalImagesAction = sphericalImagesDock->toggleViewAction();
     sphericalImagesAction->setObjectName(QStringLiteral("sphericalImagesAction"));
     sphericalImagesAction->setText(tr("&Spherical Images"));
-    connect(sphericalImagesDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        makeRoomBeside(sphericalImagesDock, shown, widenedForSpheres, widthWithSpheres);
-    });
+    connect(sphericalImagesDock, &QDockWidget::visibilityChanged, this,
+            [this](bool shown) { makeRoomBeside(sphericalImagesDock, shown); });
     // Under the view, while the own curve uses a free parameter.
     parameterDock = new ParameterDock(viewer(), this);
     addDockWidget(Qt::BottomDockWidgetArea, parameterDock);
@@ -1022,13 +1022,10 @@ void MainWindow::fitToScreen()
     keepOnScreen();
 }
 
-void MainWindow::makeRoomForPlot(bool shown)
+void MainWindow::makeRoomBeside(QDockWidget* dock, bool shown)
 {
-    makeRoomBeside(curvaturePlot, shown, widenedForPlot, widthWithPlot);
-}
-
-void MainWindow::makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int& widthThen)
-{
+    int& widened = roomFor[dock].widened;
+    int& widthThen = roomFor[dock].width;
     if (isFullScreen() || isMaximized())
         return;
     if (!shown) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -180,15 +181,13 @@ private:
     void bindKeys();
     // Puts the window back inside the available area of its screen.
     void keepOnScreen();
-    // Widens the window for the plot dock while it is shown, within the
-    // screen, and gives the width back when it closes. Where the screen has
-    // no room beside the view, the plot goes below it, or floats where
-    // there is no room below either: the view is never cut off.
-    void makeRoomForPlot(bool shown);
-    // The same for any dock beside the view, the width the window grew by
-    // for it kept in widened, and the window's width then in widthThen. A
-    // dock that must float stands clear of another one floating.
-    void makeRoomBeside(QDockWidget* dock, bool shown, int& widened, int& widthThen);
+    // Widens the window for a dock beside the view (the plot, the
+    // spherical images) while it is shown, within the screen, and gives
+    // the width back when it closes. Where the screen has no room beside
+    // the view, the dock goes below it, or floats where there is no room
+    // below either: the view is never cut off. A dock that must float
+    // stands clear of another one floating.
+    void makeRoomBeside(QDockWidget* dock, bool shown);
     // Puts a floating dock on the screen clear of the view's middle and of
     // the other floating docks, where there is such a place; and moves
     // there each floating dock that stands over the view's middle.
@@ -236,10 +235,11 @@ private:
     QSize sizeBeforeFullScreen;
     QTimer* settling = nullptr; // back from full screen, until the window manager has done
     bool leftRestoredFullScreen = false;
-    int widenedForPlot = 0; // what the window grew by for the plot
-    int widthWithPlot = 0;  // and its width then
-    int widenedForSpheres = 0; // what the window grew by for the spherical images
-    int widthWithSpheres = 0;  // and its width then
+    struct DockRoom {
+        int widened = 0; // what the window grew by for the dock
+        int width = 0;   // and its width then
+    };
+    std::map<QDockWidget*, DockRoom> roomFor;
     int heightenedForDock = 0; // what the window grew by for the parameters
     int heightWithDock = 0;    // and its height then
 };
