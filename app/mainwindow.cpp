@@ -402,8 +402,18 @@ void MainWindow::createActions()
     connect(arcLengthAction, &QAction::triggered, this, [this] { chooseParameter(true); });
     connect(viewer(), &JViewer::curveChanged, this, &MainWindow::syncParameterActions);
     syncParameterActions();
+    // A checkable entry for a switch of how the view draws: it sets the
+    // switch, and follows the viewer wherever else it is switched (a scene).
+    auto displaySwitch = [this, &make](const char* name, const QString& text, std::function<bool()> shown,
+                                std::function<void(bool)> show) {
+        QAction* action = checkable(make(name, text));
+        action->setChecked(shown());
+        connect(action, &QAction::triggered, viewer(), show);
+        connect(viewer(), &JViewer::displayChanged, action, [action, shown] { action->setChecked(shown()); });
+        return action;
+    };
     // The Trihedron menu: each entry shows one of the moving trihedron's
-    // objects, and follows the viewer wherever else it is switched (a scene).
+    // objects.
     const struct {
         JViewer::TrihedronPart part;
         const char* name;
@@ -417,17 +427,13 @@ void MainWindow::createActions()
         {JViewer::TrihedronPart::Motion, "motionAction", tr("&Velocity and Acceleration")},
     };
     for (const auto& entry : trihedronEntries) {
-        QAction* action = checkable(make(entry.name, entry.text));
         const JViewer::TrihedronPart part = entry.part;
-        action->setChecked(viewer()->trihedronPartShown(part));
-        connect(action, &QAction::triggered, viewer(), [this, part](bool on) { viewer()->setTrihedronPartShown(part, on); });
-        connect(viewer(), &JViewer::displayChanged, action,
-                [this, action, part] { action->setChecked(viewer()->trihedronPartShown(part)); });
-        trihedronActions.push_back(action);
+        trihedronActions.push_back(displaySwitch(
+            entry.name, entry.text, [this, part] { return viewer()->trihedronPartShown(part); },
+            [this, part](bool on) { viewer()->setTrihedronPartShown(part, on); }));
     }
     // The Frames menu: the rotation-minimising ribbon, the Frenet ribbon
-    // beside it, and the closed frame; each follows the viewer wherever
-    // else it is switched (a scene).
+    // beside it, the closed frame and the ride on the minimising frame.
     const struct {
         QAction** action;
         const char* name;
@@ -454,15 +460,13 @@ void MainWindow::createActions()
          &JViewer::rideOnMinimisingFrame, &JViewer::setRideOnMinimisingFrame},
     };
     for (const auto& entry : framesEntries) {
-        QAction* action = checkable(make(entry.name, entry.text));
-        action->setToolTip(entry.tip);
-        action->setStatusTip(entry.tip);
         const auto shown = entry.shown;
         const auto show = entry.show;
-        action->setChecked((viewer()->*shown)());
-        connect(action, &QAction::triggered, viewer(), [this, show](bool on) { (viewer()->*show)(on); });
-        connect(viewer(), &JViewer::displayChanged, action,
-                [this, action, shown] { action->setChecked((viewer()->*shown)()); });
+        QAction* action = displaySwitch(
+            entry.name, entry.text, [this, shown] { return (viewer()->*shown)(); },
+            [this, show](bool on) { (viewer()->*show)(on); });
+        action->setToolTip(entry.tip);
+        action->setStatusTip(entry.tip);
         *entry.action = action;
     }
 
@@ -760,15 +764,11 @@ void MainWindow::createReadoutRowActions()
             rows.set(row, on);
             viewer()->setReadoutRows(rows);
         });
+        // And follows the viewer wherever else the rows are chosen (a scene).
+        connect(viewer(), &JViewer::displayChanged, action,
+                [this, action, row] { action->setChecked(viewer()->readoutRows().has(row)); });
         readoutRowActions[std::size_t(i)] = action;
     }
-}
-
-void MainWindow::showReadoutRows(geometry::ReadoutRows rows)
-{
-    viewer()->setReadoutRows(rows);
-    for (int i = 0; i < geometry::kExtraRows; ++i)
-        readoutRowActions[std::size_t(i)]->setChecked(rows.has(geometry::kAllExtraRows[i]));
 }
 
 bool MainWindow::applyScene(const scene::Scene& s, QString* why)
@@ -845,7 +845,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     // scene; the scene's own perspective camera is the one to go back to.
     if (s.force2D && s.camera3DGiven)
         view->setPlacementBefore2D({s.camera3DPosition, s.camera3DOrientation, s.camera3DFieldOfView, camera->sceneCenter()});
-    showReadoutRows(s.readoutRows);
+    view->setReadoutRows(s.readoutRows);
     if (s.plotTwistAngleGiven)
         curvaturePlot->setTwistShown(s.plotTwistAngle);
     for (int i = 0; i < scene::kSphericalImages; ++i)

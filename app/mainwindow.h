@@ -211,10 +211,8 @@ private:
     void syncParameterActions();
     // The form's four curve buttons, in the order of curveType (1 to 4).
     std::array<QRadioButton*, 4> curveButtons() const;
-    // The readout's rows: their menu entries, and a choice shown in the
-    // view and the entries at once.
+    // The readout's rows: their menu entries, which follow the view's choice.
     void createReadoutRowActions();
-    void showReadoutRows(geometry::ReadoutRows rows);
     QRect availableArea() const;
 
     ViewerInterface* panel;
