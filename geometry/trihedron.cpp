@@ -220,8 +220,6 @@ void flush(std::vector<Vec>& line, std::vector<std::vector<Vec>>& lines)
 ExactTrihedron exactTrihedron(const Curve& curve, const LocalGeometry& local)
 {
     ExactTrihedron tri;
-    tri.u = local.u;
-    tri.t = local.t;
     const Jet at = curve.jet(local.t);
     tri.point = at.point;
     if (!isFinite(at.point))

@@ -58,8 +58,6 @@ struct OsculatingSphere {
 // (towards the inside of the range) stands in for r', r'' and the base.
 struct ExactTrihedron {
     bool defined = false; // a curved point: T, N and B exist
-    double u = 0.0;       // the cursor
-    double t = 0.0;       // the curve's own parameter there
     Vec point;            // r(t)
     Vec velocity;         // r'(t), in the curve's own parameter; not finite where it is not
     Vec acceleration;     // r''(t)
