@@ -814,9 +814,9 @@ double FormulaEvaluators::value(int derivative) const
     }
 }
 
-QString stoppedText()
+QString FormulaReader::stoppedText()
 {
-    return tr("was stopped before it was worked out");
+    return QCoreApplication::translate("FormulaCurve", "was stopped before it was worked out");
 }
 
 struct FormulaReader::Symbols {
@@ -853,7 +853,8 @@ bool FormulaReader::constant(const QString& name, const QString& formula, double
     refusal->field = name;
     if (formula.size() > FormulaCurve::kLongestFormula)
         return fail(fault(name, FormulaCurve::kLongestFormula,
-                          tr("is longer than %1 characters").arg(FormulaCurve::kLongestFormula)));
+                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
+                              .arg(FormulaCurve::kLongestFormula)));
     QString hint;
     const int slip = slipAt(formula, &hint, QString::fromLatin1(words.variable));
     if (slip >= 0)
@@ -867,10 +868,11 @@ bool FormulaReader::constant(const QString& name, const QString& formula, double
         return fail(fault(name, std::min(e.GetPos(), int(formula.size())), plainly(e, words, true)));
     }
     if (!std::isfinite(*value))
-        return fail(fault(name, -1, tr("is not a finite number")));
+        return fail(fault(name, -1, QCoreApplication::translate("FormulaCurve", "is not a finite number")));
     if (std::abs(*value) > FormulaCurve::kLargestParameter)
         return fail(fault(name, -1,
-                          tr("must lie between -%L1 and %L1").arg(FormulaCurve::kLargestParameter, 0, 'f', 0)));
+                          QCoreApplication::translate("FormulaCurve", "must lie between -%L1 and %L1")
+                              .arg(FormulaCurve::kLargestParameter, 0, 'f', 0)));
     return true;
 }
 
@@ -887,10 +889,11 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
     if (stopped())
         return fail(fault(field, -1, stoppedText()));
     if (f.trimmed().isEmpty())
-        return fail(fault(field, 0, tr("is empty")));
+        return fail(fault(field, 0, QCoreApplication::translate("FormulaCurve", "is empty")));
     if (f.size() > FormulaCurve::kLongestFormula)
         return fail(fault(field, FormulaCurve::kLongestFormula,
-                          tr("is longer than %1 characters").arg(FormulaCurve::kLongestFormula)));
+                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
+                              .arg(FormulaCurve::kLongestFormula)));
     QString hint;
     const int slip = slipAt(f, &hint, QString::fromLatin1(words.variable));
     if (slip >= 0)
@@ -898,11 +901,14 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
     const int conditional = conditionalAt(f);
     if (conditional >= 0)
         return fail(fault(field, conditional,
-                          tr("comparisons and conditionals (\"%1\") cannot be differentiated").arg(f[conditional])));
+                          QCoreApplication::translate("FormulaCurve",
+                                                      "comparisons and conditionals (\"%1\") cannot be differentiated")
+                              .arg(f[conditional])));
     const int chained = chainedPowerAt(f);
     if (chained >= 0)
         return fail(fault(field, chained,
-                          tr("a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2")));
+                          QCoreApplication::translate("FormulaCurve", "a power of a power needs parentheses: "
+                                                                      "write (2^3)^2 or 2^(3^2), not 2^3^2")));
     // The evaluator first: it gives the position of a fault.
     try {
         out->order[0] = evaluator(variables, f, words);
@@ -951,13 +957,16 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
         const char* const orders[3] = {QT_TRANSLATE_NOOP("FormulaCurve", "first"),
                                        QT_TRANSLATE_NOOP("FormulaCurve", "second"),
                                        QT_TRANSLATE_NOOP("FormulaCurve", "third")};
-        const QString tooLong = tr("its %1 derivative is too long to be evaluated (more than %L2 characters): "
-                                   "write it more simply")
+        const QString tooLong = QCoreApplication::translate("FormulaCurve",
+                                                            "its %1 derivative is too long to be evaluated (more than "
+                                                            "%L2 characters): write it more simply")
                                     .arg(tr(orders[order - 1]))
                                     .arg(mu::MaxLenExpression - 1);
         if (largerThan(derivative, mu::MaxLenExpression / 2))
-            return fail(fault(field, -1, tr("its %1 derivative is too large to be evaluated: write it more simply")
-                                             .arg(tr(orders[order - 1]))));
+            return fail(fault(field, -1,
+                              QCoreApplication::translate("FormulaCurve", "its %1 derivative is too large to be "
+                                                                          "evaluated: write it more simply")
+                                  .arg(tr(orders[order - 1]))));
         const std::string text = printed(derivative);
         if (text.size() >= std::size_t(mu::MaxLenExpression))
             return fail(fault(field, -1, tooLong));
@@ -966,8 +975,10 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
             (void)out->order[order]->Eval();
         } catch (const mu::Parser::exception_type& e) {
             libraryText("muparser", e.GetMsg() + " in " + text);
-            return fail(fault(field, -1, tr("its %1 derivative cannot be evaluated: write it more simply")
-                                             .arg(tr(orders[order - 1]))));
+            return fail(fault(field, -1,
+                              QCoreApplication::translate("FormulaCurve",
+                                                          "its %1 derivative cannot be evaluated: write it more simply")
+                                  .arg(tr(orders[order - 1]))));
         }
     }
     for (const auto& used : out->order[0]->GetUsedVar()) {
@@ -995,14 +1006,15 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
         if (!bothUndefined
             && !(std::abs(evaluated - symbolic) <= 1e-9 * std::max({1.0, std::abs(evaluated), std::abs(symbolic)})))
             return fail(fault(field, -1,
-                              tr("reads differently to the evaluator and the differentiator: add parentheses, "
-                                 "or keep its numbers smaller")));
+                              QCoreApplication::translate("FormulaCurve",
+                                                          "reads differently to the evaluator and the differentiator: "
+                                                          "add parentheses, or keep its numbers smaller")));
     }
     return true;
 }
 
-void refuseWhatIsThrown(const FormulaLanguage& language, const QString& wholeField, FormulaFault* refusal,
-                        const std::function<void()>& work)
+void FormulaReader::refuseWhatIsThrown(const FormulaLanguage& language, const QString& wholeField,
+                                       FormulaFault* refusal, const std::function<void()>& work)
 {
     static const bool capped = [] {
         cln::malloc_hook = cappedAllocation;
@@ -1018,12 +1030,13 @@ void refuseWhatIsThrown(const FormulaLanguage& language, const QString& wholeFie
     } catch (const NumberTooLarge& e) {
         *refusal = fault(refusal->field, -1, e.message);
     } catch (const std::bad_alloc&) {
-        *refusal = fault(refusal->field, -1, tr("needs more memory than there is"));
+        *refusal =
+            fault(refusal->field, -1, QCoreApplication::translate("FormulaCurve", "needs more memory than there is"));
     } catch (const std::exception& e) {
         libraryText("formulas", e.what());
-        *refusal = fault(refusal->field, -1, tr("cannot be worked with"));
+        *refusal = fault(refusal->field, -1, QCoreApplication::translate("FormulaCurve", "cannot be worked with"));
     } catch (...) {
-        *refusal = fault(refusal->field, -1, tr("cannot be worked with"));
+        *refusal = fault(refusal->field, -1, QCoreApplication::translate("FormulaCurve", "cannot be worked with"));
     }
     if (refusal->field.isEmpty())
         refusal->field = wholeField;
@@ -1035,7 +1048,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spe
 {
     FormulaFault refusal;
     std::shared_ptr<const FormulaCurve> curve;
-    refuseWhatIsThrown(kOwnCurveLanguage, QStringLiteral("x(t), y(t), z(t)"), &refusal,
+    FormulaReader::refuseWhatIsThrown(kOwnCurveLanguage, QStringLiteral("x(t), y(t), z(t)"), &refusal,
                        [&] { curve = compileOrRefuse(spec, a, b, parameters, &refusal, stop); });
     if (!curve && faultOut != nullptr)
         *faultOut = refusal;

@@ -86,20 +86,21 @@ public:
     // kLargestParameter. False, and refusal filled in, where it is not.
     bool constant(const QString& field, const QString& formula, double* value, FormulaFault* refusal) const;
 
+    // Runs work, which fills refusal in where it refuses formulas; whatever
+    // the libraries throw on the way is a refusal too, laid at refusal's
+    // field (wholeField where none was being read). From the first call on,
+    // the differentiator's exact numbers are kept to a size that can be
+    // worked with.
+    static void refuseWhatIsThrown(const FormulaLanguage& language, const QString& wholeField, FormulaFault* refusal,
+                                   const std::function<void()>& work);
+
+    // What a refusal says when stop() said so.
+    static QString stoppedText();
+
 private:
     struct Symbols;
     FormulaLanguage words;
     std::unique_ptr<Symbols> symbols;
 };
-
-// Runs work, which fills refusal in where it refuses formulas; whatever
-// the libraries throw on the way is a refusal too, laid at refusal's field
-// (wholeField where none was being read). Keeps the differentiator's exact
-// numbers to a size that can be worked with while it runs.
-void refuseWhatIsThrown(const FormulaLanguage& language, const QString& wholeField, FormulaFault* refusal,
-                        const std::function<void()>& work);
-
-// What a refusal says when stop() said so.
-QString stoppedText();
 
 } // namespace geometry
