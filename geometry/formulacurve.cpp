@@ -844,6 +844,39 @@ const FormulaLanguage& FormulaReader::language() const
     return words;
 }
 
+namespace {
+
+// What is wrong with a formula at first sight: it is too long, or holds
+// one of the usual slips. False where neither.
+bool slipped(const QString& field, const QString& formula, const FormulaLanguage& language, FormulaFault* refusal)
+{
+    if (formula.size() > FormulaCurve::kLongestFormula) {
+        *refusal = fault(field, FormulaCurve::kLongestFormula,
+                         QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
+                             .arg(FormulaCurve::kLongestFormula));
+        return true;
+    }
+    QString hint;
+    const int slip = slipAt(formula, &hint, QString::fromLatin1(language.variable));
+    if (slip < 0)
+        return false;
+    *refusal = fault(field, slip, hint);
+    return true;
+}
+
+} // namespace
+
+bool FormulaReader::usableOrRefused(const FreeParameters& parameters, FormulaFault* refusal)
+{
+    if (usable(parameters))
+        return true;
+    *refusal = fault(QStringLiteral("a, b, c"), -1,
+                     QCoreApplication::translate("FormulaCurve",
+                                                 "each value must lie within its range, each range's end past its "
+                                                 "start"));
+    return false;
+}
+
 bool FormulaReader::constant(const QString& name, const QString& formula, double* value, FormulaFault* refusal) const
 {
     auto fail = [refusal](const FormulaFault& f) {
@@ -851,14 +884,8 @@ bool FormulaReader::constant(const QString& name, const QString& formula, double
         return false;
     };
     refusal->field = name;
-    if (formula.size() > FormulaCurve::kLongestFormula)
-        return fail(fault(name, FormulaCurve::kLongestFormula,
-                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
-                              .arg(FormulaCurve::kLongestFormula)));
-    QString hint;
-    const int slip = slipAt(formula, &hint, QString::fromLatin1(words.variable));
-    if (slip >= 0)
-        return fail(fault(name, slip, hint));
+    if (slipped(name, formula, words, refusal))
+        return false;
     Variables none;
     auto parser = evaluator(none, formula, words);
     parser->ClearVar();
@@ -890,14 +917,8 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
         return fail(fault(field, -1, stoppedText()));
     if (f.trimmed().isEmpty())
         return fail(fault(field, 0, QCoreApplication::translate("FormulaCurve", "is empty")));
-    if (f.size() > FormulaCurve::kLongestFormula)
-        return fail(fault(field, FormulaCurve::kLongestFormula,
-                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
-                              .arg(FormulaCurve::kLongestFormula)));
-    QString hint;
-    const int slip = slipAt(f, &hint, QString::fromLatin1(words.variable));
-    if (slip >= 0)
-        return fail(fault(field, slip, hint));
+    if (slipped(field, f, words, refusal))
+        return false;
     const int conditional = conditionalAt(f);
     if (conditional >= 0)
         return fail(fault(field, conditional,
@@ -1066,9 +1087,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
         *refusal = f;
         return std::shared_ptr<const FormulaCurve>();
     };
-    if (!usable(parameters))
-        return fail(fault(QStringLiteral("a, b, c"), -1,
-                          tr("each value must lie within its range, each range's end past its start")));
+    if (!FormulaReader::usableOrRefused(parameters, refusal))
+        return nullptr;
     auto compiled = std::make_shared<Compiled>();
     compiled->source = spec;
     Compiled& c = *compiled;
