@@ -328,10 +328,10 @@ void KappaTauTest::refusals()
 }
 
 // A closed curve closes; the same curve a little short of closing does
-// not, nor one whose point returns with its frame turned.
+// not.
 void KappaTauTest::closesOnlyWhenItCloses()
 {
-    // Three turns of a circle with a wave in its curvature: closed.
+    // Each third of it is the one before turned by 120 degrees: closed.
     const auto wavy = KappaTauCurve::compile(spec("1 + 0.5*sin(3*s)", "0", "2*pi"), nullptr);
     QVERIFY(wavy);
     QVERIFY(wavy->closes());
