@@ -117,9 +117,9 @@ struct FrenetSerretSolution::Steps {
     Run forward;  // length on into the margin
     Run backward; // 0 back into the margin
 
-    // The state at s within a run: the step that holds s taken again from
-    // its start, and its dense output at s.
-    bool stateIn(const Run& run, double s, State& x) const
+    // The step of a run that holds s: the index of its start, or false
+    // where s lies outside the run.
+    static bool stepOf(const Run& run, double s, std::size_t* k)
     {
         if (run.at.empty())
             return false;
@@ -128,14 +128,20 @@ struct FrenetSerretSolution::Steps {
         const double last = run.at.back();
         if (ahead ? (s < first || s > last) : (s > first || s < last))
             return false;
-        // The step [at[k], at[k + 1]] that holds s.
+        const auto after = ahead ? std::upper_bound(run.at.begin(), run.at.end(), s)
+                                 : std::upper_bound(run.at.begin(), run.at.end(), s, std::greater<double>());
+        const std::size_t i = std::size_t(after - run.at.begin());
+        *k = i == 0 ? 0 : i - 1;
+        return true;
+    }
+
+    // The state at s within a run: the step that holds s taken again from
+    // its start, and its dense output at s.
+    bool stateIn(const Run& run, double s, State& x) const
+    {
         std::size_t k = 0;
-        if (ahead)
-            k = std::size_t(std::upper_bound(run.at.begin(), run.at.end(), s) - run.at.begin());
-        else
-            k = std::size_t(std::upper_bound(run.at.begin(), run.at.end(), s, std::greater<double>())
-                            - run.at.begin());
-        k = k == 0 ? 0 : k - 1;
+        if (!stepOf(run, s, &k))
+            return false;
         if (s == run.at[k] || k + 1 >= run.at.size()) {
             x = run.states[k];
             return true;
@@ -150,6 +156,40 @@ struct FrenetSerretSolution::Steps {
         stepper.do_step(equations, run.states[k], run.rates[k], from, end, endRate, to - from);
         stepper.calc_state(s, x, run.states[k], run.rates[k], from, end, endRate, to);
         orthonormalise(x);
+        return true;
+    }
+
+    // The point alone at s within a run, for what it costs to draw: the
+    // quintic through the step's ends that has their r, r' = T and
+    // r'' = kappa N there, which the steps keep. Its error, of the order
+    // of the step to the sixth power, lies far below the step's own.
+    static bool pointIn(const Run& run, double s, Vec& p)
+    {
+        std::size_t k = 0;
+        if (!stepOf(run, s, &k))
+            return false;
+        if (s == run.at[k] || k + 1 >= run.at.size()) {
+            p = part(run.states[k], 0);
+            return true;
+        }
+        const double h = run.at[k + 1] - run.at[k];
+        const double u = (s - run.at[k]) / h;
+        const double u2 = u * u;
+        const double u3 = u2 * u;
+        const double u4 = u3 * u;
+        const double u5 = u4 * u;
+        const double at0 = 1.0 - 10.0 * u3 + 15.0 * u4 - 6.0 * u5;
+        const double speed0 = u - 6.0 * u3 + 8.0 * u4 - 3.0 * u5;
+        const double bend0 = 0.5 * (u2 - 3.0 * u3 + 3.0 * u4 - u5);
+        const double at1 = 10.0 * u3 - 15.0 * u4 + 6.0 * u5;
+        const double speed1 = -4.0 * u3 + 7.0 * u4 - 3.0 * u5;
+        const double bend1 = 0.5 * (u3 - 2.0 * u4 + u5);
+        const State& x0 = run.states[k];
+        const State& x1 = run.states[k + 1];
+        const State& r0 = run.rates[k];
+        const State& r1 = run.rates[k + 1];
+        p = at0 * part(x0, 0) + (h * speed0) * part(x0, 1) + (h * h * bend0) * part(r0, 1) + at1 * part(x1, 0)
+            + (h * speed1) * part(x1, 1) + (h * h * bend1) * part(r1, 1);
         return true;
     }
 };
@@ -309,7 +349,13 @@ FrenetFrame FrenetSerretSolution::at(double s) const
 
 Vec FrenetSerretSolution::pointAt(double s) const
 {
-    return at(s).point;
+    if (!done() || !std::isfinite(s))
+        return nowhere().point;
+    Vec p;
+    const Steps& d = *steps_;
+    if (Steps::pointIn(d.main, s, p) || Steps::pointIn(s > d.length ? d.forward : d.backward, s, p))
+        return p;
+    return nowhere().point;
 }
 
 double FrenetSerretSolution::firstReached() const

@@ -86,7 +86,10 @@ public:
     // were reached; every member NaN elsewhere, and for a solution not done.
     // The frame is orthonormal to rounding.
     FrenetFrame at(double s) const;
-    // The same, the point alone.
+    // The point alone, for a fraction of the cost: from the quintic through
+    // the ends of the step that holds s (their points, tangents and
+    // kappa N), within rounding of at(s).point for any step the step
+    // control accepts.
     Vec pointAt(double s) const;
     // Where the curve was carried to past each end: -margin * length and
     // length + margin * length, or less where the rates ran out.

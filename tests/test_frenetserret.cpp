@@ -86,15 +86,19 @@ void TestFrenetSerret::denseOutputMatchesTheHelix()
     QVERIFY(solution.done());
     QVERIFY(solution.steps() > 10);
     // Between the steps as well as on them: 997 is prime to any step count.
+    // The point alone, drawn from the steps' ends, keeps to the frame's.
     double worst = 0.0;
     double worstFrame = 0.0;
+    double worstPoint = 0.0;
     for (int i = 0; i <= 997; ++i) {
         const double s = length * i / 997.0;
         const FrenetFrame f = solution.at(s);
         worst = std::max(worst, (f.point - helixPoint(kappa, tau, s)).norm());
         worstFrame = std::max(worstFrame, orthonormalityError(f));
+        worstPoint = std::max(worstPoint, (solution.pointAt(s) - f.point).norm());
     }
     QVERIFY2(worst < 1e-8 * std::max(1.0, length / 10.0), qPrintable(QString::number(worst)));
+    QVERIFY2(worstPoint < 1e-12 * std::max(1.0, length), qPrintable(QString::number(worstPoint)));
     QVERIFY2(worstFrame < 1e-12, qPrintable(QString::number(worstFrame)));
     QVERIFY(solution.largestDrift() < 1e-9);
     QVERIFY(orthonormalityError(solution.at(length)) < 1e-12);
