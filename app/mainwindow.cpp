@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/curvatureplot.h"
+#include "app/kappataudialog.h"
 #include "app/keytable.h"
 #include "app/owncurvedialog.h"
 #include "app/panelguide.h"
@@ -381,6 +382,23 @@ void MainWindow::createActions()
         ownCurveEditor()->show();
         ownCurveEditor()->raise();
     });
+    // The curve from its curvature and torsion, likewise.
+    kappaTauAction = checkable(make("kappaTauAction", tr("Curve from &Kappa and Tau")));
+    curveGroup->addAction(kappaTauAction);
+    connect(kappaTauAction, &QAction::triggered, this, [this] {
+        if (const auto curve = viewer()->kappaTauCurve())
+            showKappaTauCurve(curve);
+        else
+            kappaTauEditor()->apply();
+        syncCurveActions();
+    });
+    kappaTauEditorAction = make("kappaTauEditorAction", tr("From Curvature and &Torsion..."));
+    connect(kappaTauEditorAction, &QAction::triggered, this, [this] {
+        kappaTauEditor()->show();
+        kappaTauEditor()->raise();
+    });
+    // The cursor rides the tip of a growing curve, through its slider.
+    connect(viewer(), &JViewer::growthStep, this, [this](int step) { panel->Slider1->setValue(step); });
     for (QRadioButton* button : buttons) {
         // Picking a family again leaves the own curve: the buttons are
         // exclusive again.
@@ -548,8 +566,10 @@ void MainWindow::createMenus()
     for (QAction* action : curveActions)
         curve->addAction(action);
     curve->addAction(ownCurveAction);
+    curve->addAction(kappaTauAction);
     curve->addSeparator();
     curve->addAction(ownCurveEditorAction);
+    curve->addAction(kappaTauEditorAction);
     curve->addSeparator();
     curve->addAction(ownParameterAction);
     curve->addAction(arcLengthAction);
@@ -615,18 +635,51 @@ OwnCurveDialog* MainWindow::ownCurveEditor()
     return ownCurveDialog;
 }
 
+void MainWindow::uncheckCurveButtons()
+{
+    // Unchecking reports toggled(false), which the viewer ignores.
+    panel->ButtonGroup1Buttons->setExclusive(false);
+    for (QAbstractButton* button : panel->ButtonGroup1Buttons->buttons())
+        button->setChecked(false);
+}
+
 void MainWindow::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
 {
     if (!curve)
         return;
-    // The exclusive group would not let its checked button go: while the
-    // own curve shows, none of the four is checked. Unchecking reports
-    // toggled(false), which the viewer ignores.
-    panel->ButtonGroup1Buttons->setExclusive(false);
-    for (QAbstractButton* button : panel->ButtonGroup1Buttons->buttons())
-        button->setChecked(false);
+    uncheckCurveButtons();
     viewer()->showOwnCurve(std::move(curve));
     syncCurveActions();
+}
+
+KappaTauDialog* MainWindow::kappaTauEditor()
+{
+    if (kappaTauDialog == nullptr) {
+        kappaTauDialog = new KappaTauDialog(viewer(), this);
+        connect(kappaTauDialog, &KappaTauDialog::applied, this,
+                [this](std::shared_ptr<const geometry::KappaTauCurve> curve, bool grown) {
+                    showKappaTauCurve(std::move(curve), grown);
+                    // Its size is its own, not the control points': the
+                    // view frames it.
+                    viewer()->fitCurve();
+                });
+        connect(kappaTauDialog, &KappaTauDialog::finished, this, [this](bool shown) {
+            if (!shown && !kappaTauDialog->isVisible())
+                kappaTauDialog->show();
+        });
+    }
+    return kappaTauDialog;
+}
+
+void MainWindow::showKappaTauCurve(std::shared_ptr<const geometry::KappaTauCurve> curve, bool grown)
+{
+    if (!curve)
+        return;
+    uncheckCurveButtons();
+    viewer()->showKappaTauCurve(std::move(curve));
+    syncCurveActions();
+    if (grown)
+        viewer()->startGrowing();
 }
 
 std::array<QRadioButton*, 4> MainWindow::curveButtons() const
@@ -677,10 +730,12 @@ void MainWindow::syncParameterActions()
 void MainWindow::syncCurveActions()
 {
     const bool own = viewer()->curveType == JViewer::kOwnCurve;
+    const bool integrated = viewer()->curveType == JViewer::kKappaTauCurve;
     ownCurveAction->setChecked(own);
+    kappaTauAction->setChecked(integrated);
     const std::array<QRadioButton*, 4> buttons = curveButtons();
     for (int i = 0; i < 4; ++i) {
-        if (!own && buttons[i]->isChecked())
+        if (!own && !integrated && buttons[i]->isChecked())
             curveActions[i]->setChecked(true);
     }
 }
@@ -696,6 +751,10 @@ scene::Scene MainWindow::currentScene() const
     if (s.curve == JViewer::kOwnCurve && view->ownCurve()) {
         s.own = view->ownCurve()->spec();
         s.parameters = view->ownCurve()->parameters();
+    }
+    if (s.curve == JViewer::kKappaTauCurve && view->kappaTauCurve()) {
+        s.kappaTau = view->kappaTauCurve()->spec();
+        s.parameters = view->kappaTauCurve()->parameters();
     }
     for (int i = 0; i < 2; ++i)
         s.points[i] = view->controlPoints[i]->worldPosition();
@@ -785,7 +844,19 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
             return false;
         }
     }
+    std::shared_ptr<const geometry::KappaTauCurve> integrated;
+    if (s.curve == JViewer::kKappaTauCurve) {
+        geometry::FormulaFault fault;
+        integrated = geometry::FormulaWorker::instance()->compileKappaTau(s.kappaTau, &fault, s.parameters);
+        if (!integrated) {
+            if (why != nullptr)
+                *why = tr("its curve from curvature and torsion cannot be used: %1").arg(fault.text());
+            return false;
+        }
+    }
     JViewer* view = viewer();
+    // A curve growing stops growing: the scene shows its own, whole.
+    view->stopGrowing();
     // The mode first: entering it squares the camera up and flattens the
     // points, which the scene then puts where it had them.
     if (panel->CheckBox2->isChecked() != s.force2D)
@@ -797,6 +868,9 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     if (own) {
         showOwnCurve(own);
         ownCurveEditor()->setSpec(s.own);
+    } else if (integrated) {
+        showKappaTauCurve(integrated);
+        kappaTauEditor()->setSpec(s.kappaTau);
     } else {
         QRadioButton* button = curveButtons()[std::size_t(s.curve - 1)];
         if (!button->isChecked())
@@ -1278,6 +1352,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Every way out saves the view: the window's close button, Quit, Esc
     // (out of full screen), a signal.
     viewer()->saveStateToFile();
+    // A curve still growing is saved whole, and grows no more.
+    viewer()->stopGrowing();
     // And what the user set: the curve and the panel, for the next start.
     if (lastSceneSaved) {
         const QString path = lastScenePath();
