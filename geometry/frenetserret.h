@@ -55,7 +55,8 @@ public:
     enum class Outcome {
         Done,
         NotFinite,    // kappa or tau has no value at failedAt(), within [0, length]
-        TooManySteps, // the step control needed more than mostSteps
+        TooManySteps, // the step control needed more than mostSteps, or could
+                      // not go on past failedAt() (the rates grow without bound there)
         Stopped,      // stop() said so
     };
 
@@ -65,7 +66,10 @@ public:
     // tangent must not be null nor parallel to its normal. stop, when given,
     // is asked every few hundred steps.
     static FrenetSerretSolution integrate(const ArcLengthRates& rates, const FrenetFrame& start, double length,
-                                          const std::function<bool()>& stop = {}, const Settings& settings = {});
+                                          const std::function<bool()>& stop, const Settings& settings);
+    // The same with the settings' defaults.
+    static FrenetSerretSolution integrate(const ArcLengthRates& rates, const FrenetFrame& start, double length,
+                                          const std::function<bool()>& stop = {});
 
     // A solution of nothing: not done, and NaN everywhere. Copies share
     // the steps, which never change.
@@ -73,7 +77,8 @@ public:
 
     Outcome outcome() const;
     bool done() const { return outcome() == Outcome::Done; }
-    // Where the rates first had no value, for NotFinite.
+    // Where the rates first had no value (NotFinite), or where the steps
+    // ran out (TooManySteps).
     double failedAt() const;
 
     double length() const;
