@@ -3,6 +3,7 @@
 #include "geometry/formulacurve.h"
 #include "geometry/formulaworker.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 
@@ -53,6 +54,16 @@ public Q_SLOTS:
     void stop();
 
 protected:
+    // The names of a list of n examples (each with its name to translate
+    // in context), in the user's language.
+    template <typename Example>
+    static QStringList namesOf(const char* context, const Example* list, int n)
+    {
+        QStringList names;
+        for (int i = 0; i < n; ++i)
+            names << QCoreApplication::translate(context, list[i].name);
+        return names;
+    }
     // The widgets' object names begin with name ("ownCurve": "ownCurveMessage").
     FormulaEditor(JViewer* viewer, const QString& name, const QStringList& exampleNames, QWidget* parent);
 

@@ -49,20 +49,12 @@ const Example* examples()
 }
 constexpr int kExamples = 6;
 
-QStringList exampleNames()
-{
-    QStringList names;
-    for (int i = 0; i < kExamples; ++i)
-        names << QCoreApplication::translate("KappaTauDialog", examples()[i].name);
-    return names;
-}
-
 const QString kGroup = QStringLiteral("kappaTau");
 
 } // namespace
 
 KappaTauDialog::KappaTauDialog(JViewer* viewer, QWidget* parent)
-    : FormulaEditor(viewer, QStringLiteral("kappaTau"), exampleNames(), parent)
+    : FormulaEditor(viewer, QStringLiteral("kappaTau"), namesOf("KappaTauDialog", ::examples(), kExamples), parent)
 {
     setWindowTitle(tr("From Curvature and Torsion"));
 

@@ -365,38 +365,43 @@ void MainWindow::createActions()
         });
     }
 
-    // The own curve: a state of its own beside the four families.
-    ownCurveAction = checkable(make("ownCurveAction", tr("&Own Curve")));
-    curveGroup->addAction(ownCurveAction);
-    connect(ownCurveAction, &QAction::triggered, this, [this] {
-        // The curve last applied, or the editor's if none was yet; the
-        // editor opens where that cannot be used.
-        if (const auto curve = viewer()->ownCurve())
+    // The curves of formulas, each a state of its own beside the four
+    // families: the entry shows the curve last applied, or the editor's
+    // if none was yet (the editor opens where that cannot be used); the
+    // editor's entry opens it.
+    auto formulaCurve = [this, &make](const char* name, const QString& text, const char* editorName,
+                                                  const QString& editorText, std::function<bool()> showLast,
+                                                  std::function<FormulaEditor*()> editor, QAction** entry,
+                                                  QAction** editorEntry) {
+        *entry = checkable(make(name, text));
+        curveGroup->addAction(*entry);
+        connect(*entry, &QAction::triggered, this, [this, showLast, editor] {
+            if (!showLast())
+                editor()->apply();
+            syncCurveActions();
+        });
+        *editorEntry = make(editorName, editorText);
+        connect(*editorEntry, &QAction::triggered, this, [editor] {
+            editor()->show();
+            editor()->raise();
+        });
+    };
+    formulaCurve(
+        "ownCurveAction", tr("&Own Curve"), "ownCurveEditorAction", tr("Own Curve &Editor..."),
+        [this] {
+            const auto curve = viewer()->ownCurve();
             showOwnCurve(curve);
-        else
-            ownCurveEditor()->apply();
-        syncCurveActions();
-    });
-    ownCurveEditorAction = make("ownCurveEditorAction", tr("Own Curve &Editor..."));
-    connect(ownCurveEditorAction, &QAction::triggered, this, [this] {
-        ownCurveEditor()->show();
-        ownCurveEditor()->raise();
-    });
-    // The curve from its curvature and torsion, likewise.
-    kappaTauAction = checkable(make("kappaTauAction", tr("Curve from &Kappa and Tau")));
-    curveGroup->addAction(kappaTauAction);
-    connect(kappaTauAction, &QAction::triggered, this, [this] {
-        if (const auto curve = viewer()->kappaTauCurve())
+            return curve != nullptr;
+        },
+        [this] { return ownCurveEditor(); }, &ownCurveAction, &ownCurveEditorAction);
+    formulaCurve(
+        "kappaTauAction", tr("Curve from &Kappa and Tau"), "kappaTauEditorAction", tr("From Curvature and &Torsion..."),
+        [this] {
+            const auto curve = viewer()->kappaTauCurve();
             showKappaTauCurve(curve);
-        else
-            kappaTauEditor()->apply();
-        syncCurveActions();
-    });
-    kappaTauEditorAction = make("kappaTauEditorAction", tr("From Curvature and &Torsion..."));
-    connect(kappaTauEditorAction, &QAction::triggered, this, [this] {
-        kappaTauEditor()->show();
-        kappaTauEditor()->raise();
-    });
+            return curve != nullptr;
+        },
+        [this] { return kappaTauEditor(); }, &kappaTauAction, &kappaTauEditorAction);
     // The cursor rides the tip of a growing curve, through its slider.
     connect(viewer(), &JViewer::growthStep, this, [this](int step) { panel->Slider1->setValue(step); });
     for (QRadioButton* button : buttons) {

@@ -55,20 +55,12 @@ const Example* examples()
 }
 constexpr int kExamples = 6;
 
-QStringList exampleNames()
-{
-    QStringList names;
-    for (int i = 0; i < kExamples; ++i)
-        names << QCoreApplication::translate("OwnCurveDialog", examples()[i].name);
-    return names;
-}
-
 const QString kGroup = QStringLiteral("ownCurve");
 
 } // namespace
 
 OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
-    : FormulaEditor(viewer, QStringLiteral("ownCurve"), exampleNames(), parent)
+    : FormulaEditor(viewer, QStringLiteral("ownCurve"), namesOf("OwnCurveDialog", ::examples(), kExamples), parent)
 {
     setWindowTitle(tr("Own Curve"));
 

@@ -42,24 +42,25 @@ void JViewer::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
 {
     if (!curve)
         return;
-    stopGrowing();
     formula = std::move(curve);
+    curveShown(kOwnCurve, QStringLiteral("S_ShowOwnCurve"));
+}
+
+void JViewer::curveShown(int type, const QString& message)
+{
+    stopGrowing();
     ++formulaVersion;
-    curveType = kOwnCurve;
+    curveType = type;
     Q_EMIT parametersChanged();
-    changed(QStringLiteral("S_ShowOwnCurve"));
+    changed(message);
 }
 
 void JViewer::showKappaTauCurve(std::shared_ptr<const geometry::KappaTauCurve> curve)
 {
     if (!curve)
         return;
-    stopGrowing();
     kappaTau = std::move(curve);
-    ++formulaVersion;
-    curveType = kKappaTauCurve;
-    Q_EMIT parametersChanged();
-    changed(QStringLiteral("S_ShowKappaTauCurve"));
+    curveShown(kKappaTauCurve, QStringLiteral("S_ShowKappaTauCurve"));
 }
 
 geometry::FreeParameters JViewer::freeParameters() const

@@ -534,6 +534,9 @@ private:
     void recentreSelection();
     // Asks for a repaint and reports the change on the status line.
     void changed(const QString& message);
+    // A curve of formulas (the own curve, the kappa-tau curve) just set is
+    // shown as curveType type, with the status message.
+    void curveShown(int type, const QString& message);
     // The curve radio buttons' slots: curve type on when its button is on.
     void chooseCurve(bool on, int type);
     // The one place that turns curveType and its settings into a curve.
