@@ -872,6 +872,15 @@ void OwnCurveTest::growingIsCutShortByAnotherCurve()
     QCOMPARE(ended.count(), 2);
     QCOMPARE(ended.last().first().toBool(), false);
     QVERIFY(!viewer->growing());
+    // And by a scene opened: it shows its own curve, whole.
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
+    QVERIFY(viewer->growing());
+    QString why;
+    QVERIFY2(window->applyScene(scene::Scene(), &why), qPrintable(why));
+    QCOMPARE(ended.count(), 3);
+    QCOMPARE(ended.last().first().toBool(), false);
+    QVERIFY(!viewer->growing());
+    QCOMPARE(viewer->curveType, 1);
     // The window going while the curve grows takes the growth with it.
     QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
     QPointer<JViewer> gone = viewer;
