@@ -370,9 +370,8 @@ void MainWindow::createActions()
     // if none was yet (the editor opens where that cannot be used); the
     // editor's entry opens it.
     auto formulaCurve = [this, &make](const char* name, const QString& text, const char* editorName,
-                                                  const QString& editorText, std::function<bool()> showLast,
-                                                  std::function<FormulaEditor*()> editor, QAction** entry,
-                                                  QAction** editorEntry) {
+                                      const QString& editorText, std::function<bool()> showLast,
+                                      std::function<FormulaEditor*()> editor, QAction** entry, QAction** editorEntry) {
         *entry = checkable(make(name, text));
         curveGroup->addAction(*entry);
         connect(*entry, &QAction::triggered, this, [this, showLast, editor] {
