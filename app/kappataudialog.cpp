@@ -214,14 +214,6 @@ bool KappaTauDialog::take(const geometry::FormulaWorker::Result& result, QString
     return true;
 }
 
-QVector<geometry::KappaTauSpec> KappaTauDialog::exampleSpecs()
-{
-    QVector<geometry::KappaTauSpec> specs;
-    for (int i = 0; i < kExamples; ++i)
-        specs.append(::examples()[i].spec);
-    return specs;
-}
-
 geometry::KappaTauSpec KappaTauDialog::storedSpec()
 {
     QSettings settings;

@@ -3,8 +3,6 @@
 #include "app/formulaeditor.h"
 #include "geometry/kappataucurve.h"
 
-#include <QVector>
-
 #include <memory>
 
 class QCheckBox;
@@ -37,8 +35,6 @@ public:
     bool spec(geometry::KappaTauSpec* spec, geometry::FormulaFault* fault) const;
     void setSpec(const geometry::KappaTauSpec& spec);
 
-    // The examples' curves, in the examples box's order.
-    static QVector<geometry::KappaTauSpec> exampleSpecs();
     // The curve kept in the settings, or the first example when there is none.
     static geometry::KappaTauSpec storedSpec();
     static void storeSpec(const geometry::KappaTauSpec& spec);

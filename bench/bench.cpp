@@ -7,7 +7,6 @@
 // at its default size, each also as a ratio to an empty scene (the same
 // window and viewer whose draw() draws nothing) measured in the same run.
 #include "app/curvatureplot.h"
-#include "app/kappataudialog.h"
 #include "app/mainwindow.h"
 #include "app/parameterdock.h"
 #include "app/viewerinterface.h"
@@ -946,30 +945,6 @@ int main(int argc, char** argv)
             sink = acc;
         });
         std::printf("  trefoil, typed %8.1f, in C++ %8.1f (%.2f)\n", typedNs, nativeNs, typedNs / nativeNs);
-    }
-    // A curve from its kappa and tau: Apply's work (read, differentiated,
-    // checked, integrated) for each of the editor's examples, and a point
-    // of it, read from the integration's steps, against a family's.
-    {
-        std::printf("  a curve from kappa and tau, apply in microseconds:");
-        std::shared_ptr<const geometry::KappaTauCurve> last;
-        for (const geometry::KappaTauSpec& example : KappaTauDialog::exampleSpecs()) {
-            const double ns = nanosecondsPer(10, [&](int n) {
-                for (int i = 0; i < n; ++i)
-                    last = geometry::KappaTauCurve::compile(example, nullptr);
-            });
-            std::printf(" %.0f", ns / 1000.0);
-        }
-        std::printf("\n");
-        if (last) {
-            const double pointNs = nanosecondsPer(200000, [&](int n) {
-                double acc = 0.0;
-                for (int i = 0; i < n; ++i)
-                    acc += last->pointAtCursor(i * 1e-5).x;
-                sink = acc;
-            });
-            std::printf("  curvePoint, kappa = 1 + 0.5 sin s over L = 30 %8.1f\n", pointNs);
-        }
     }
     const double readoutNs = nanosecondsPer(2000, [&](int n) {
         double acc = 0.0;
