@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/curvatureplot.h"
+#include "app/kappataudialog.h"
 #include "app/keytable.h"
 #include "app/owncurvedialog.h"
 #include "app/panelguide.h"
@@ -364,23 +365,44 @@ void MainWindow::createActions()
         });
     }
 
-    // The own curve: a state of its own beside the four families.
-    ownCurveAction = checkable(make("ownCurveAction", tr("&Own Curve")));
-    curveGroup->addAction(ownCurveAction);
-    connect(ownCurveAction, &QAction::triggered, this, [this] {
-        // The curve last applied, or the editor's if none was yet; the
-        // editor opens where that cannot be used.
-        if (const auto curve = viewer()->ownCurve())
+    // The curves of formulas, each a state of its own beside the four
+    // families: the entry shows the curve last applied, or the editor's
+    // if none was yet (the editor opens where that cannot be used); the
+    // editor's entry opens it.
+    auto formulaCurve = [this, &make](const char* name, const QString& text, const char* editorName,
+                                      const QString& editorText, std::function<bool()> showLast,
+                                      std::function<FormulaEditor*()> editor, QAction** entry, QAction** editorEntry) {
+        *entry = checkable(make(name, text));
+        curveGroup->addAction(*entry);
+        connect(*entry, &QAction::triggered, this, [this, showLast, editor] {
+            if (!showLast())
+                editor()->apply();
+            syncCurveActions();
+        });
+        *editorEntry = make(editorName, editorText);
+        connect(*editorEntry, &QAction::triggered, this, [editor] {
+            editor()->show();
+            editor()->raise();
+        });
+    };
+    formulaCurve(
+        "ownCurveAction", tr("&Own Curve"), "ownCurveEditorAction", tr("Own Curve &Editor..."),
+        [this] {
+            const auto curve = viewer()->ownCurve();
             showOwnCurve(curve);
-        else
-            ownCurveEditor()->apply();
-        syncCurveActions();
-    });
-    ownCurveEditorAction = make("ownCurveEditorAction", tr("Own Curve &Editor..."));
-    connect(ownCurveEditorAction, &QAction::triggered, this, [this] {
-        ownCurveEditor()->show();
-        ownCurveEditor()->raise();
-    });
+            return curve != nullptr;
+        },
+        [this] { return ownCurveEditor(); }, &ownCurveAction, &ownCurveEditorAction);
+    formulaCurve(
+        "kappaTauAction", tr("Curve from &Kappa and Tau"), "kappaTauEditorAction", tr("From Curvature and &Torsion..."),
+        [this] {
+            const auto curve = viewer()->kappaTauCurve();
+            showKappaTauCurve(curve);
+            return curve != nullptr;
+        },
+        [this] { return kappaTauEditor(); }, &kappaTauAction, &kappaTauEditorAction);
+    // The cursor rides the tip of a growing curve, through its slider.
+    connect(viewer(), &JViewer::growthStep, this, [this](int step) { panel->Slider1->setValue(step); });
     for (QRadioButton* button : buttons) {
         // Picking a family again leaves the own curve: the buttons are
         // exclusive again.
@@ -548,8 +570,10 @@ void MainWindow::createMenus()
     for (QAction* action : curveActions)
         curve->addAction(action);
     curve->addAction(ownCurveAction);
+    curve->addAction(kappaTauAction);
     curve->addSeparator();
     curve->addAction(ownCurveEditorAction);
+    curve->addAction(kappaTauEditorAction);
     curve->addSeparator();
     curve->addAction(ownParameterAction);
     curve->addAction(arcLengthAction);
@@ -615,18 +639,51 @@ OwnCurveDialog* MainWindow::ownCurveEditor()
     return ownCurveDialog;
 }
 
+void MainWindow::uncheckCurveButtons()
+{
+    // Unchecking reports toggled(false), which the viewer ignores.
+    panel->ButtonGroup1Buttons->setExclusive(false);
+    for (QAbstractButton* button : panel->ButtonGroup1Buttons->buttons())
+        button->setChecked(false);
+}
+
 void MainWindow::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
 {
     if (!curve)
         return;
-    // The exclusive group would not let its checked button go: while the
-    // own curve shows, none of the four is checked. Unchecking reports
-    // toggled(false), which the viewer ignores.
-    panel->ButtonGroup1Buttons->setExclusive(false);
-    for (QAbstractButton* button : panel->ButtonGroup1Buttons->buttons())
-        button->setChecked(false);
+    uncheckCurveButtons();
     viewer()->showOwnCurve(std::move(curve));
     syncCurveActions();
+}
+
+KappaTauDialog* MainWindow::kappaTauEditor()
+{
+    if (kappaTauDialog == nullptr) {
+        kappaTauDialog = new KappaTauDialog(viewer(), this);
+        connect(kappaTauDialog, &KappaTauDialog::applied, this,
+                [this](std::shared_ptr<const geometry::KappaTauCurve> curve, bool grown) {
+                    showKappaTauCurve(std::move(curve), grown);
+                    // Its size is its own, not the control points': the
+                    // view frames it.
+                    viewer()->fitCurve();
+                });
+        connect(kappaTauDialog, &KappaTauDialog::finished, this, [this](bool shown) {
+            if (!shown && !kappaTauDialog->isVisible())
+                kappaTauDialog->show();
+        });
+    }
+    return kappaTauDialog;
+}
+
+void MainWindow::showKappaTauCurve(std::shared_ptr<const geometry::KappaTauCurve> curve, bool grown)
+{
+    if (!curve)
+        return;
+    uncheckCurveButtons();
+    viewer()->showKappaTauCurve(std::move(curve));
+    syncCurveActions();
+    if (grown)
+        viewer()->startGrowing();
 }
 
 std::array<QRadioButton*, 4> MainWindow::curveButtons() const
@@ -677,10 +734,12 @@ void MainWindow::syncParameterActions()
 void MainWindow::syncCurveActions()
 {
     const bool own = viewer()->curveType == JViewer::kOwnCurve;
+    const bool integrated = viewer()->curveType == JViewer::kKappaTauCurve;
     ownCurveAction->setChecked(own);
+    kappaTauAction->setChecked(integrated);
     const std::array<QRadioButton*, 4> buttons = curveButtons();
     for (int i = 0; i < 4; ++i) {
-        if (!own && buttons[i]->isChecked())
+        if (!own && !integrated && buttons[i]->isChecked())
             curveActions[i]->setChecked(true);
     }
 }
@@ -696,6 +755,10 @@ scene::Scene MainWindow::currentScene() const
     if (s.curve == JViewer::kOwnCurve && view->ownCurve()) {
         s.own = view->ownCurve()->spec();
         s.parameters = view->ownCurve()->parameters();
+    }
+    if (s.curve == JViewer::kKappaTauCurve && view->kappaTauCurve()) {
+        s.kappaTau = view->kappaTauCurve()->spec();
+        s.parameters = view->kappaTauCurve()->parameters();
     }
     for (int i = 0; i < 2; ++i)
         s.points[i] = view->controlPoints[i]->worldPosition();
@@ -785,7 +848,19 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
             return false;
         }
     }
+    std::shared_ptr<const geometry::KappaTauCurve> integrated;
+    if (s.curve == JViewer::kKappaTauCurve) {
+        geometry::FormulaFault fault;
+        integrated = geometry::FormulaWorker::instance()->compileKappaTau(s.kappaTau, &fault, s.parameters);
+        if (!integrated) {
+            if (why != nullptr)
+                *why = tr("its curve from curvature and torsion cannot be used: %1").arg(fault.text());
+            return false;
+        }
+    }
     JViewer* view = viewer();
+    // A curve growing stops growing: the scene shows its own, whole.
+    view->stopGrowing();
     // The mode first: entering it squares the camera up and flattens the
     // points, which the scene then puts where it had them.
     if (panel->CheckBox2->isChecked() != s.force2D)
@@ -797,6 +872,9 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     if (own) {
         showOwnCurve(own);
         ownCurveEditor()->setSpec(s.own);
+    } else if (integrated) {
+        showKappaTauCurve(integrated);
+        kappaTauEditor()->setSpec(s.kappaTau);
     } else {
         QRadioButton* button = curveButtons()[std::size_t(s.curve - 1)];
         if (!button->isChecked())
@@ -1278,6 +1356,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Every way out saves the view: the window's close button, Quit, Esc
     // (out of full screen), a signal.
     viewer()->saveStateToFile();
+    // A curve still growing is saved whole, and grows no more.
+    viewer()->stopGrowing();
     // And what the user set: the curve and the panel, for the next start.
     if (lastSceneSaved) {
         const QString path = lastScenePath();

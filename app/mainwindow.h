@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/formulacurve.h"
+#include "geometry/kappataucurve.h"
 #include "scene/scene.h"
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@ class ViewerInterface;
 class CurvaturePlot;
 class QDockWidget;
 class OwnCurveDialog;
+class KappaTauDialog;
 class ParameterDock;
 class SphericalImagesDock;
 
@@ -78,6 +80,8 @@ public:
     QAction* curveActions[4];
     QAction* ownCurveAction;       // the own curve shown, in step with the radio buttons
     QAction* ownCurveEditorAction; // Own Curve...
+    QAction* kappaTauAction;       // the curve from its curvature and torsion shown
+    QAction* kappaTauEditorAction; // From Curvature and Torsion...
     // The parameter the curve runs in, one of the two checked: its own
     // ("Parameter t", named as the curve names it) or its arc length.
     QAction* ownParameterAction;
@@ -129,10 +133,14 @@ public Q_SLOTS:
     // Shows the own curve: no radio button is checked while it is.
     void showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve);
     OwnCurveDialog* ownCurveEditor();
+    // Shows the curve from its curvature and torsion, as the own curve is
+    // shown; grown, the curve forms on screen (JViewer::startGrowing()).
+    void showKappaTauCurve(std::shared_ptr<const geometry::KappaTauCurve> curve, bool grown = false);
+    KappaTauDialog* kappaTauEditor();
 
     // The scene on screen, and a scene put on screen through the widgets'
     // normal paths, so the panel, the status line and the view agree.
-    // An own curve that cannot be compiled is refused (false, with why),
+    // An own or kappa-tau curve that cannot be compiled is refused (false, with why),
     // the scene on screen then kept as it is.
     scene::Scene currentScene() const;
     bool applyScene(const scene::Scene& scene, QString* why = nullptr);
@@ -224,6 +232,10 @@ private:
     SavePictureDialog* pictureDialog = nullptr;
     CurvaturePlot* curvaturePlot;
     OwnCurveDialog* ownCurveDialog = nullptr;
+    KappaTauDialog* kappaTauDialog = nullptr;
+    // Unchecks the four curve buttons, which an exclusive group would not
+    // let go: while a curve of formulas shows, none of them is checked.
+    void uncheckCurveButtons();
     ParameterDock* parameterDock;
     SphericalImagesDock* sphericalImagesDock;
     bool lastSceneSaved = true;

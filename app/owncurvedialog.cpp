@@ -4,6 +4,7 @@
 #include "viewer/jviewer.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -54,68 +55,25 @@ const Example* examples()
 }
 constexpr int kExamples = 6;
 
-// Room for this many lines of message, whatever the message.
-constexpr int kMessageLines = 3;
+const QString kGroup = QStringLiteral("ownCurve");
 
 } // namespace
 
 OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
-    : QDialog(parent)
-    , viewer(viewer)
+    : FormulaEditor(viewer, QStringLiteral("ownCurve"), namesOf("OwnCurveDialog", ::examples(), kExamples), parent)
 {
-    setObjectName(QStringLiteral("ownCurveDialog"));
     setWindowTitle(tr("Own Curve"));
 
-    this->examples = new QComboBox(this);
-    this->examples->addItem(tr("Start from an example..."));
-    for (int i = 0; i < kExamples; ++i)
-        this->examples->addItem(tr(::examples()[i].name));
-    connect(this->examples, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        if (index > 0)
-            setSpec(::examples()[index - 1].spec);
-    });
-
-    auto field = [this](const QString& name, const QString& tip) {
-        auto* edit = new QLineEdit(this);
-        edit->setMaxLength(geometry::FormulaCurve::kLongestFormula);
-        edit->setAccessibleName(name);
-        edit->setToolTip(tip);
-        edit->setMinimumWidth(360);
-        // Typing makes them one's own formulas, no longer the example's.
-        connect(edit, &QLineEdit::textEdited, this, &OwnCurveDialog::showWhichExample);
-        return edit;
-    };
     const QString names = tr("t; Ax, Ay, Az, Bx, By, Bz (the control points); a, b, c (parameters moved by sliders); "
                              "pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses");
-    x = field(tr("x(t)"), names);
-    y = field(tr("y(t)"), names);
-    z = field(tr("z(t)"), names);
-    from = field(tr("t from"), tr("The start of the range of t, at the cursor's 0"));
-    to = field(tr("t to"), tr("The end of the range of t, at the cursor's 1"));
+    const int longest = geometry::FormulaCurve::kLongestFormula;
+    x = field(tr("x(t)"), names, longest);
+    y = field(tr("y(t)"), names, longest);
+    z = field(tr("z(t)"), names, longest);
+    from = field(tr("t from"), tr("The start of the range of t, at the cursor's 0"), longest);
+    to = field(tr("t to"), tr("The end of the range of t, at the cursor's 1"), longest);
     from->setMinimumWidth(100);
     to->setMinimumWidth(100);
-
-    message = new QLabel;
-    message->setObjectName(QStringLiteral("ownCurveMessage"));
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The message has a fixed room, scrolled when it is longer, so that
-    // nothing above moves when one appears and a click meant for a field
-    // lands in it.
-    messageArea = new QScrollArea(this);
-    messageArea->setObjectName(QStringLiteral("ownCurveMessageArea"));
-    messageArea->setWidget(message);
-    messageArea->setWidgetResizable(true);
-    messageArea->setFrameShape(QFrame::NoFrame);
-    messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    messageArea->setFocusPolicy(Qt::NoFocus);
-    messageArea->viewport()->setAutoFillBackground(false);
-    message->setAutoFillBackground(false);
-    // At least as high as its scroll bar needs to be usable.
-    messageArea->setFixedHeight(std::max(kMessageLines * message->fontMetrics().lineSpacing() + 2 * message->margin()
-                                             + 2 * messageArea->frameWidth(),
-                                         messageArea->minimumSizeHint().height()));
 
     auto* form = new QFormLayout;
     form->addRow(this->examples);
@@ -129,39 +87,9 @@ OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
     form->addRow(tr("t from"), range);
     auto* help = new QLabel(tr("Known: %1.").arg(names), this);
     help->setWordWrap(true);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
-    applyButton = buttons->button(QDialogButtonBox::Apply);
-    // Enter in a field applies the formulas; Esc closes.
-    applyButton->setDefault(true);
-    connect(applyButton, &QPushButton::clicked, this, &OwnCurveDialog::apply);
-    stopButton = buttons->addButton(tr("Stop"), QDialogButtonBox::ActionRole);
-    stopButton->setObjectName(QStringLiteral("ownCurveStop"));
-    stopButton->setToolTip(tr("Give up on the formulas being worked out; the curve stays as it is"));
-    stopButton->setEnabled(false);
-    connect(stopButton, &QPushButton::clicked, this, &OwnCurveDialog::stop);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    workingNotice = new QTimer(this);
-    workingNotice->setSingleShot(true);
-    workingNotice->setInterval(200);
-    connect(workingNotice, &QTimer::timeout, this,
-            [this] { message->setText(tr("Working out the formulas... (Stop gives up on them)")); });
-    connect(geometry::FormulaWorker::instance(), &geometry::FormulaWorker::finished, this, &OwnCurveDialog::done);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(help);
-    layout->addWidget(messageArea);
-    layout->addWidget(buttons);
+    lay(form, help);
 
     setSpec(storedSpec());
-}
-
-OwnCurveDialog::~OwnCurveDialog()
-{
-    // Nobody is left to hear of the work.
-    geometry::FormulaWorker::cancel(job);
 }
 
 geometry::FormulaSpec OwnCurveDialog::spec() const
@@ -179,65 +107,44 @@ void OwnCurveDialog::setSpec(const geometry::FormulaSpec& spec)
     showWhichExample();
 }
 
-void OwnCurveDialog::showWhichExample()
+int OwnCurveDialog::exampleShown() const
 {
     const geometry::FormulaSpec now = spec();
-    for (int i = 0; i < kExamples; ++i) {
-        if (::examples()[i].spec == now) {
-            examples->setCurrentIndex(i + 1);
-            return;
-        }
-    }
-    examples->setItemText(0, tr("(own formulas)"));
-    examples->setCurrentIndex(0);
+    for (int i = 0; i < kExamples; ++i)
+        if (::examples()[i].spec == now)
+            return i;
+    return -1;
+}
+
+void OwnCurveDialog::useExample(int index)
+{
+    setSpec(::examples()[index].spec);
 }
 
 void OwnCurveDialog::apply()
 {
-    geometry::FormulaWorker::cancel(job);
     const auto shown = viewer->ownCurve();
-    job = geometry::FormulaWorker::instance()->start(spec(), viewer->controlPoints[0]->worldPosition(),
-                                                     viewer->controlPoints[1]->worldPosition(),
-                                                     shown ? shown->parameters() : storedParameters());
-    stopButton->setEnabled(true);
-    workingNotice->start();
+    working(geometry::FormulaWorker::instance()->start(spec(), viewer->controlPoints[0]->worldPosition(),
+                                                       viewer->controlPoints[1]->worldPosition(),
+                                                       shown ? shown->parameters() : storedParameters()));
 }
 
-void OwnCurveDialog::stop()
+bool OwnCurveDialog::take(const geometry::FormulaWorker::Result& result, QString* said)
 {
-    if (!job)
-        return;
-    geometry::FormulaWorker::cancel(job);
-    job.reset();
-    workingNotice->stop();
-    stopButton->setEnabled(false);
-    message->setText(tr("Given up on: the curve is as it was"));
-    Q_EMIT finished(false);
-}
-
-void OwnCurveDialog::done(const geometry::FormulaWorker::Ticket& ticket)
-{
-    // Only the last apply counts; what was given up on is dropped.
-    if (ticket != job)
-        return;
-    job.reset();
-    workingNotice->stop();
-    stopButton->setEnabled(false);
-    const geometry::FormulaWorker::Result result = geometry::FormulaWorker::result(ticket);
     // A curve with gaps is shown all the same, and the editor says where.
-    message->setText(result.curve ? result.curve->gapWarning() : result.fault.text());
-    if (result.curve) {
-        storeSpec(result.curve->spec());
-        storeParameters(result.curve->parameters());
-        Q_EMIT applied(result.curve);
-    }
-    Q_EMIT finished(result.curve != nullptr);
+    *said = result.curve ? result.curve->gapWarning() : result.fault.text();
+    if (!result.curve)
+        return false;
+    storeSpec(result.curve->spec());
+    storeParameters(result.curve->parameters());
+    Q_EMIT applied(result.curve);
+    return true;
 }
 
 geometry::FormulaSpec OwnCurveDialog::storedSpec()
 {
     QSettings settings;
-    settings.beginGroup(QStringLiteral("ownCurve"));
+    settings.beginGroup(kGroup);
     if (!settings.contains(QStringLiteral("x")))
         return ::examples()[2].spec;
     // Whatever is read back is only text in the fields: it is compiled and
@@ -252,7 +159,7 @@ geometry::FormulaSpec OwnCurveDialog::storedSpec()
 void OwnCurveDialog::storeSpec(const geometry::FormulaSpec& spec)
 {
     QSettings settings;
-    settings.beginGroup(QStringLiteral("ownCurve"));
+    settings.beginGroup(kGroup);
     settings.setValue(QStringLiteral("x"), spec.x);
     settings.setValue(QStringLiteral("y"), spec.y);
     settings.setValue(QStringLiteral("z"), spec.z);
@@ -262,32 +169,10 @@ void OwnCurveDialog::storeSpec(const geometry::FormulaSpec& spec)
 
 geometry::FreeParameters OwnCurveDialog::storedParameters()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("ownCurve"));
-    geometry::FreeParameters parameters;
-    for (int i = 0; i < geometry::kFreeParameters; ++i) {
-        const QString name = QLatin1String(geometry::kFreeParameterNames[i]);
-        geometry::FreeParameter& p = parameters[std::size_t(i)];
-        const QStringList kept = settings.value(QStringLiteral("parameter_") + name).toStringList();
-        bool ok[3] = {false, false, false};
-        const geometry::FreeParameter read{kept.value(0).toDouble(&ok[0]), kept.value(1).toDouble(&ok[1]),
-                                           kept.value(2).toDouble(&ok[2])};
-        // Whatever cannot be used is left at the default.
-        if (kept.size() == 3 && ok[0] && ok[1] && ok[2] && geometry::usable(read))
-            p = read;
-    }
-    return parameters;
+    return FormulaEditor::storedParameters(kGroup);
 }
 
 void OwnCurveDialog::storeParameters(const geometry::FreeParameters& parameters)
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("ownCurve"));
-    for (int i = 0; i < geometry::kFreeParameters; ++i) {
-        const geometry::FreeParameter& p = parameters[std::size_t(i)];
-        // In the C locale, exactly.
-        settings.setValue(QStringLiteral("parameter_") + QLatin1String(geometry::kFreeParameterNames[i]),
-                          QStringList{QString::number(p.value, 'g', 17), QString::number(p.from, 'g', 17),
-                                      QString::number(p.to, 'g', 17)});
-    }
+    FormulaEditor::storeParameters(kGroup, parameters);
 }

@@ -1,5 +1,6 @@
 #include "app/parameterdock.h"
 
+#include "app/kappataudialog.h"
 #include "app/owncurvedialog.h"
 #include "viewer/jviewer.h"
 
@@ -115,12 +116,13 @@ int ParameterDock::positionOf(const geometry::FreeParameter& parameter)
 
 void ParameterDock::follow()
 {
-    const auto curve = viewer ? viewer->ownCurve() : nullptr;
-    const bool shown = curve && viewer->curveType == JViewer::kOwnCurve && curve->usesAnyParameter();
+    const bool curve = viewer && (viewer->curveType == JViewer::kOwnCurve ? viewer->ownCurve() != nullptr
+                                  : viewer->curveType == JViewer::kKappaTauCurve && viewer->kappaTauCurve());
+    const bool shown = curve && viewer->usesFreeParameters();
     if (curve) {
         // Only what differs is set: a step of one slider repaints that
         // slider and its value, not the whole dock.
-        const geometry::FreeParameters& parameters = curve->parameters();
+        const geometry::FreeParameters parameters = viewer->freeParameters();
         for (int i = 0; i < geometry::kFreeParameters; ++i) {
             const geometry::FreeParameter& p = parameters[std::size_t(i)];
             const QSignalBlocker blockSlider(sliders[i]);
@@ -135,8 +137,8 @@ void ParameterDock::follow()
             const QString value = QLocale().toString(p.value, 'g', 6);
             if (values[i]->text() != value)
                 values[i]->setText(value);
-            if (rows[i]->isVisibleTo(this) != curve->uses(i))
-                rows[i]->setVisible(curve->uses(i));
+            if (rows[i]->isVisibleTo(this) != viewer->usesFreeParameter(i))
+                rows[i]->setVisible(viewer->usesFreeParameter(i));
         }
     }
     if (shown != isVisible())
@@ -145,10 +147,9 @@ void ParameterDock::follow()
 
 void ParameterDock::moveTo(int which, int position)
 {
-    const auto curve = viewer ? viewer->ownCurve() : nullptr;
-    if (!curve)
+    if (!viewer || !viewer->usesFreeParameters())
         return;
-    geometry::FreeParameters parameters = curve->parameters();
+    geometry::FreeParameters parameters = viewer->freeParameters();
     auto& p = parameters[std::size_t(which)];
     p.value = valueAt(p, position);
     viewer->setOwnCurveParameters(parameters);
@@ -158,10 +159,9 @@ void ParameterDock::moveTo(int which, int position)
 
 void ParameterDock::setRange(int which)
 {
-    const auto curve = viewer ? viewer->ownCurve() : nullptr;
-    if (!curve)
+    if (!viewer || !viewer->usesFreeParameters())
         return;
-    geometry::FreeParameters parameters = curve->parameters();
+    geometry::FreeParameters parameters = viewer->freeParameters();
     auto& p = parameters[std::size_t(which)];
     p.from = from[which]->value();
     p.to = to[which]->value();
@@ -174,6 +174,11 @@ void ParameterDock::setRange(int which)
 
 void ParameterDock::store()
 {
-    if (const auto curve = viewer ? viewer->ownCurve() : nullptr)
+    if (!viewer)
+        return;
+    // Each curve keeps its parameters beside its formulas.
+    if (viewer->curveType == JViewer::kKappaTauCurve && viewer->kappaTauCurve())
+        KappaTauDialog::storeParameters(viewer->kappaTauCurve()->parameters());
+    else if (const auto curve = viewer->ownCurve())
         OwnCurveDialog::storeParameters(curve->parameters());
 }

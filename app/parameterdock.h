@@ -10,10 +10,10 @@ class QDoubleSpinBox;
 class QLabel;
 class QSlider;
 
-// The own curve's free parameters a, b and c: for each one its formulas
-// use, a slider over the parameter's range, its value, and the range's
+// The free parameters a, b and c of the own curve or the curve from its
+// curvature and torsion: for each one its formulas use, a slider over the parameter's range, its value, and the range's
 // two ends, which the user sets. A dock of the main window, shown while
-// the own curve on screen uses a parameter and hidden otherwise. Every
+// the curve on screen uses a parameter and hidden otherwise. Every
 // change the user makes ends in the viewer's setOwnCurveParameters(), and
 // the dock shows whatever the viewer holds, however it came there (a
 // slider, an opened scene, another own curve).

@@ -16,7 +16,20 @@ namespace scene {
 
 namespace {
 
-const char* const kCurves[5] = {"sine wave", "loop", "spiral", "helix", "own"};
+constexpr int kCurveCount = 6;
+const char* const kCurves[kCurveCount] = {"sine wave", "loop", "spiral", "helix", "own", "kappa tau"};
+
+// The free parameters a, b, c, as an own or kappa-tau curve's object keeps them.
+QJsonObject freeParametersJson(const geometry::FreeParameters& all)
+{
+    QJsonObject parameters;
+    for (int i = 0; i < geometry::kFreeParameters; ++i) {
+        const geometry::FreeParameter& p = all[std::size_t(i)];
+        parameters.insert(QLatin1String(geometry::kFreeParameterNames[i]),
+                          QJsonObject{{"value", p.value}, {"from", p.from}, {"to", p.to}});
+    }
+    return parameters;
+}
 
 QString tr(const char* text)
 {
@@ -275,18 +288,23 @@ QByteArray toJson(const Scene& s)
         spheres.insert(QLatin1String(kSphericalImageFields[i]), s.sphericalImages[std::size_t(i)]);
     root.insert(QStringLiteral("sphericalImages"), spheres);
     if (s.curve == 5) {
-        QJsonObject parameters;
-        for (int i = 0; i < geometry::kFreeParameters; ++i) {
-            const geometry::FreeParameter& p = s.parameters[std::size_t(i)];
-            parameters.insert(QLatin1String(geometry::kFreeParameterNames[i]),
-                              QJsonObject{{"value", p.value}, {"from", p.from}, {"to", p.to}});
-        }
         root.insert(QStringLiteral("ownCurve"), QJsonObject{{"x", s.own.x},
                                                              {"y", s.own.y},
                                                              {"z", s.own.z},
                                                              {"from", s.own.from},
                                                              {"to", s.own.to},
-                                                             {"parameters", parameters}});
+                                                             {"parameters", freeParametersJson(s.parameters)}});
+    }
+    if (s.curve == 6) {
+        const geometry::KappaTauSpec& k = s.kappaTau;
+        root.insert(QStringLiteral("kappaTau"), QJsonObject{{"kappa", k.kappa},
+                                                             {"tau", k.tau},
+                                                             {"length", k.length},
+                                                             {"startPoint", vec(k.startPoint)},
+                                                             {"startTangent", vec(k.startTangent)},
+                                                             {"startNormal", vec(k.startNormal)},
+                                                             {"signedCurvature", k.signedCurvature},
+                                                             {"parameters", freeParametersJson(s.parameters)}});
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -322,11 +340,11 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     Scene s;
     const QString curve = read.text(root, "curve");
     s.curve = 0;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kCurveCount; ++i)
         if (curve == QLatin1String(kCurves[i]))
             s.curve = i + 1;
     if (!read.failed() && s.curve == 0)
-        read.fail(tr("\"curve\" must be one of: sine wave, loop, spiral, helix, own"));
+        read.fail(tr("\"curve\" must be one of: sine wave, loop, spiral, helix, own, kappa tau"));
     if (s.curve == 5) {
         // The formulas are the curve: they have no start value to fall
         // back on. Its range does: t from 0 to 1.
@@ -337,6 +355,19 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
         read.maybe(own, "from", &s.own.from);
         read.maybe(own, "to", &s.own.to);
         s.parameters = read.freeParameters(own);
+    }
+    if (s.curve == 6) {
+        // The formulas are the curve; the length and the start fall back
+        // on the editor's own start (2 pi, the origin, T = x, N = y).
+        const QJsonObject k = read.object(root, "kappaTau");
+        s.kappaTau.kappa = read.text(k, "kappa");
+        s.kappaTau.tau = read.text(k, "tau");
+        read.maybe(k, "length", &s.kappaTau.length);
+        read.maybe(k, "startPoint", 1e3, &s.kappaTau.startPoint);
+        read.maybe(k, "startTangent", 1e3, &s.kappaTau.startTangent);
+        read.maybe(k, "startNormal", 1e3, &s.kappaTau.startNormal);
+        read.maybe(k, "signedCurvature", &s.kappaTau.signedCurvature);
+        s.parameters = read.freeParameters(k);
     }
     if (read.present(root, "controlPoints")) {
         const QJsonValue points = read.field(root, "controlPoints");

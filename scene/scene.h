@@ -2,6 +2,7 @@
 
 #include "geometry/curves.h"
 #include "geometry/formulacurve.h"
+#include "geometry/kappataucurve.h"
 #include "geometry/readout.h"
 #include "viewer/parameters.h"
 
@@ -16,7 +17,7 @@
 
 // A scene: what is on screen, as a small, versioned, human-readable JSON
 // document (a .quillmark file): the curve (an own curve's formulas and
-// range too, and its free parameters, which may be left out), both control points, every panel setting as its widget's
+// range too, a kappa-tau curve's formulas, length and start, and its free parameters, which may be left out), both control points, every panel setting as its widget's
 // value, the cursor, 2D mode and the camera. Numbers are written and read
 // in the C locale whatever the user's, by the toolkit's JSON support.
 namespace scene {
@@ -42,9 +43,14 @@ constexpr int kSphericalImages = 3;
 constexpr const char* kSphericalImageFields[kSphericalImages] = {"tantrix", "normalImage", "binormalImage"};
 
 struct Scene {
-    int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve
+    int curve = 1; // 1 Sine Wave, 2 Loop, 3 Spiral, 4 Helix, 5 own curve, 6 from kappa and tau
     geometry::FormulaSpec own;
-    geometry::FreeParameters parameters; // the own curve's a, b, c
+    // The curve from its curvature and torsion, in its "kappaTau" object:
+    // "kappa" and "tau" (which must be there), "length", "startPoint",
+    // "startTangent" and "startNormal" (three numbers each),
+    // "signedCurvature", each but the formulas may be left out.
+    geometry::KappaTauSpec kappaTau;
+    geometry::FreeParameters parameters; // the own or kappa-tau curve's a, b, c
     qglviewer::Vec points[2] = {geometry::startPosition(0), geometry::startPosition(1)};
     // The panel's widgets, by their values (viewer/parameters.h).
     int helixRadius = parameters::kHelixRadius.start;

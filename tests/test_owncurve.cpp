@@ -1,12 +1,15 @@
 // A curve of one's own in the program's window: the editor, the radio
 // buttons and the menu around it, the curve drawn and following the
-// control points, and the formula kept across runs.
+// control points, and the formula kept across runs; and the curve typed
+// as its curvature and torsion, in its editor beside it.
 #include "support/glprobe.h"
 #include "support/input.h"
 #include "support/testmain.h"
+#include "support/veccompare.h"
 #include "support/windowfixture.h"
 
 #include "app/curvatureplot.h"
+#include "app/kappataudialog.h"
 #include "app/owncurvedialog.h"
 #include "app/parameterdock.h"
 #include "geometry/arclengthcurve.h"
@@ -15,11 +18,13 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QPushButton>
@@ -59,7 +64,23 @@ private Q_SLOTS:
     void parametersMoveTheCurveTheReadoutAndThePlot();
     void parameterDockComesAndGoesWithTheParameters();
 
+    void kappaTauExampleIsDrawnAsItsCurve_data();
+    void kappaTauExampleIsDrawnAsItsCurve();
+    void kappaTauEditorHasItsFieldsAndExamples();
+    void kappaTauRefusalKeepsTheCurveOnScreen_data();
+    void kappaTauRefusalKeepsTheCurveOnScreen();
+    void kappaTauCurveKeptAcrossRuns();
+    void kappaTauParametersIntegrateAgain();
+    void growingEndsWithTheWholeCurve();
+    void growingIsCutShortByAnotherCurve();
+
 private:
+    // The kappa-tau editor opened from the Curve menu, its example name
+    // picked, Grow as asked, and applied: the editor, null where the curve
+    // is not shown.
+    KappaTauDialog* applyKappaTauExample(const QString& name, bool grow = false);
+    // The polyline the pass draws, the one strip of the curve's samples.
+    std::vector<glprobe::Vertex> curveStrip();
     void applyFormula(const char* x, const char* y, const char* z, const char* from = "0", const char* to = "1");
 };
 
@@ -565,6 +586,307 @@ void OwnCurveTest::parameterDockComesAndGoesWithTheParameters()
     typing->selectAll();
     QTest::keyClicks(typing, QStringLiteral("5"));
     deleteWindow();
+}
+
+KappaTauDialog* OwnCurveTest::applyKappaTauExample(const QString& name, bool grow)
+{
+    window->kappaTauEditorAction->trigger();
+    KappaTauDialog* editor = window->kappaTauEditor();
+    if (!QTest::qWaitForWindowExposed(editor))
+        return nullptr;
+    // As a window manager does for a window that opens: its keys are its own.
+    QApplication::setActiveWindow(editor);
+    editor->grow->setChecked(grow);
+    return testsupport::applyOwnCurveExample(editor, name) ? editor : nullptr;
+}
+
+std::vector<glprobe::Vertex> OwnCurveTest::curveStrip()
+{
+    // The longest strip is the curve's, whole: the circle and the ribbon
+    // draw fewer vertices.
+    const glprobe::Capture capture = glprobe::capture(viewer, [this] { viewer->draw(); });
+    std::vector<glprobe::Vertex> longest;
+    for (const auto& strip : capture.lineStrips())
+        if (strip.size() > longest.size())
+            longest = strip;
+    return longest;
+}
+
+void OwnCurveTest::kappaTauExampleIsDrawnAsItsCurve_data()
+{
+    // From the origin along x, the normal along y: the circle turns about
+    // (0, 1, 0) in the plane z = 0; the helix winds about the Darboux
+    // vector's line through the centre of curvature, at radius
+    // kappa / (kappa^2 + tau^2).
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<Vec>("axisPoint");
+    QTest::addColumn<Vec>("axis");
+    QTest::addColumn<double>("radius");
+    QTest::newRow("circle") << "Circle" << Vec(0.0, 1.0, 0.0) << Vec(0.0, 0.0, 1.0) << 1.0;
+    QTest::newRow("helix") << "Circular helix" << Vec(0.0, 0.8, 0.0) << Vec(0.5, 0.0, 1.0) << 0.8;
+}
+
+void OwnCurveTest::kappaTauExampleIsDrawnAsItsCurve()
+{
+    QFETCH(QString, example);
+    QFETCH(Vec, axisPoint);
+    QFETCH(Vec, axis);
+    QFETCH(double, radius);
+    QStringList messages;
+    QObject listening;
+    connect(viewer, &JViewer::DisplayQstring, &listening, [&messages](const QString& m) { messages << m; });
+    KappaTauDialog* editor = applyKappaTauExample(example);
+    QVERIFY(editor != nullptr);
+    QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
+    QVERIFY(messages.contains(QStringLiteral("S_ShowKappaTauCurve")));
+    QVERIFY(editor->message->text().isEmpty());
+    for (QAbstractButton* button : form->ButtonGroup1Buttons->buttons())
+        QVERIFY(!button->isChecked());
+    QVERIFY(window->kappaTauAction->isChecked());
+    QVERIFY(!window->ownCurveAction->isChecked());
+
+    // Every vertex the pass draws on the circle or the helix's cylinder.
+    axis.normalize();
+    const std::vector<glprobe::Vertex> strip = curveStrip();
+    QCOMPARE(int(strip.size()), 1001);
+    for (const glprobe::Vertex& v : strip) {
+        const Vec off = v.position - axisPoint;
+        const double across = (off - (off * axis) * axis).norm();
+        QVERIFY2(std::abs(across - radius) < 1e-4, qPrintable(QString::number(across)));
+    }
+    if (example == QLatin1String("Circle"))
+        QVERIFY(std::abs(strip.back().position.z) < 1e-5);
+    // Framed, drawn, and all the view's objects work on it.
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+    form->Slider1->setValue(60);
+    const geometry::LocalGeometry at = viewer->localGeometryAt(viewer->alpha);
+    QCOMPARE(int(at.exact.shape), int(geometry::Shape::Curved));
+    // The exact curvature is the typed kappa.
+    QVERIFY(std::abs(at.exact.curvature - 1.0) < 1e-9);
+
+    // A family in its place, and back from the Curve menu as it was.
+    const auto shown = viewer->kappaTauCurve();
+    testsupport::clickButton(form->RadioButton2);
+    QCOMPARE(viewer->curveType, 2);
+    QVERIFY(window->curveActions[1]->isChecked());
+    QVERIFY(!window->kappaTauAction->isChecked());
+    window->kappaTauAction->trigger();
+    QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
+    QCOMPARE(viewer->kappaTauCurve(), shown);
+    QVERIFY(!form->RadioButton2->isChecked());
+}
+
+void OwnCurveTest::kappaTauEditorHasItsFieldsAndExamples()
+{
+    QSettings().remove(QStringLiteral("kappaTau"));
+    window->kappaTauEditorAction->trigger();
+    KappaTauDialog* editor = window->kappaTauEditor();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("From Curvature and Torsion"));
+    // Each field found by what it is, the start frame by default the
+    // origin with T = x and N = y.
+    const struct {
+        const char* name;
+        QString text;
+    } fields[] = {{"kappa(s)", QStringLiteral("1")},       {"tau(s)", QStringLiteral("0")},
+                  {"length", QStringLiteral("2*pi")},      {"start point", QStringLiteral("0, 0, 0")},
+                  {"start T", QStringLiteral("1, 0, 0")}, {"start N", QStringLiteral("0, 1, 0")}};
+    for (const auto& f : fields) {
+        QLineEdit* edit = named<QLineEdit>(editor, QString::fromLatin1(f.name));
+        QVERIFY2(edit != nullptr, f.name);
+        QCOMPARE(edit->text(), f.text);
+    }
+    QCOMPARE(editor->signedCurvature->text(), QStringLiteral("signed curvature (plane curves)"));
+    QCOMPARE(editor->grow->text(), QStringLiteral("Grow"));
+    QCOMPARE(editor->examples->currentText(), QStringLiteral("Circle"));
+
+    // Each example fills the fields, the clothoid with signed curvature.
+    const QStringList names{QStringLiteral("Circle"),
+                            QStringLiteral("Circular helix"),
+                            QStringLiteral("Clothoid (Euler spiral)"),
+                            QStringLiteral("Curve on a sphere"),
+                            QStringLiteral("Constant torsion"),
+                            QStringLiteral("kappa = 1 + 0.5 sin s, tau = 0.3")};
+    QCOMPARE(editor->examples->count(), names.size() + 1);
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(editor->examples->itemText(i + 1), names[i]);
+        editor->examples->setCurrentIndex(i + 1);
+        Q_EMIT editor->examples->activated(i + 1);
+        QCOMPARE(editor->examples->currentIndex(), i + 1);
+        QCOMPARE(editor->signedCurvature->isChecked(), i == 2);
+    }
+    editor->examples->setCurrentIndex(3);
+    Q_EMIT editor->examples->activated(3);
+    QCOMPARE(editor->kappa->text(), QStringLiteral("s"));
+    QCOMPARE(editor->tau->text(), QStringLiteral("0"));
+    QCOMPARE(editor->length->text(), QStringLiteral("2*sqrt(pi)"));
+    editor->examples->setCurrentIndex(4);
+    Q_EMIT editor->examples->activated(4);
+    QCOMPARE(editor->kappa->text(), QStringLiteral("1/(0.5 + 0.25*sin(s))"));
+    QCOMPARE(editor->length->text(), QStringLiteral("4*pi"));
+    // Typed over, the fields are one's own.
+    editor->kappa->setFocus();
+    QTest::keyClicks(editor->kappa, QStringLiteral("+1"));
+    QCOMPARE(editor->examples->currentIndex(), 0);
+    QCOMPARE(editor->examples->currentText(), QStringLiteral("(own formulas)"));
+    // The clothoid's kappa = s is 0 at its start: shown with signed curvature.
+    QVERIFY(applyKappaTauExample(QStringLiteral("Clothoid (Euler spiral)")) != nullptr);
+    QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
+    QVERIFY(viewer->kappaTauCurve()->spec().signedCurvature);
+    // Esc closes.
+    QTest::keyClick(editor->kappa, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+}
+
+void OwnCurveTest::kappaTauRefusalKeepsTheCurveOnScreen_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("syntax in kappa") << "kappa(s)" << "1 + (s" << "kappa(s), at character ";
+    QTest::newRow("unknown name in tau") << "tau(s)" << "0.5*q*s" << "tau(s), at character ";
+    QTest::newRow("start T not three numbers") << "start T" << "1, x, 0" << "start T, at character 4: ";
+    QTest::newRow("start point short") << "start point" << "0, 0" << "start point, at character 5: ";
+    QTest::newRow("kappa reaches 0") << "kappa(s)" << "1 - s" << "kappa(s)";
+}
+
+void OwnCurveTest::kappaTauRefusalKeepsTheCurveOnScreen()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    KappaTauDialog* editor = applyKappaTauExample(QStringLiteral("Circular helix"));
+    QVERIFY(editor != nullptr);
+    const auto shown = viewer->kappaTauCurve();
+    QLineEdit* edit = named<QLineEdit>(editor, field);
+    QVERIFY(edit != nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    // Enter applies, as Apply does.
+    QSignalSpy done(editor, &FormulaEditor::finished);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(done.count() > 0 || done.wait(10000));
+    QCOMPARE(done.first().first().toBool(), false);
+    QVERIFY2(editor->message->text().startsWith(message), qPrintable(editor->message->text()));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(viewer->kappaTauCurve(), shown);
+    QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+}
+
+void OwnCurveTest::kappaTauCurveKeptAcrossRuns()
+{
+    QVERIFY(applyKappaTauExample(QStringLiteral("Constant torsion")) != nullptr);
+    window->kappaTauEditor()->startPoint->setText(QStringLiteral("0.5, -1, 2"));
+    QVERIFY(testsupport::applyOwnCurve(window->kappaTauEditor()));
+    OPEN_WINDOW();
+    KappaTauDialog* editor = window->kappaTauEditor();
+    QCOMPARE(editor->examples->currentText(), QStringLiteral("(own formulas)"));
+    QCOMPARE(editor->kappa->text(), QStringLiteral("0.5 + 0.1*s"));
+    QCOMPARE(editor->startPoint->text(), QStringLiteral("0.5, -1, 2"));
+    // The entry shows the kept curve, checked like a typed one.
+    window->kappaTauAction->trigger();
+    QTRY_COMPARE(viewer->curveType, JViewer::kKappaTauCurve);
+    QVERIFY((viewer->kappaTauCurve()->point(0.0) - Vec(0.5, -1.0, 2.0)).norm() < 1e-12);
+}
+
+void OwnCurveTest::kappaTauParametersIntegrateAgain()
+{
+    QSettings().remove(QStringLiteral("kappaTau"));
+    window->kappaTauEditorAction->trigger();
+    KappaTauDialog* editor = window->kappaTauEditor();
+    // A circle of radius 1/a, a = 1 at first.
+    editor->kappa->setText(QStringLiteral("a"));
+    QVERIFY(testsupport::applyOwnCurve(editor));
+    ParameterDock* dock = window->parameters();
+    QTRY_VERIFY(dock->isVisible());
+    QSlider* a = named<QSlider>(window, QStringLiteral("parameter a"));
+    QVERIFY(a != nullptr && a->isVisible());
+    QVERIFY(!named<QSlider>(window, QStringLiteral("parameter b"))->isVisible());
+    QStringList messages;
+    QObject listening;
+    connect(viewer, &JViewer::DisplayQstring, &listening, [&messages](const QString& m) { messages << m; });
+    // a = 2: the circle's radius halves, its centre comes to (0, 0.5, 0).
+    QTest::keyClick(a, Qt::Key_End);
+    QCOMPARE(viewer->kappaTauCurve()->parameters()[0].value, 2.0);
+    QCOMPARE(messages.value(0), QStringLiteral("Change Parameter a : 2"));
+    // Half a turn of the radius 0.5 is s = pi/2, across from the start.
+    QVERIFY((viewer->kappaTauCurve()->point(M_PI / 2.0) - Vec(0.0, 1.0, 0.0)).norm() < 1e-6);
+    // a = -2: kappa is negative all along, refused; the curve stays.
+    const auto shown = viewer->kappaTauCurve();
+    QTest::keyClick(a, Qt::Key_Home);
+    QCOMPARE(viewer->kappaTauCurve(), shown);
+    QVERIFY2(messages.last().startsWith(QStringLiteral("Change Parameter refused : kappa(s)")), qPrintable(messages.last()));
+    QTRY_COMPARE(a->value(), ParameterDock::kSteps);
+    // A family in its place hides the dock.
+    testsupport::clickButton(form->RadioButton1);
+    QTRY_VERIFY(!dock->isVisible());
+}
+
+void OwnCurveTest::growingEndsWithTheWholeCurve()
+{
+    // The osculating circle of a circle is the circle: off, so that the
+    // pass draws the curve's strip alone.
+    if (form->CheckBox2_2->isChecked())
+        testsupport::clickButton(form->CheckBox2_2);
+    QSignalSpy ended(viewer, &JViewer::growingEnded);
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
+    QVERIFY(viewer->growing());
+    // Part way: drawn from s = 0 as far as the tip, the cursor on it.
+    QTRY_VERIFY(viewer->grownShare() > 0.3f);
+    const std::vector<glprobe::Vertex> part = curveStrip();
+    QVERIFY(viewer->growing());
+    const float tip = viewer->grownShare();
+    QCOMPARE(viewer->alpha, tip);
+    QVERIFY(part.size() < 1001);
+    QVERIFY2(std::abs(int(part.size()) - 1 - int(std::lround(tip * 1000.0f))) <= 1, qPrintable(QStringLiteral("%1 %2").arg(part.size()).arg(tip)));
+    QVERIFY((part.front().position - Vec(0.0, 0.0, 0.0)).norm() < 1e-5);
+    QVERIFY((part.back().position - viewer->curvePoint(viewer->alpha)).norm() < 1e-4);
+    // At the end the whole curve, the cursor at its end.
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(ended.first().first().toBool(), true);
+    QVERIFY(!viewer->growing());
+    QCOMPARE(int(curveStrip().size()), 1001);
+    QCOMPARE(form->Slider1->value(), form->Slider1->maximum());
+    QCOMPARE(viewer->alpha, 1.0f);
+    QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
+}
+
+void OwnCurveTest::growingIsCutShortByAnotherCurve()
+{
+    QSignalSpy ended(viewer, &JViewer::growingEnded);
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circular helix"), true) != nullptr);
+    QVERIFY(viewer->growing());
+    testsupport::clickButton(form->RadioButton3);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
+    QVERIFY(!viewer->growing());
+    QCOMPARE(viewer->grownShare(), 1.0f);
+    QCOMPARE(int(curveStrip().size()), 1001);
+    // And by a curve of one's own.
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
+    QVERIFY(viewer->growing());
+    applyFormula("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi");
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(ended.last().first().toBool(), false);
+    QVERIFY(!viewer->growing());
+    // And by a scene opened: it shows its own curve, whole.
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
+    QVERIFY(viewer->growing());
+    QString why;
+    QVERIFY2(window->applyScene(scene::Scene(), &why), qPrintable(why));
+    QCOMPARE(ended.count(), 3);
+    QCOMPARE(ended.last().first().toBool(), false);
+    QVERIFY(!viewer->growing());
+    QCOMPARE(viewer->curveType, 1);
+    // The window going while the curve grows takes the growth with it.
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
+    QPointer<JViewer> gone = viewer;
+    deleteWindow();
+    QVERIFY(gone.isNull());
+    QCoreApplication::processEvents();
 }
 
 QUILLMARK_GUI_TEST_MAIN(OwnCurveTest)

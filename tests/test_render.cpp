@@ -109,6 +109,7 @@ private Q_SLOTS:
     void drawsTheSceneWithoutADisplay();
     void takesItsDefaultSize();
     void takesTheParametersFromTheScene();
+    void drawsACurveFromKappaAndTau();
     void drawsTinyPicturesSilently_data();
     void drawsTinyPicturesSilently();
     void faults_data();
@@ -182,6 +183,41 @@ void RenderTest::takesTheParametersFromTheScene()
                      qPrintable(QStringLiteral("a %1 in picture %2: %3 of %4").arg(a).arg(i).arg(matched).arg(total)));
         }
     }
+}
+
+void RenderTest::drawsACurveFromKappaAndTau()
+{
+    // kappa = 1/0.3 along 2 pi 0.3, from (0, -0.3, 0) along x with the
+    // normal along y: the circle of radius 0.3 about the origin.
+    scene::Scene s;
+    s.curve = 6;
+    s.kappaTau.kappa = QStringLiteral("1/0.3");
+    s.kappaTau.tau = QStringLiteral("0");
+    s.kappaTau.length = QStringLiteral("2*pi*0.3");
+    s.kappaTau.startPoint = qglviewer::Vec(0.0, -0.3, 0.0);
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("integrated.quillmark")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(scene::toJson(s));
+    file.close();
+    const Run run = quillmark({"--render", "integrated.png", "--size", "480x320", "--white", file.fileName()},
+                              folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.error));
+    QImage picture;
+    QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("integrated.png")), "PNG"));
+    QCOMPARE(picture.size(), QSize(480, 320));
+    const auto [matched, total] = rampColoursShown(picture, s, [](double t) {
+        return qglviewer::Vec(0.3 * std::sin(2 * M_PI * t), -0.3 * std::cos(2 * M_PI * t), 0.0);
+    });
+    QVERIFY2(matched >= total - 1, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(total)));
+    // A curve that cannot be integrated is refused, as an own curve is.
+    s.kappaTau.kappa = QStringLiteral("-1");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(scene::toJson(s));
+    file.close();
+    const Run refused = quillmark({"--render", "refused.png", file.fileName()}, folder.path());
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.error.contains(QLatin1String("kappa(s)")), qPrintable(refused.error));
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("refused.png"))));
 }
 
 void RenderTest::drawsTheTrihedronObjectsTheSceneShows()

@@ -6,6 +6,7 @@
 #include "support/windowfixture.h"
 
 #include "app/curvatureplot.h"
+#include "app/kappataudialog.h"
 #include "app/owncurvedialog.h"
 #include "geometry/curves.h"
 #include "app/parameterdock.h"
@@ -114,7 +115,7 @@ void ScenesTest::roundTrip_data()
     QTest::addColumn<bool>("arcLength");
     QTest::addColumn<unsigned>("rows"); // the readout's added rows
     QTest::addColumn<bool>("wholeTrihedron"); // every Trihedron switch on, not half of them
-    for (int curve = 1; curve <= 5; ++curve)
+    for (int curve = 1; curve <= 6; ++curve)
         QTest::newRow(qPrintable(QStringLiteral("curve %1").arg(curve))) << curve << false << false << 100 << false << 0u << false;
     QTest::newRow("2D, points moved, r and s in the readout") << 1 << true << true << 0 << false << 0x21u << false;
     QTest::newRow("helix, points moved, cursor at 1, every readout row")
@@ -123,6 +124,7 @@ void ScenesTest::roundTrip_data()
     QTest::newRow("spiral in arc length, T in the readout") << 3 << false << true << 130 << true << 0x02u << false;
     QTest::newRow("own curve in arc length, in 2D") << 5 << true << false << 60 << true << 0u << false;
     QTest::newRow("helix, every trihedron object") << 4 << false << false << 120 << false << 0u << true;
+    QTest::newRow("kappa-tau curve in arc length, T in the readout") << 6 << false << false << 70 << true << 0x02u << false;
 }
 
 void ScenesTest::roundTrip()
@@ -140,8 +142,19 @@ void ScenesTest::roundTrip()
         viewer->controlPoints[1]->pointFrame.setPosition(Vec(-0.15, 0.35, -0.1));
     }
     QRadioButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2};
+    // A curve from kappa and tau, off the editor's start point and frame.
+    geometry::KappaTauSpec integrated;
+    integrated.kappa = QStringLiteral("2 + sin(s)");
+    integrated.tau = QStringLiteral("0.5");
+    integrated.length = QStringLiteral("6");
+    integrated.startPoint = Vec(-0.3, 0.1, 0.05);
+    integrated.startTangent = Vec(0.0, 1.0, 0.0);
+    integrated.startNormal = Vec(-1.0, 0.0, 0.2);
     if (curve <= 4) {
         buttons[curve - 1]->click();
+    } else if (curve == 6) {
+        window->kappaTauEditor()->setSpec(integrated);
+        QVERIFY(testsupport::applyOwnCurve(window->kappaTauEditor()));
     } else {
         window->ownCurveEditor()->setSpec({QStringLiteral("0.3*cos(t)"), QStringLiteral("0.3*sin(2*t)"),
                                            QStringLiteral("0.1*sin(t)"), QStringLiteral("0"), QStringLiteral("2*pi")});
@@ -172,6 +185,12 @@ void ScenesTest::roundTrip()
     QCOMPARE(testsupport::panelState(form, viewer), state);
     // In the parameter it was saved in: the cursor's step at the same point.
     QCOMPARE(viewer->inArcLength(), arcLength);
+    if (curve == 6) {
+        QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
+        QVERIFY(viewer->kappaTauCurve()->spec() == integrated);
+        QVERIFY(window->kappaTauAction->isChecked());
+        QCOMPARE(window->kappaTauEditor()->kappa->text(), integrated.kappa);
+    }
     QCOMPARE(window->arcLengthAction->isChecked(), arcLength);
     QVERIFY((viewer->curvePoint(double(viewer->alpha)) - cursorPoint).norm() < 1e-12);
     QCOMPARE(viewer->readoutRows().mask, rows);
@@ -402,6 +421,16 @@ void ScenesTest::refusals_data()
     QTest::newRow("zero orientation") << spoilt("\"orientation\": [\n            0,\n            0,\n            0,\n            1\n        ]",
                                                 "\"orientation\": [0, 0, 0, 0]")
                                       << "not all zero";
+    QTest::newRow("kappa-tau curve without its formulas") << spoilt("\"sine wave\"", "\"kappa tau\"")
+                                                          << "\"kappaTau\" is missing";
+    auto kappaTau = [&spoilt](const char* fields) {
+        return spoilt("\"sine wave\"", qPrintable(QStringLiteral("\"kappa tau\", \"kappaTau\": {%1}").arg(QLatin1String(fields))));
+    };
+    QTest::newRow("kappa-tau curve without tau") << kappaTau("\"kappa\": \"1\"") << "the field \"tau\" is missing";
+    QTest::newRow("kappa-tau start not three numbers")
+        << kappaTau("\"kappa\": \"1\", \"tau\": \"0\", \"startTangent\": [1, 0]") << "\"startTangent\" must be three numbers";
+    QTest::newRow("kappa-tau curve refused") << kappaTau("\"kappa\": \"1 - s\", \"tau\": \"0\"")
+                                             << "its curve from curvature and torsion cannot be used: kappa(s)";
     QTest::newRow("own curve refused") << spoilt("\"sine wave\"", "\"own\", \"ownCurve\": {\"x\": \"2^3^t\", \"y\": \"t\", "
                                                                   "\"z\": \"0\", \"from\": \"0\", \"to\": \"1\"}")
                                        << "power of a power";
@@ -618,6 +647,7 @@ void ScenesTest::examplesOpen_data()
     QTest::newRow("helix family") << examples.filePath(QStringLiteral("helix-family.quillmark")) << 5;
     QTest::newRow("sine wave, frames") << examples.filePath(QStringLiteral("sine-wave-frames.quillmark")) << 1;
     QTest::newRow("trefoil") << examples.filePath(QStringLiteral("trefoil-total-curvature.quillmark")) << 5;
+    QTest::newRow("curve on a sphere") << examples.filePath(QStringLiteral("curve-on-a-sphere.quillmark")) << 6;
 }
 
 void ScenesTest::examplesOpen()

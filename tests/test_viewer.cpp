@@ -186,15 +186,18 @@ void ViewerTest::declaresOneSignalAndFourteenSlots()
     QVERIFY(signal >= meta.methodOffset());
     // Beyond them: the changes of the curve, the cursor and the display,
     // the animation's step, the own curve's free parameters, the ride, the
-    // readout switch, the arc length parameter and the animation hook.
+    // growing curve's steps and end, the readout switch, the arc length
+    // parameter and the animation hook.
     for (const char* added : {"curveChanged()", "cursorChanged()", "displayChanged()", "animationStep()",
-                              "parametersChanged()", "ridingChanged(bool)"})
+                              "parametersChanged()", "ridingChanged(bool)", "growthStep(int)",
+                              "growingEnded(bool)"})
         QVERIFY2(meta.indexOfSignal(added) >= meta.methodOffset(), added);
     for (const char* added : {"setReadoutShown(bool)", "animate()", "setArcLengthParameter(bool)"})
         QVERIFY2(meta.indexOfSlot(added) >= meta.methodOffset(), added);
     QVERIFY(meta.indexOfSlot("showOwnCurve(std::shared_ptr<const geometry::FormulaCurve>)") >= meta.methodOffset());
+    QVERIFY(meta.indexOfSlot("showKappaTauCurve(std::shared_ptr<const geometry::KappaTauCurve>)") >= meta.methodOffset());
     QVERIFY(meta.indexOfSlot("setOwnCurveParameters(geometry::FreeParameters)") >= meta.methodOffset());
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 26);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 29);
     QCOMPARE(meta.propertyCount(), meta.superClass()->propertyCount());
 }
 

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTabWidget>
+#include <QVariantAnimation>
 
 #include <iterator>
 
@@ -32,6 +33,7 @@ void JViewer::chooseCurve(bool on, int type)
     // gains it changes the curve.
     if (!on)
         return;
+    stopGrowing();
     curveType = type;
     changed(QStringLiteral("S_ToggleCurve%1").arg(type));
 }
@@ -41,25 +43,107 @@ void JViewer::showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve)
     if (!curve)
         return;
     formula = std::move(curve);
+    curveShown(kOwnCurve, QStringLiteral("S_ShowOwnCurve"));
+}
+
+void JViewer::curveShown(int type, const QString& message)
+{
+    stopGrowing();
     ++formulaVersion;
-    curveType = kOwnCurve;
+    curveType = type;
     Q_EMIT parametersChanged();
-    changed(QStringLiteral("S_ShowOwnCurve"));
+    changed(message);
+}
+
+void JViewer::showKappaTauCurve(std::shared_ptr<const geometry::KappaTauCurve> curve)
+{
+    if (!curve)
+        return;
+    kappaTau = std::move(curve);
+    curveShown(kKappaTauCurve, QStringLiteral("S_ShowKappaTauCurve"));
+}
+
+geometry::FreeParameters JViewer::freeParameters() const
+{
+    if (curveType == kKappaTauCurve && kappaTau)
+        return kappaTau->parameters();
+    if (curveType == kOwnCurve && formula)
+        return formula->parameters();
+    return {};
+}
+
+bool JViewer::usesFreeParameter(int which) const
+{
+    if (curveType == kKappaTauCurve && kappaTau)
+        return kappaTau->uses(which);
+    if (curveType == kOwnCurve && formula)
+        return formula->uses(which);
+    return false;
+}
+
+bool JViewer::usesFreeParameters() const
+{
+    for (int i = 0; i < geometry::kFreeParameters; ++i)
+        if (usesFreeParameter(i))
+            return true;
+    return false;
+}
+
+void JViewer::startGrowing()
+{
+    if (growth == nullptr) {
+        growth = new QVariantAnimation(this);
+        growth->setStartValue(parameters::kCursor.lo);
+        growth->setEndValue(parameters::kCursor.hi);
+        growth->setDuration(kGrowMs);
+        connect(growth, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            if (!growingOn)
+                return;
+            // The tip is a step of the cursor's, so that the cursor stands on it.
+            const int step = value.toInt();
+            grown = float(parameters::kCursor.at(step));
+            update();
+            Q_EMIT growthStep(step);
+        });
+        connect(growth, &QVariantAnimation::finished, this, [this] {
+            if (!growingOn)
+                return;
+            growingOn = false;
+            grown = 1.0f;
+            update();
+            Q_EMIT growingEnded(true);
+        });
+    }
+    stopGrowing();
+    growingOn = true;
+    grown = 0.0f;
+    growth->start();
+}
+
+void JViewer::stopGrowing()
+{
+    if (!growingOn)
+        return;
+    growingOn = false;
+    grown = 1.0f;
+    growth->stop();
+    update();
+    Q_EMIT growingEnded(false);
 }
 
 void JViewer::setOwnCurveParameters(const geometry::FreeParameters& wanted)
 {
-    if (!formula)
+    const bool integrated = curveType == kKappaTauCurve && kappaTau;
+    if (!formula && !integrated)
         return;
     geometry::FreeParameters set = wanted;
     for (geometry::FreeParameter& p : set) {
         if (p.from < p.to)
             p.value = std::clamp(p.value, p.from, p.to);
     }
-    const geometry::FreeParameters was = formula->parameters();
+    const geometry::FreeParameters was = integrated ? kappaTau->parameters() : formula->parameters();
     if (!geometry::usable(set) || set == was)
         return;
-    formula = formula->withParameters(set);
     // The first value that moved names the change; only a value moves the
     // curve, a range alone leaves it as it is.
     QString message;
@@ -68,8 +152,24 @@ void JViewer::setOwnCurveParameters(const geometry::FreeParameters& wanted)
         if (value != was[std::size_t(i)].value)
             message = QStringLiteral("Change Parameter %1 : %2").arg(QLatin1String(geometry::kFreeParameterNames[i]), real(value));
     }
-    if (!message.isEmpty())
+    if (integrated) {
+        geometry::FormulaFault fault;
+        auto again = kappaTau->withParameters(set, &fault);
+        if (!again) {
+            // The curve stays as it was, and so do its parameters: the
+            // dock follows them back.
+            Q_EMIT parametersChanged();
+            Q_EMIT DisplayQstring(QStringLiteral("Change Parameter refused : ") + fault.text());
+            return;
+        }
+        kappaTau = std::move(again);
+    } else {
+        formula = formula->withParameters(set);
+    }
+    if (!message.isEmpty()) {
+        stopGrowing();
         ++formulaVersion;
+    }
     for (int i = 0; i < geometry::kFreeParameters && message.isEmpty(); ++i) {
         const geometry::FreeParameter& p = set[std::size_t(i)];
         if (p != was[std::size_t(i)])

@@ -28,6 +28,10 @@ std::shared_ptr<const geometry::Curve> JViewer::makeCurve(const Vec& a, const Ve
         if (formula)
             return formula->withControlPoints(a, b);
         break;
+    case kKappaTauCurve:
+        if (kappaTau)
+            return kappaTau;
+        break;
     case 2:
         return std::make_shared<geometry::Loop>(a, b);
     case 3:
@@ -52,7 +56,7 @@ const std::shared_ptr<const geometry::Curve>& JViewer::currentCurve()
         inputs.helixRadius = helixRadius;
         inputs.helixLoops = helixLoops;
     }
-    if (curveType == kOwnCurve)
+    if (curveType == kOwnCurve || curveType == kKappaTauCurve)
         inputs.formulaVersion = formulaVersion;
     inputs.a = a;
     inputs.b = b;
@@ -176,6 +180,8 @@ void JViewer::draw()
     // the strip breaks, and goes on where the curve does; it breaks too
     // where the curve knows of a gap between two finite samples (a pole
     // the strip's own samples step over), so that no line crosses it.
+    // While the curve grows, it is drawn only as far as its tip.
+    const float last = growingOn ? grown + 0.5f * kStep : 1.0f;
     bool inStrip = false;
     float t = 0.0f;
     float previous = t;
@@ -197,7 +203,7 @@ void JViewer::draw()
         }
         previous = t;
         t += kStep;
-    } while (t < 1.0f);
+    } while (t < 1.0f && t <= last);
     if (inStrip)
         glEnd();
 

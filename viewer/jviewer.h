@@ -3,6 +3,7 @@
 #include "geometry/curve.h"
 #include "geometry/formulacurve.h"
 #include "geometry/frames.h"
+#include "geometry/kappataucurve.h"
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
 #include "geometry/trihedron.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QFontMetricsF;
+class QVariantAnimation;
 class QKeyEvent;
 class QWheelEvent;
 class QPainter;
@@ -100,6 +102,29 @@ public:
     // The own curve typed by the student, shown while curveType is 5.
     std::shared_ptr<const geometry::FormulaCurve> ownCurve() const { return formula; }
     static constexpr int kOwnCurve = 5;
+    // The curve made from its curvature and torsion, shown while curveType
+    // is 6. It does not follow the control points.
+    std::shared_ptr<const geometry::KappaTauCurve> kappaTauCurve() const { return kappaTau; }
+    static constexpr int kKappaTauCurve = 6;
+    // The free parameters a, b, c of the curve on screen where it has them
+    // (the own curve or the kappa-tau curve); the defaults and none used
+    // for a family.
+    geometry::FreeParameters freeParameters() const;
+    bool usesFreeParameter(int which) const;
+    bool usesFreeParameters() const;
+
+    // --- growing the curve ------------------------------------------------
+    // The curve drawn forming: from its start only as far as it has grown,
+    // over kGrowMs, the cursor riding its tip (growthStep() asks for the
+    // cursor slider's step at the tip). Any other change of the curve ends
+    // it at once, the whole curve drawn again; growingEnded() is sent when
+    // it ends, whichever way.
+    static constexpr int kGrowMs = 3000;
+    void startGrowing();
+    void stopGrowing();
+    bool growing() const { return growingOn; }
+    // How much of the curve is drawn, by the cursor's 0..1: 1 unless it grows.
+    float grownShare() const { return grown; }
 
     // The selected curve's point and first three derivatives at the
     // cursor's t, exactly (derivatives in the cursor's parameter).
@@ -421,6 +446,10 @@ Q_SIGNALS:
     // The own curve's free parameters a, b, c have changed: a value, a
     // range, or another own curve shown.
     void parametersChanged();
+    // While the curve grows: the cursor slider's step at its tip.
+    void growthStep(int step);
+    // The growth ended: completed (the whole curve grown) or cut short.
+    void growingEnded(bool completed);
     // One period of the animation has passed: the cursor should move on by
     // one step of its slider.
     void animationStep();
@@ -436,11 +465,17 @@ public Q_SLOTS:
     // Shows curve in place of the families (curveType kOwnCurve), with the
     // status message "S_ShowOwnCurve".
     void showOwnCurve(std::shared_ptr<const geometry::FormulaCurve> curve);
-    // Gives the own curve other values and ranges of its free parameters,
-    // each value held within its range, with the status message "Change
-    // Parameter a : 0.5" (the first value that moved) or, where only a
-    // range changed, "Change Parameter a Range : -3 to 3". Ranges that
-    // cannot be used, or no own curve, change nothing.
+    // Shows curve in place of the families (curveType kKappaTauCurve), with
+    // the status message "S_ShowKappaTauCurve".
+    void showKappaTauCurve(std::shared_ptr<const geometry::KappaTauCurve> curve);
+    // Gives the own curve (or, while it is shown, the kappa-tau curve)
+    // other values and ranges of its free parameters, each value held
+    // within its range, with the status message "Change Parameter a : 0.5"
+    // (the first value that moved) or, where only a range changed, "Change
+    // Parameter a Range : -3 to 3". Ranges that cannot be used, or no such
+    // curve, change nothing. A kappa-tau curve is integrated again; where
+    // it then fails it stays as it was, and the status line says why:
+    // "Change Parameter a refused : " and the fault.
     void setOwnCurveParameters(const geometry::FreeParameters& parameters);
     void animate() override;
 
@@ -499,6 +534,9 @@ private:
     void recentreSelection();
     // Asks for a repaint and reports the change on the status line.
     void changed(const QString& message);
+    // A curve of formulas (the own curve, the kappa-tau curve) just set is
+    // shown as curveType type, with the status message.
+    void curveShown(int type, const QString& message);
     // The curve radio buttons' slots: curve type on when its button is on.
     void chooseCurve(bool on, int type);
     // The one place that turns curveType and its settings into a curve.
@@ -524,7 +562,11 @@ private:
     QVector<QPair<QString, QString>> keyHelp;
     bool readoutOn = true;
     std::shared_ptr<const geometry::FormulaCurve> formula;
-    int formulaVersion = 0; // changes with every own curve shown
+    std::shared_ptr<const geometry::KappaTauCurve> kappaTau;
+    int formulaVersion = 0; // changes with every own or kappa-tau curve shown
+    QVariantAnimation* growth = nullptr;
+    bool growingOn = false;
+    float grown = 1.0f;
     // The curve on screen and what it was built from.
     struct CurveInputs {
         int type = 0;

@@ -69,18 +69,18 @@ inline void settleLayout()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-// Presses Apply in the own-curve editor and waits until the formulas are
-// worked out: whether the curve is shown.
-inline bool applyOwnCurve(OwnCurveDialog* editor)
+// Presses Apply in an editor of formulas (the own curve's, the kappa-tau
+// curve's) and waits until they are worked out: whether the curve is shown.
+inline bool applyOwnCurve(FormulaEditor* editor)
 {
-    QSignalSpy done(editor, &OwnCurveDialog::finished);
+    QSignalSpy done(editor, &FormulaEditor::finished);
     editor->applyButton->click();
     return done.wait(10000) && done.first().first().toBool();
 }
 
-// Picks the own-curve editor's example called name and applies it: whether
-// it is shown.
-inline bool applyOwnCurveExample(OwnCurveDialog* editor, const QString& name)
+// Picks the editor's example called name and applies it: whether it is
+// shown.
+inline bool applyOwnCurveExample(FormulaEditor* editor, const QString& name)
 {
     const int index = editor->examples->findText(name);
     if (index < 1)
