@@ -3,6 +3,9 @@
 // curve itself.
 #include "geometry/constants.h"
 #include "geometry/curves.h"
+#include "geometry/frenetserret.h"
+#include "geometry/localgeometry.h"
+#include "geometry/readout.h"
 #include "geometry/roundtrip.h"
 
 #include "support/testcurves.h"
@@ -27,6 +30,10 @@ private Q_SLOTS:
     void throughInflections();
     void straight();
     void noArcLength();
+    void readoutSentences_data();
+    void readoutSentences();
+    void closureSentences_data();
+    void closureSentences();
 };
 
 // Curves with kappa > 0 all along: the rebuilt curve is the curve.
@@ -129,6 +136,83 @@ void RoundTripTest::noArcLength()
     const RoundTrip trip = geometry::roundTrip(curve);
     QVERIFY(!trip.done);
     QVERIFY(trip.rebuilt.empty());
+}
+
+// What the readout says of the round trip, as Copy Values carries it:
+// the distance always, where kappa vanished only where it did.
+void RoundTripTest::readoutSentences_data()
+{
+    QTest::addColumn<CurvePtr>("curve");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+    const QString rebuilt = QStringLiteral("Rebuilt from \u03ba and \u03c4: largest distance ");
+    const QString vanishes = QStringLiteral("\u03ba vanishes on the way, at s = ");
+    const QString bothWays = QStringLiteral("Rebuilt both ways from s = ");
+    QTest::newRow("start helix") << testsupport::startFamily(QStringLiteral("start helix")) << QStringList{rebuilt}
+                                 << QStringList{vanishes, bothWays};
+    QTest::newRow("sine wave") << testsupport::startFamily(QStringLiteral("sine wave"))
+                               << QStringList{rebuilt, QStringLiteral("\u03ba vanishes on the way, at s = 0 to "),
+                                              QStringLiteral(" and 2 more: the theorem needs \u03ba > 0"), bothWays}
+                               << QStringList();
+    QTest::newRow("line") << testsupport::startFamily(QStringLiteral("line"))
+                          << QStringList{rebuilt, vanishes + QStringLiteral("0 to 0.600:")} << QStringList{bothWays};
+}
+
+void RoundTripTest::readoutSentences()
+{
+    QFETCH(CurvePtr, curve);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    const RoundTrip trip = geometry::roundTrip(curve);
+    const geometry::LocalGeometry local = geometry::localGeometry(*curve, 0.4, 0.001);
+    geometry::TrihedronAt at;
+    const QString without = geometry::readoutValues(local, at);
+    at.roundTrip = &trip;
+    const QString values = geometry::readoutValues(local, at);
+    for (const QString& part : said) {
+        QVERIFY2(values.contains(part), qPrintable(values));
+        QVERIFY(!without.contains(part));
+    }
+    for (const QString& part : unsaid)
+        QVERIFY2(!values.contains(part), qPrintable(values));
+    // The distance is the round trip's, to its two digits.
+    const QString distance = values.section(QStringLiteral("largest distance "), 1).section(QLatin1Char(' '), 0, 0);
+    bool number = false;
+    QVERIFY(std::abs(distance.toDouble(&number) - trip.relativeDistance()) <= 0.05 * trip.relativeDistance() + 1e-300);
+    QVERIFY(number);
+}
+
+// Whether an integrated curve closes, from the integrator's misses: a
+// whole circle closes, half of one misses by its diameter and a half turn.
+void RoundTripTest::closureSentences_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("circle") << 2.0 * geometry::kPi
+                            << QStringLiteral("Closes: the end meets the start within 1e-6 of its size and its frame "
+                                              "within 1e-6 rad.");
+    QTest::newRow("half circle") << geometry::kPi
+                                 << QStringLiteral("Does not close: the end misses the start by 2.0 and its frame by "
+                                                   "3.1 rad.");
+}
+
+void RoundTripTest::closureSentences()
+{
+    QFETCH(double, length);
+    QFETCH(QString, said);
+    const geometry::FrenetSerretSolution circle = geometry::FrenetSerretSolution::integrate(
+        {[](double) { return 1.0; }, [](double) { return 0.0; }}, geometry::FrenetFrame(), length);
+    QVERIFY(circle.done());
+    geometry::TrihedronAt at;
+    at.ends.given = true;
+    at.ends.pointMiss = circle.pointMiss();
+    at.ends.frameMiss = circle.frameMiss();
+    at.ends.pointTolerance = 1e-6;
+    at.ends.frameTolerance = 1e-6;
+    at.ends.closes = circle.pointMiss() < 1e-6 * 2.0 && circle.frameMiss() < 1e-6;
+    const CurvePtr curve = testsupport::startFamily(QStringLiteral("start helix"));
+    const QString values = geometry::readoutValues(geometry::localGeometry(*curve, 0.4, 0.001), at);
+    QVERIFY2(values.contains(said), qPrintable(values));
 }
 
 QTEST_APPLESS_MAIN(RoundTripTest)
