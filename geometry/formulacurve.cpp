@@ -1,4 +1,5 @@
 #include "geometry/formulacurve.h"
+#include "geometry/formulareader.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -36,16 +37,12 @@ double identity(double v)
     return v;
 }
 
-// The variables a formula reads, where the evaluators find them.
-struct Variables {
-    double t = 0.0;
-    double point[6] = {0, 0, 0, 0, 0, 0};
-    double free[kFreeParameters] = {0, 0, 0};
-};
+using Variables = FormulaVariables;
 
-// An evaluator that knows exactly the names a student is told of (and
-// csgn, which the derivatives of abs bring in).
-std::unique_ptr<mu::Parser> evaluator(Variables& v, const QString& formula)
+// An evaluator that knows exactly the names a student is told of in the
+// language (and csgn, which the derivatives of abs bring in).
+std::unique_ptr<mu::Parser> evaluator(Variables& v, const QString& formula,
+                                      const FormulaLanguage& language = kOwnCurveLanguage)
 {
     auto parser = std::make_unique<mu::Parser>();
     parser->ClearFun();
@@ -62,8 +59,8 @@ std::unique_ptr<mu::Parser> evaluator(Variables& v, const QString& formula)
     parser->DefineConst("pi", 3.14159265358979323846);
     parser->DefineConst("e", 2.71828182845904523536);
     parser->DefineConst("Pi", 3.14159265358979323846); // as GiNaC prints it
-    parser->DefineVar("t", &v.t);
-    for (int i = 0; i < 6; ++i)
+    parser->DefineVar(language.variable, &v.t);
+    for (int i = 0; language.controlPoints && i < 6; ++i)
         parser->DefineVar(kPointNames[i], &v.point[i]);
     for (int i = 0; i < kFreeParameters; ++i)
         parser->DefineVar(kFreeParameterNames[i], &v.free[i]);
@@ -133,10 +130,10 @@ bool isFunctionName(const QString& name)
     const auto known = evaluator(none, QStringLiteral("0"));
     return known->GetFunDef().count(name.toStdString()) > 0;
 }
-bool isVariableName(const QString& name)
+bool isVariableName(const QString& name, const FormulaLanguage& language = kOwnCurveLanguage)
 {
     Variables none;
-    const auto known = evaluator(none, QStringLiteral("0"));
+    const auto known = evaluator(none, QStringLiteral("0"), language);
     return known->GetVar().count(name.toStdString()) > 0;
 }
 
@@ -147,8 +144,8 @@ QString commaText()
 
 // The usual slips, which the evaluator would refuse in its own words or,
 // for a decimal comma, read as something else: the position of the first
-// and a hint how to write it, or -1.
-int slipAt(const QString& f, QString* hint)
+// and a hint how to write it (in the formula's variable), or -1.
+int slipAt(const QString& f, QString* hint, const QString& variable)
 {
     auto digit = [&f](int k) { return k < f.size() && f[k].isDigit(); };
     auto nameChar = [&f](int k) { return k < f.size() && (f[k].isLetterOrNumber() || f[k] == QLatin1Char('_')); };
@@ -160,7 +157,7 @@ int slipAt(const QString& f, QString* hint)
             while (nameChar(j))
                 ++j;
             if (f.mid(i, j - i) == QLatin1String("ln")) {
-                *hint = tr("the natural logarithm is written log: write log(t), not ln(t)");
+                *hint = tr("the natural logarithm is written log: write log(%1), not ln(%1)").arg(variable);
                 return i;
             }
         } else if (digit(i) || (c == QLatin1Char('.') && digit(i + 1))) {
@@ -198,7 +195,7 @@ int slipAt(const QString& f, QString* hint)
                 return k;
             }
         } else if (c == QLatin1Char('*') && j < f.size() && f[j] == QLatin1Char('*')) {
-            *hint = tr("a power is written with ^: write t^2, not t**2");
+            *hint = tr("a power is written with ^: write %1^2, not %1**2").arg(variable);
             return i;
         } else if (c == QLatin1Char(',')) {
             *hint = commaText();
@@ -211,8 +208,9 @@ int slipAt(const QString& f, QString* hint)
 
 // The evaluator's refusal in plain words, without its own position: the
 // fault's position says where. A range end knows no variables.
-QString plainly(const mu::Parser::exception_type& e, bool rangeEnd = false)
+QString plainly(const mu::Parser::exception_type& e, const FormulaLanguage& language, bool rangeEnd = false)
 {
+    const QString variable = QString::fromLatin1(language.variable);
     libraryText("muparser", e.GetMsg());
     const QString token = QString::fromStdString(e.GetToken()).trimmed();
     switch (e.GetCode()) {
@@ -220,9 +218,13 @@ QString plainly(const mu::Parser::exception_type& e, bool rangeEnd = false)
         if (token.isEmpty())
             break;
         if (isFunctionName(token))
-            return tr("%1 is a function: write what it is applied to in parentheses, as in %1(t)").arg(token);
-        if (rangeEnd && isVariableName(token))
+            return tr("%1 is a function: write what it is applied to in parentheses, as in %1(%2)")
+                .arg(token, variable);
+        if (rangeEnd && isVariableName(token, language))
             return tr("the range is made of numbers and constants: %1 has no place in it").arg(token);
+        // A name of an own curve's formulas in a formula that does not know it.
+        if (!rangeEnd && isVariableName(token))
+            return tr("\"%1\" is not a name that a formula in %2 knows: its variable is %2").arg(token, variable);
         if (token[0].isLetter() || token[0] == QLatin1Char('_'))
             return tr("\"%1\" is not a name that a formula knows").arg(token);
         return tr("\"%1\" has no place in a formula").arg(token.left(1));
@@ -244,7 +246,7 @@ QString plainly(const mu::Parser::exception_type& e, bool rangeEnd = false)
         return tr("a closing parenthesis is missing");
     case mu::ecTOO_MANY_PARAMS:
     case mu::ecTOO_FEW_PARAMS:
-        return tr("%1 takes one value in its parentheses, as in %1(t)").arg(token);
+        return tr("%1 takes one value in its parentheses, as in %1(%2)").arg(token, variable);
     case mu::ecUNEXPECTED_STR:
     case mu::ecSTRING_EXPECTED:
     case mu::ecUNTERMINATED_STRING:
@@ -372,7 +374,13 @@ int chainedPowerAt(const QString& f)
 }
 
 struct Symbols {
-    GiNaC::realsymbol t{"t"};
+    explicit Symbols(const FormulaLanguage& language = kOwnCurveLanguage)
+        : t(language.variable)
+        , controlPoints(language.controlPoints)
+    {
+    }
+    GiNaC::realsymbol t;
+    bool controlPoints;
     GiNaC::realsymbol point[6] = {GiNaC::realsymbol("Ax"), GiNaC::realsymbol("Ay"), GiNaC::realsymbol("Az"),
                                   GiNaC::realsymbol("Bx"), GiNaC::realsymbol("By"), GiNaC::realsymbol("Bz")};
     GiNaC::realsymbol free[kFreeParameters] = {GiNaC::realsymbol("a"), GiNaC::realsymbol("b"),
@@ -380,8 +388,8 @@ struct Symbols {
     GiNaC::symtab table() const
     {
         GiNaC::symtab table;
-        table["t"] = t;
-        for (int i = 0; i < 6; ++i)
+        table[t.get_name()] = t;
+        for (int i = 0; controlPoints && i < 6; ++i)
             table[kPointNames[i]] = point[i];
         for (int i = 0; i < kFreeParameters; ++i)
             table[kFreeParameterNames[i]] = free[i];
@@ -787,38 +795,263 @@ bool FormulaCurve::usesAnyParameter() const
     return uses(0) || uses(1) || uses(2);
 }
 
-std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
-                                                          FormulaFault* faultOut, const std::function<bool()>& stop,
-                                                          const FreeParameters& parameters)
+const FormulaLanguage kOwnCurveLanguage{"t", true};
+const FormulaLanguage kArcLengthLanguage{"s", false};
+
+FormulaEvaluators::FormulaEvaluators() = default;
+FormulaEvaluators::~FormulaEvaluators() = default;
+FormulaEvaluators::FormulaEvaluators(FormulaEvaluators&&) noexcept = default;
+FormulaEvaluators& FormulaEvaluators::operator=(FormulaEvaluators&&) noexcept = default;
+
+double FormulaEvaluators::value(int derivative) const
+{
+    if (derivative < 0 || derivative > kMostDerivatives || !order[derivative])
+        return std::nan("");
+    try {
+        return order[derivative]->Eval();
+    } catch (const mu::Parser::exception_type&) {
+        return std::nan("");
+    }
+}
+
+QString FormulaReader::stoppedText()
+{
+    return QCoreApplication::translate("FormulaCurve", "was stopped before it was worked out");
+}
+
+struct FormulaReader::Symbols {
+    explicit Symbols(const FormulaLanguage& language)
+        : names(language)
+        , reader(names.table(), true)
+    {
+    }
+    geometry::Symbols names;
+    // One reader for the formulas of a curve; the names their numbers are
+    // read as are added to what it knows as they come.
+    GiNaC::parser reader;
+};
+
+FormulaReader::FormulaReader(const FormulaLanguage& language)
+    : words(language)
+    , symbols(std::make_unique<Symbols>(language))
+{
+}
+
+FormulaReader::~FormulaReader() = default;
+
+const FormulaLanguage& FormulaReader::language() const
+{
+    return words;
+}
+
+bool FormulaReader::constant(const QString& name, const QString& formula, double* value, FormulaFault* refusal) const
+{
+    auto fail = [refusal](const FormulaFault& f) {
+        *refusal = f;
+        return false;
+    };
+    refusal->field = name;
+    if (formula.size() > FormulaCurve::kLongestFormula)
+        return fail(fault(name, FormulaCurve::kLongestFormula,
+                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
+                              .arg(FormulaCurve::kLongestFormula)));
+    QString hint;
+    const int slip = slipAt(formula, &hint, QString::fromLatin1(words.variable));
+    if (slip >= 0)
+        return fail(fault(name, slip, hint));
+    Variables none;
+    auto parser = evaluator(none, formula, words);
+    parser->ClearVar();
+    try {
+        *value = parser->Eval();
+    } catch (const mu::Parser::exception_type& e) {
+        return fail(fault(name, std::min(e.GetPos(), int(formula.size())), plainly(e, words, true)));
+    }
+    if (!std::isfinite(*value))
+        return fail(fault(name, -1, QCoreApplication::translate("FormulaCurve", "is not a finite number")));
+    if (std::abs(*value) > FormulaCurve::kLargestParameter)
+        return fail(fault(name, -1,
+                          QCoreApplication::translate("FormulaCurve", "must lie between -%L1 and %L1")
+                              .arg(FormulaCurve::kLargestParameter, 0, 'f', 0)));
+    return true;
+}
+
+bool FormulaReader::compile(const QString& field, const QString& f, int derivatives, FormulaVariables& variables,
+                            double from, double to, const std::function<bool()>& stop, FormulaEvaluators* out,
+                            FormulaFault* refusal)
+{
+    auto fail = [refusal](const FormulaFault& ff) {
+        *refusal = ff;
+        return false;
+    };
+    auto stopped = [&stop] { return stop && stop(); };
+    refusal->field = field;
+    if (stopped())
+        return fail(fault(field, -1, stoppedText()));
+    if (f.trimmed().isEmpty())
+        return fail(fault(field, 0, QCoreApplication::translate("FormulaCurve", "is empty")));
+    if (f.size() > FormulaCurve::kLongestFormula)
+        return fail(fault(field, FormulaCurve::kLongestFormula,
+                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
+                              .arg(FormulaCurve::kLongestFormula)));
+    QString hint;
+    const int slip = slipAt(f, &hint, QString::fromLatin1(words.variable));
+    if (slip >= 0)
+        return fail(fault(field, slip, hint));
+    const int conditional = conditionalAt(f);
+    if (conditional >= 0)
+        return fail(fault(field, conditional,
+                          QCoreApplication::translate("FormulaCurve",
+                                                      "comparisons and conditionals (\"%1\") cannot be differentiated")
+                              .arg(f[conditional])));
+    const int chained = chainedPowerAt(f);
+    if (chained >= 0)
+        return fail(fault(field, chained,
+                          QCoreApplication::translate("FormulaCurve", "a power of a power needs parentheses: "
+                                                                      "write (2^3)^2 or 2^(3^2), not 2^3^2")));
+    // The evaluator first: it gives the position of a fault.
+    try {
+        out->order[0] = evaluator(variables, f, words);
+        (void)out->order[0]->Eval();
+    } catch (const mu::Parser::exception_type& e) {
+        // A fault at the end (a missing parenthesis) is placed just past
+        // the last character.
+        return fail(fault(field, std::min(e.GetPos(), int(f.size())), plainly(e, words)));
+    }
+    // Then the differentiator, which reads the numbers as names and
+    // has them put back, each kept to a size that can be worked with.
+    GiNaC::parser& reader = symbols->reader;
+    GiNaC::ex expression;
+    try {
+        std::vector<std::string> numbers;
+        const std::string named = numbersAsNames(f.toStdString(), &numbers);
+        NumbersBack back;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const std::string name = kNumberName + std::to_string(i);
+            GiNaC::symtab& known = reader.get_syms();
+            if (known.find(name) == known.end())
+                known[name] = GiNaC::symbol(name);
+            back.numbers[name] = reader(numbers[i]);
+        }
+        expression = back(reader(named));
+    } catch (const DivisionByZero&) {
+        return fail(infiniteFault(field, f));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        return fail(differentiatorFault(field, f, e));
+    }
+    GiNaC::ex derivative = expression;
+    for (int order = 1; order <= std::min(derivatives, FormulaEvaluators::kMostDerivatives); ++order) {
+        if (stopped())
+            return fail(fault(field, -1, stoppedText()));
+        try {
+            derivative = derivative.diff(symbols->names.t);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            return fail(differentiatorFault(field, f, e));
+        }
+        // The evaluator takes expressions up to a length; one that the
+        // derivatives of a short formula can pass.
+        const char* const orders[3] = {QT_TRANSLATE_NOOP("FormulaCurve", "first"),
+                                       QT_TRANSLATE_NOOP("FormulaCurve", "second"),
+                                       QT_TRANSLATE_NOOP("FormulaCurve", "third")};
+        const QString tooLong = QCoreApplication::translate("FormulaCurve",
+                                                            "its %1 derivative is too long to be evaluated (more than "
+                                                            "%L2 characters): write it more simply")
+                                    .arg(tr(orders[order - 1]))
+                                    .arg(mu::MaxLenExpression - 1);
+        if (largerThan(derivative, mu::MaxLenExpression / 2))
+            return fail(fault(field, -1,
+                              QCoreApplication::translate("FormulaCurve", "its %1 derivative is too large to be "
+                                                                          "evaluated: write it more simply")
+                                  .arg(tr(orders[order - 1]))));
+        const std::string text = printed(derivative);
+        if (text.size() >= std::size_t(mu::MaxLenExpression))
+            return fail(fault(field, -1, tooLong));
+        try {
+            out->order[order] = evaluator(variables, QString::fromStdString(text), words);
+            (void)out->order[order]->Eval();
+        } catch (const mu::Parser::exception_type& e) {
+            libraryText("muparser", e.GetMsg() + " in " + text);
+            return fail(fault(field, -1,
+                              QCoreApplication::translate("FormulaCurve",
+                                                          "its %1 derivative cannot be evaluated: write it more simply")
+                                  .arg(tr(orders[order - 1]))));
+        }
+    }
+    for (const auto& used : out->order[0]->GetUsedVar()) {
+        for (int i = 0; i < kFreeParameters; ++i)
+            out->uses[i] = out->uses[i] || used.first == kFreeParameterNames[i];
+    }
+    if (stopped())
+        return fail(fault(field, -1, stoppedText()));
+    // Both must read the formula alike: compare them over the range.
+    for (int i = 0; i <= 8; ++i) {
+        variables.t = from + (to - from) * (0.0371 + 0.9258 * i / 8.0);
+        double evaluated = 0.0;
+        try {
+            evaluated = out->order[0]->Eval();
+        } catch (const mu::Parser::exception_type&) {
+            evaluated = std::nan("");
+        }
+        // At a pole of the evaluator's the differentiator would throw
+        // from within its own evaluation, which leaves its parts
+        // behind: both are taken as undefined there.
+        if (std::isinf(evaluated))
+            continue;
+        const double symbolic = valueOf(expression, symbols->names, variables);
+        const bool bothUndefined = !std::isfinite(evaluated) && !std::isfinite(symbolic);
+        if (!bothUndefined
+            && !(std::abs(evaluated - symbolic) <= 1e-9 * std::max({1.0, std::abs(evaluated), std::abs(symbolic)})))
+            return fail(fault(field, -1,
+                              QCoreApplication::translate("FormulaCurve",
+                                                          "reads differently to the evaluator and the differentiator: "
+                                                          "add parentheses, or keep its numbers smaller")));
+    }
+    return true;
+}
+
+void FormulaReader::refuseWhatIsThrown(const FormulaLanguage& language, const QString& wholeField,
+                                       FormulaFault* refusal, const std::function<void()>& work)
 {
     static const bool capped = [] {
         cln::malloc_hook = cappedAllocation;
         return true;
     }();
     (void)capped;
-    FormulaFault refusal;
-    std::shared_ptr<const FormulaCurve> curve;
     // Whatever the libraries throw, for whatever reason, is a refusal of
     // the formula, never the end of the program.
     try {
-        curve = compileOrRefuse(spec, a, b, parameters, &refusal, stop);
+        work();
     } catch (const mu::Parser::exception_type& e) {
-        refusal = fault(refusal.field, -1, plainly(e));
+        *refusal = fault(refusal->field, -1, plainly(e, language));
     } catch (const NumberTooLarge& e) {
-        refusal = fault(refusal.field, -1, e.message);
+        *refusal = fault(refusal->field, -1, e.message);
     } catch (const std::bad_alloc&) {
-        refusal = fault(refusal.field, -1, tr("needs more memory than there is"));
+        *refusal =
+            fault(refusal->field, -1, QCoreApplication::translate("FormulaCurve", "needs more memory than there is"));
     } catch (const std::exception& e) {
         libraryText("formulas", e.what());
-        refusal = fault(refusal.field, -1, tr("cannot be worked with"));
+        *refusal = fault(refusal->field, -1, QCoreApplication::translate("FormulaCurve", "cannot be worked with"));
     } catch (...) {
-        refusal = fault(refusal.field, -1, tr("cannot be worked with"));
+        *refusal = fault(refusal->field, -1, QCoreApplication::translate("FormulaCurve", "cannot be worked with"));
     }
-    if (!curve && faultOut != nullptr) {
+    if (refusal->field.isEmpty())
+        refusal->field = wholeField;
+}
+
+std::shared_ptr<const FormulaCurve> FormulaCurve::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
+                                                          FormulaFault* faultOut, const std::function<bool()>& stop,
+                                                          const FreeParameters& parameters)
+{
+    FormulaFault refusal;
+    std::shared_ptr<const FormulaCurve> curve;
+    FormulaReader::refuseWhatIsThrown(kOwnCurveLanguage, QStringLiteral("x(t), y(t), z(t)"), &refusal,
+                       [&] { curve = compileOrRefuse(spec, a, b, parameters, &refusal, stop); });
+    if (!curve && faultOut != nullptr)
         *faultOut = refusal;
-        if (faultOut->field.isEmpty())
-            faultOut->field = QStringLiteral("x(t), y(t), z(t)");
-    }
     return curve;
 }
 
@@ -833,8 +1066,6 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
         *refusal = f;
         return std::shared_ptr<const FormulaCurve>();
     };
-    auto stopped = [&stop] { return stop && stop(); };
-    const QString stoppedText = tr("was stopped before it was worked out");
     if (!usable(parameters))
         return fail(fault(QStringLiteral("a, b, c"), -1,
                           tr("each value must lie within its range, each range's end past its start")));
@@ -844,158 +1075,29 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
     c.set(0.0, a, b, parameters);
 
     // The range: two constant formulas, the end past the start.
+    FormulaReader reader(kOwnCurveLanguage);
     double range[2] = {0.0, 1.0};
     const QString ends[2] = {spec.from, spec.to};
     const char* endNames[2] = {"from", "to"};
     for (int i = 0; i < 2; ++i) {
-        const QString name = QString::fromLatin1(endNames[i]);
-        refusal->field = name;
-        if (ends[i].size() > kLongestFormula)
-            return fail(fault(name, kLongestFormula, tr("is longer than %1 characters").arg(kLongestFormula)));
-        QString hint;
-        const int slip = slipAt(ends[i], &hint);
-        if (slip >= 0)
-            return fail(fault(name, slip, hint));
-        Variables none;
-        auto parser = evaluator(none, ends[i]);
-        parser->ClearVar();
-        try {
-            range[i] = parser->Eval();
-        } catch (const mu::Parser::exception_type& e) {
-            return fail(fault(name, std::min(e.GetPos(), int(ends[i].size())), plainly(e, true)));
-        }
-        if (!std::isfinite(range[i]))
-            return fail(fault(name, -1, tr("is not a finite number")));
-        if (std::abs(range[i]) > kLargestParameter)
-            return fail(fault(name, -1, tr("must lie between -%L1 and %L1").arg(kLargestParameter, 0, 'f', 0)));
+        if (!reader.constant(QString::fromLatin1(endNames[i]), ends[i], &range[i], refusal))
+            return nullptr;
     }
     refusal->field = QStringLiteral("to");
     if (!(range[1] > range[0]))
         return fail(fault(QStringLiteral("to"), -1, tr("the end of the range must lie past its start")));
 
-    Symbols symbols;
-    // One reader for the three formulas; the names their numbers are read
-    // as are added to what it knows as they come.
-    GiNaC::parser reader(symbols.table(), true);
     const QString formulas[3] = {spec.x, spec.y, spec.z};
     for (int k = 0; k < 3; ++k) {
-        const QString field = QString::fromLatin1(kFields[k]);
-        refusal->field = field;
-        if (stopped())
-            return fail(fault(field, -1, stoppedText));
-        const QString& f = formulas[k];
-        if (f.trimmed().isEmpty())
-            return fail(fault(field, 0, tr("is empty")));
-        if (f.size() > kLongestFormula)
-            return fail(fault(field, kLongestFormula, tr("is longer than %1 characters").arg(kLongestFormula)));
-        QString hint;
-        const int slip = slipAt(f, &hint);
-        if (slip >= 0)
-            return fail(fault(field, slip, hint));
-        const int conditional = conditionalAt(f);
-        if (conditional >= 0)
-            return fail(fault(field, conditional,
-                              tr("comparisons and conditionals (\"%1\") cannot be differentiated").arg(f[conditional])));
-        const int chained = chainedPowerAt(f);
-        if (chained >= 0)
-            return fail(fault(field, chained,
-                              tr("a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2")));
-        // The evaluator first: it gives the position of a fault.
-        try {
-            c.order[0][k] = evaluator(c.variables, f);
-            (void)c.order[0][k]->Eval();
-        } catch (const mu::Parser::exception_type& e) {
-            // A fault at the end (a missing parenthesis) is placed just past
-            // the last character.
-            return fail(fault(field, std::min(e.GetPos(), int(f.size())), plainly(e)));
-        }
-        // Then the differentiator, which reads the numbers as names and
-        // has them put back, each kept to a size that can be worked with.
-        GiNaC::ex expression;
-        try {
-            std::vector<std::string> numbers;
-            const std::string named = numbersAsNames(f.toStdString(), &numbers);
-            NumbersBack back;
-            for (std::size_t i = 0; i < numbers.size(); ++i) {
-                const std::string name = kNumberName + std::to_string(i);
-                GiNaC::symtab& known = reader.get_syms();
-                if (known.find(name) == known.end())
-                    known[name] = GiNaC::symbol(name);
-                back.numbers[name] = reader(numbers[i]);
-            }
-            expression = back(reader(named));
-        } catch (const DivisionByZero&) {
-            return fail(infiniteFault(field, f));
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            return fail(differentiatorFault(field, f, e));
-        }
-        GiNaC::ex derivative = expression;
-        for (int order = 1; order <= 3; ++order) {
-            if (stopped())
-                return fail(fault(field, -1, stoppedText));
-            try {
-                derivative = derivative.diff(symbols.t);
-            } catch (const std::bad_alloc&) {
-                throw;
-            } catch (const std::exception& e) {
-                return fail(differentiatorFault(field, f, e));
-            }
-            // The evaluator takes expressions up to a length; one that the
-            // derivatives of a short formula can pass.
-            const char* const orders[3] = {QT_TRANSLATE_NOOP("FormulaCurve", "first"),
-                                           QT_TRANSLATE_NOOP("FormulaCurve", "second"),
-                                           QT_TRANSLATE_NOOP("FormulaCurve", "third")};
-            const QString tooLong = tr("its %1 derivative is too long to be evaluated (more than %L2 characters): "
-                                       "write it more simply")
-                                        .arg(tr(orders[order - 1]))
-                                        .arg(mu::MaxLenExpression - 1);
-            if (largerThan(derivative, mu::MaxLenExpression / 2))
-                return fail(fault(field, -1, tr("its %1 derivative is too large to be evaluated: write it more simply")
-                                                 .arg(tr(orders[order - 1]))));
-            const std::string text = printed(derivative);
-            if (text.size() >= std::size_t(mu::MaxLenExpression))
-                return fail(fault(field, -1, tooLong));
-            try {
-                c.order[order][k] = evaluator(c.variables, QString::fromStdString(text));
-                (void)c.order[order][k]->Eval();
-            } catch (const mu::Parser::exception_type& e) {
-                libraryText("muparser", e.GetMsg() + " in " + text);
-                return fail(fault(field, -1, tr("its %1 derivative cannot be evaluated: write it more simply")
-                                                 .arg(tr(orders[order - 1]))));
-            }
-        }
-        for (const auto& used : c.order[0][k]->GetUsedVar()) {
-            for (int i = 0; i < kFreeParameters; ++i)
-                c.used[i] = c.used[i] || used.first == kFreeParameterNames[i];
-        }
-        if (stopped())
-            return fail(fault(field, -1, stoppedText));
-        // Both must read the formula alike: compare them over the range.
-        for (int i = 0; i <= 8; ++i) {
-            c.set(range[0] + (range[1] - range[0]) * (0.0371 + 0.9258 * i / 8.0), a, b, parameters);
-            double evaluated = 0.0;
-            try {
-                evaluated = c.order[0][k]->Eval();
-            } catch (const mu::Parser::exception_type&) {
-                evaluated = std::nan("");
-            }
-            // At a pole of the evaluator's the differentiator would throw
-            // from within its own evaluation, which leaves its parts
-            // behind: both are taken as undefined there.
-            if (std::isinf(evaluated))
-                continue;
-            const double symbolic = valueOf(expression, symbols, c.variables);
-            const bool bothUndefined = !std::isfinite(evaluated) && !std::isfinite(symbolic);
-            if (!bothUndefined
-                && !(std::abs(evaluated - symbolic) <= 1e-9 * std::max({1.0, std::abs(evaluated), std::abs(symbolic)})))
-                return fail(fault(field, -1,
-                                  tr("reads differently to the evaluator and the differentiator: add parentheses, "
-                                     "or keep its numbers smaller")));
-        }
+        FormulaEvaluators evaluators;
+        if (!reader.compile(QString::fromLatin1(kFields[k]), formulas[k], 3, c.variables, range[0], range[1], stop,
+                            &evaluators, refusal))
+            return nullptr;
+        for (int order = 0; order <= 3; ++order)
+            c.order[order][k] = std::move(evaluators.order[order]);
+        for (int i = 0; i < kFreeParameters; ++i)
+            c.used[i] = c.used[i] || evaluators.uses[i];
     }
-
     // Each derivative's components, joined for evaluation where the
     // evaluator takes the three together.
     refusal->field = QStringLiteral("x(t), y(t), z(t)");
@@ -1011,7 +1113,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
             int n = 0;
             (void)c.vector[order]->Eval(n);
         } catch (const mu::Parser::exception_type& e) {
-            return fail(fault(refusal->field, -1, plainly(e)));
+            return fail(fault(refusal->field, -1, plainly(e, kOwnCurveLanguage)));
         }
     }
 

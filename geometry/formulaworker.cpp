@@ -17,6 +17,8 @@ public:
     Vec a;
     Vec b;
     FreeParameters parameters;
+    bool kappaTau = false; // a curve typed by its curvature and torsion, kappaTauSpec
+    KappaTauSpec kappaTauSpec;
     std::atomic<bool> cancelled{false};
 
     std::mutex mutex;
@@ -65,16 +67,20 @@ void work(FormulaWorker::Job& job)
     }
     const auto deadline = job.beganAt + std::chrono::milliseconds(FormulaWorker::kBudgetMs);
     bool late = false;
-    FormulaFault fault;
-    auto curve = FormulaCurve::compile(job.spec, job.a, job.b, &fault, [&] {
+    const auto stop = [&] {
         late = std::chrono::steady_clock::now() >= deadline;
         return late || job.cancelled.load();
-    }, job.parameters);
-    FormulaWorker::Result result{curve, fault};
-    if (!curve && job.cancelled.load()) {
+    };
+    FormulaWorker::Result result;
+    if (job.kappaTau)
+        result.kappaTau = KappaTauCurve::compile(job.kappaTauSpec, &result.fault, stop, job.parameters);
+    else
+        result.curve = FormulaCurve::compile(job.spec, job.a, job.b, &result.fault, stop, job.parameters);
+    const bool refused = !result.curve && !result.kappaTau;
+    if (refused && job.cancelled.load()) {
         result.fault.position = -1;
         result.fault.message = QCoreApplication::translate("FormulaWorker", "was given up on");
-    } else if (!curve && late) {
+    } else if (refused && late) {
         result.fault.position = -1;
         result.fault.message = tooLong();
     }
@@ -130,6 +136,20 @@ FormulaWorker::Ticket FormulaWorker::start(const FormulaSpec& spec, const Vec& a
     job->a = a;
     job->b = b;
     job->parameters = parameters;
+    return queued(std::move(job));
+}
+
+FormulaWorker::Ticket FormulaWorker::startKappaTau(const KappaTauSpec& spec, const FreeParameters& parameters)
+{
+    auto job = std::make_shared<Job>();
+    job->kappaTau = true;
+    job->kappaTauSpec = spec;
+    job->parameters = parameters;
+    return queued(std::move(job));
+}
+
+FormulaWorker::Ticket FormulaWorker::queued(std::shared_ptr<Job> job)
+{
     Queue& q = queue();
     std::lock_guard<std::mutex> lock(q.mutex);
     if (!q.started) {
@@ -157,12 +177,28 @@ FormulaWorker::Result FormulaWorker::result(const Ticket& ticket)
 std::shared_ptr<const FormulaCurve> FormulaWorker::compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
                                                            FormulaFault* fault, const FreeParameters& parameters)
 {
-    const Ticket job = start(spec, a, b, parameters);
-    auto refuse = [&job, fault](const QString& why) {
+    const Result outcome = wait(start(spec, a, b, parameters), QStringLiteral("x(t), y(t), z(t)"));
+    if (!outcome.curve && fault != nullptr)
+        *fault = outcome.fault;
+    return outcome.curve;
+}
+
+std::shared_ptr<const KappaTauCurve> FormulaWorker::compileKappaTau(const KappaTauSpec& spec, FormulaFault* fault,
+                                                                    const FreeParameters& parameters)
+{
+    const Result outcome = wait(startKappaTau(spec, parameters), QStringLiteral("kappa(s), tau(s)"));
+    if (!outcome.kappaTau && fault != nullptr)
+        *fault = outcome.fault;
+    return outcome.kappaTau;
+}
+
+FormulaWorker::Result FormulaWorker::wait(const Ticket& job, const QString& wholeField)
+{
+    auto refuse = [&job, &wholeField](const QString& why) {
         cancel(job);
-        if (fault != nullptr)
-            *fault = {QStringLiteral("x(t), y(t), z(t)"), -1, why};
-        return nullptr;
+        Result refused;
+        refused.fault = {wholeField, -1, why};
+        return refused;
     };
     using std::chrono::milliseconds;
     {
@@ -177,10 +213,7 @@ std::shared_ptr<const FormulaCurve> FormulaWorker::compile(const FormulaSpec& sp
         if (!job->done.wait_until(lock, job->beganAt + milliseconds(kBudgetMs + 500), [&job] { return job->finished; }))
             return refuse(tooLong());
     }
-    Result outcome = result(job);
-    if (!outcome.curve && fault != nullptr)
-        *fault = outcome.fault;
-    return outcome.curve;
+    return result(job);
 }
 
 bool FormulaWorker::busy()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/formulacurve.h"
+#include "geometry/kappataucurve.h"
 
 #include <QObject>
 
@@ -11,7 +12,9 @@ namespace geometry {
 
 // Own curves are worked out on a thread of their own, so that the window
 // stays responsive while the formulas are read, differentiated and
-// compiled, and a formula that takes too long can be given up on. The
+// compiled, and a formula that takes too long can be given up on; so are
+// curves typed by their curvature and torsion, read the same way and then
+// integrated. The
 // jobs run one after the other: the differentiator is not made for two
 // threads at once, and nothing else in the program uses it.
 class FormulaWorker : public QObject {
@@ -24,6 +27,9 @@ public:
     struct Result {
         std::shared_ptr<const FormulaCurve> curve; // null when refused
         FormulaFault fault;
+        // A kappa-tau job's curve (startKappaTau), null when refused; curve
+        // is then null.
+        std::shared_ptr<const KappaTauCurve> kappaTau;
     };
     class Job;
     using Ticket = std::shared_ptr<Job>;
@@ -35,6 +41,9 @@ public:
     // Queues the formulas to be compiled with the control points at a and b
     // and the free parameters at theirs.
     Ticket start(const FormulaSpec& spec, const Vec& a, const Vec& b, const FreeParameters& parameters = {});
+    // Queues a curve typed by its curvature and torsion to be compiled and
+    // integrated (KappaTauCurve::compile), with the same budget.
+    Ticket startKappaTau(const KappaTauSpec& spec, const FreeParameters& parameters = {});
     // Gives up on a job: it stops at its next step, and is refused.
     static void cancel(const Ticket& ticket);
     // What a job that is done came to.
@@ -44,6 +53,9 @@ public:
     // null with fault filled in.
     std::shared_ptr<const FormulaCurve> compile(const FormulaSpec& spec, const Vec& a, const Vec& b,
                                                 FormulaFault* fault, const FreeParameters& parameters = {});
+    // The same for a curve typed by its curvature and torsion.
+    std::shared_ptr<const KappaTauCurve> compileKappaTau(const KappaTauSpec& spec, FormulaFault* fault,
+                                                         const FreeParameters& parameters = {});
 
     // Whether a job is being worked on or waits. The work of one cannot be
     // broken off in every step, so a program that ends meanwhile does not
@@ -60,6 +72,10 @@ Q_SIGNALS:
 
 private:
     FormulaWorker() = default;
+    // Waits for a job as compile() does; a refusal of the waiting itself is
+    // laid at wholeField.
+    static Result wait(const Ticket& job, const QString& wholeField);
+    static Ticket queued(std::shared_ptr<Job> job);
 };
 
 } // namespace geometry

@@ -86,6 +86,8 @@ public:
 
     // Whether the end's point and frame meet the start's: the point within
     // kClosurePoint of the curve's size, the frame within kClosureFrame rad.
+    // The size is geometry::curveScale (trihedron.h) of the points at the
+    // checked samples: the diagonal of the box around them.
     static constexpr double kClosurePoint = 1e-6;
     static constexpr double kClosureFrame = 1e-6;
     bool closes() const;
