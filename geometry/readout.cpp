@@ -1,6 +1,7 @@
 #include "geometry/readout.h"
 
 #include "geometry/constants.h"
+#include "geometry/kappataucurve.h"
 #include "geometry/vecmath.h"
 
 #include <QCoreApplication>
@@ -840,6 +841,22 @@ const char* extraRowKey(ExtraRow row)
                                                  "speed",      "arcLength",      "sphereRadius", "darboux",
                                                  "twistAngle", "totalCurvature", "totalTorsion", "holonomy"};
     return keys[int(row)];
+}
+
+EndMeetsStart endMeetsStart(const Curve& curve)
+{
+    EndMeetsStart ends;
+    const auto* integrated = dynamic_cast<const KappaTauCurve*>(&curve);
+    if (integrated == nullptr)
+        return ends;
+    const FrenetSerretSolution& solution = integrated->solution();
+    ends.given = true;
+    ends.closes = integrated->closes();
+    ends.pointMiss = solution.pointMiss();
+    ends.frameMiss = solution.frameMiss();
+    ends.pointTolerance = KappaTauCurve::kClosurePoint;
+    ends.frameTolerance = KappaTauCurve::kClosureFrame;
+    return ends;
 }
 
 TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h)

@@ -155,6 +155,10 @@ struct EndMeetsStart {
     double frameTolerance = 0.0; // rad
 };
 
+// The curve's, where it is integrated from kappa and tau (KappaTauCurve);
+// not given for any other curve.
+EndMeetsStart endMeetsStart(const Curve& curve);
+
 struct TrihedronAt {
     ExactTrihedron exact;
     EstimatedTrihedron estimate;

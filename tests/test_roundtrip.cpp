@@ -4,6 +4,7 @@
 #include "geometry/constants.h"
 #include "geometry/curves.h"
 #include "geometry/frenetserret.h"
+#include "geometry/kappataucurve.h"
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
 #include "geometry/roundtrip.h"
@@ -36,6 +37,21 @@ private Q_SLOTS:
     void closureSentences();
 };
 
+// A curve integrated from kappa and tau, null (with a warning) where refused.
+static CurvePtr integratedCurve(const char* kappa, const char* tau, const char* length)
+{
+    geometry::KappaTauSpec typed;
+    typed.kappa = QString::fromLatin1(kappa);
+    typed.tau = QString::fromLatin1(tau);
+    typed.length = QString::fromLatin1(length);
+    geometry::FormulaFault fault;
+    CurvePtr curve = geometry::KappaTauCurve::compile(typed, &fault);
+    if (!curve)
+        qWarning("%s, %s refused: %s", kappa, tau, qPrintable(fault.text()));
+    return curve;
+}
+
+
 // Curves with kappa > 0 all along: the rebuilt curve is the curve.
 void RoundTripTest::curved_data()
 {
@@ -44,6 +60,10 @@ void RoundTripTest::curved_data()
     QTest::newRow("twisted cubic") << testsupport::ownCurve("t", "t^2", "t^3", "0.2", "2");
     QTest::newRow("trefoil") << testsupport::ownCurve("sin(t) + 2*sin(2*t)", "cos(t) - 2*cos(2*t)", "-sin(3*t)", "0",
                                                       "2*pi");
+    // A curve integrated from kappa and tau, round again: the theorem
+    // both ways.
+    QTest::newRow("kappa = 1 + 0.5 sin s, tau = 0.3")
+        << integratedCurve("1 + 0.5*sin(s)", "0.3", "20");
     // Its start is not on the axes and its frame is turned: the rebuilt
     // curve must start from the curve's own point and frame.
     QTest::newRow("wide helix") << testsupport::startFamily(QStringLiteral("wide helix"));
@@ -182,37 +202,49 @@ void RoundTripTest::readoutSentences()
     QVERIFY(number);
 }
 
-// Whether an integrated curve closes, from the integrator's misses: a
-// whole circle closes, half of one misses by its diameter and a half turn.
+// Whether a curve integrated from kappa and tau closes, as the readout
+// says it: a whole circle closes, half of one misses by its diameter and
+// a half turn, a turn of a helix by its pitch; any other curve says
+// nothing of it.
 void RoundTripTest::closureSentences_data()
 {
-    QTest::addColumn<double>("length");
+    QTest::addColumn<CurvePtr>("curve");
     QTest::addColumn<QString>("said");
-    QTest::newRow("circle") << 2.0 * geometry::kPi
-                            << QStringLiteral("Closes: the end meets the start within 1e-6 of its size and its frame "
-                                              "within 1e-6 rad.");
-    QTest::newRow("half circle") << geometry::kPi
+    const QString closes = QStringLiteral("Closes: the end meets the start within 1e-6 of its size and its frame "
+                                          "within 1e-6 rad.");
+    QTest::newRow("circle") << integratedCurve("1", "0", "2*pi") << closes;
+    QTest::newRow("half circle") << integratedCurve("1", "0", "pi")
                                  << QStringLiteral("Does not close: the end misses the start by 2.0 and its frame by "
                                                    "3.1 rad.");
+    // One turn of the helix of kappa = 1, tau = 0.5 is 2 pi / sqrt(1.25)
+    // long and rises by its pitch 2 pi tau / (kappa^2 + tau^2) = 2.51; its
+    // frame comes back as it was.
+    QTest::newRow("one turn of a helix") << integratedCurve("1", "0.5", "2*pi/sqrt(1.25)")
+                                         << QStringLiteral("Does not close: the end misses the start by 2.5 and its "
+                                                           "frame by ");
+    QTest::newRow("start helix") << testsupport::startFamily(QStringLiteral("start helix")) << QString();
 }
 
 void RoundTripTest::closureSentences()
 {
-    QFETCH(double, length);
+    QFETCH(CurvePtr, curve);
     QFETCH(QString, said);
-    const geometry::FrenetSerretSolution circle = geometry::FrenetSerretSolution::integrate(
-        {[](double) { return 1.0; }, [](double) { return 0.0; }}, geometry::FrenetFrame(), length);
-    QVERIFY(circle.done());
+    QVERIFY(curve);
     geometry::TrihedronAt at;
-    at.ends.given = true;
-    at.ends.pointMiss = circle.pointMiss();
-    at.ends.frameMiss = circle.frameMiss();
-    at.ends.pointTolerance = 1e-6;
-    at.ends.frameTolerance = 1e-6;
-    at.ends.closes = circle.pointMiss() < 1e-6 * 2.0 && circle.frameMiss() < 1e-6;
-    const CurvePtr curve = testsupport::startFamily(QStringLiteral("start helix"));
+    at.ends = geometry::endMeetsStart(*curve);
+    QCOMPARE(at.ends.given, !said.isEmpty());
     const QString values = geometry::readoutValues(geometry::localGeometry(*curve, 0.4, 0.001), at);
+    if (said.isEmpty()) {
+        QVERIFY2(!values.contains(QStringLiteral("close")), qPrintable(values));
+        return;
+    }
     QVERIFY2(values.contains(said), qPrintable(values));
+    // Where it misses, the figures are the integrator's.
+    if (!at.ends.closes) {
+        const auto* kt = dynamic_cast<const geometry::KappaTauCurve*>(curve.get());
+        QCOMPARE(at.ends.pointMiss, kt->solution().pointMiss());
+        QVERIFY(at.ends.pointMiss > 1.0);
+    }
 }
 
 QTEST_APPLESS_MAIN(RoundTripTest)

@@ -69,7 +69,7 @@ QVector<QPair<QColor, QString>> JViewer::roundTripKeyRows() const
 
 geometry::EndMeetsStart JViewer::integratedCurveEnds()
 {
-    // Filled in where the curve on screen is one integrated from its
-    // curvature and torsion.
-    return {};
+    // Whichever parameter it is shown in, the curve in its own is the
+    // integrated one.
+    return geometry::endMeetsStart(*ownParameterCurve());
 }
