@@ -115,6 +115,7 @@ private Q_SLOTS:
     void faults();
     void drawsTheTrihedronObjectsTheSceneShows();
     void drawsTheRibbonsTheSceneShows();
+    void drawsTheRebuiltCurveTheSceneShows();
 
 private:
     QTemporaryDir folder;
@@ -274,6 +275,37 @@ void RenderTest::drawsTheRibbonsTheSceneShows()
         const QString counts = QStringLiteral("minimising %1, Frenet %2").arg(seen.minimising).arg(seen.frenet);
         QVERIFY2((seen.minimising > 200) == row.minimising, qPrintable(counts));
         QVERIFY2((seen.frenet > 200) == row.frenet, qPrintable(counts));
+    }
+}
+
+void RenderTest::drawsTheRebuiltCurveTheSceneShows()
+{
+    // The sine wave's example, rebuilt from its kappa and tau and not: the
+    // rebuilt curve's magenta is in the picture only where asked for.
+    QFile file(example("sine-wave-inflection.quillmark"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    scene::Scene s;
+    QString why;
+    QVERIFY2(scene::fromJson(file.readAll(), QSize(480, 320), &s, &why), qPrintable(why));
+    QVERIFY(!s.roundTrip);
+    for (const bool rebuilt : {true, false}) {
+        s.roundTrip = rebuilt;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("rebuilt.quillmark"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(scene::toJson(s));
+        out.close();
+        const Run run = quillmark({"--render", "rebuilt.png", "--size", "480x320", "--white", path}, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(run.error));
+        QImage picture;
+        QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("rebuilt.png")), "PNG"));
+        int magenta = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                magenta += c.red() > 230 && c.green() < 40 && c.blue() > 230;
+            }
+        QVERIFY2((magenta > 100) == rebuilt, qPrintable(QString::number(magenta)));
     }
 }
 
