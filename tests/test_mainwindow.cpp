@@ -538,6 +538,35 @@ void MainWindowTest::rebuildFromKappaAndTauLaysTheCurveOver()
     else
         QVERIFY(trip.relativeDistance() > 0.05);
 
+    // The pass puts back what it changed: the stacks, the depth range it
+    // drew nearer in, the dashes, the width and the colour.
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+    viewer->makeCurrent();
+    glColor3f(0.1f, 0.2f, 0.3f);
+    glLineWidth(2.0f);
+    viewer->drawRoundTrip();
+    GLdouble depthRange[2] = {-1.0, -1.0};
+    glGetDoublev(GL_DEPTH_RANGE, depthRange);
+    QCOMPARE(depthRange[0], 0.0);
+    QCOMPARE(depthRange[1], 1.0);
+    QVERIFY(!glIsEnabled(GL_LINE_STIPPLE));
+    const glprobe::State after = glprobe::state();
+    QCOMPARE(after.lineWidth, 2.0f);
+    QCOMPARE(after.colour[2], 0.3f);
+    QCOMPARE(after.error, 0u);
+    viewer->doneCurrent();
+
+    // The lecture view's key names it.
+    window->setLectureView(true);
+    (void)viewer->grabFramebuffer();
+    const int withKey = viewer->labelKeyRect().height();
+    viewer->setRoundTripShown(false);
+    (void)viewer->grabFramebuffer();
+    QVERIFY2(viewer->labelKeyRect().height() + 5 < withKey,
+             qPrintable(QStringLiteral("%1 %2").arg(withKey).arg(viewer->labelKeyRect().height())));
+    viewer->setRoundTripShown(true);
+    window->setLectureView(false);
+
     // Off again: nothing of it stays.
     QVERIFY(testsupport::chooseFromMenu(window->menuBar(), curveMenu, window->roundTripAction));
     QVERIFY(!viewer->roundTripShown());
