@@ -556,8 +556,11 @@ void MainWindowTest::rebuildFromKappaAndTauLaysTheCurveOver()
     QCOMPARE(after.error, 0u);
     viewer->doneCurrent();
 
-    // The lecture view's key names it.
+    // The lecture view's key names it: a row more, measured with the
+    // readout's card hidden, which takes room from the key on a small
+    // screen and more of it with the round trip's sentences.
     window->setLectureView(true);
+    viewer->setReadoutShown(false);
     (void)viewer->grabFramebuffer();
     const int withKey = viewer->labelKeyRect().height();
     viewer->setRoundTripShown(false);
@@ -565,6 +568,7 @@ void MainWindowTest::rebuildFromKappaAndTauLaysTheCurveOver()
     QVERIFY2(viewer->labelKeyRect().height() + 5 < withKey,
              qPrintable(QStringLiteral("%1 %2").arg(withKey).arg(viewer->labelKeyRect().height())));
     viewer->setRoundTripShown(true);
+    viewer->setReadoutShown(true);
     window->setLectureView(false);
 
     // Off again: nothing of it stays.
