@@ -11,6 +11,7 @@
 #include "app/parameterdock.h"
 #include "app/viewerinterface.h"
 #include "geometry/formulacurve.h"
+#include "geometry/kappataucurve.h"
 #include "geometry/readout.h"
 #include "geometry/constants.h"
 #include "geometry/curves.h"
@@ -879,6 +880,46 @@ int main(int argc, char** argv)
             std::printf(" %.0f", ns / 1000.0);
         }
         std::printf("\n");
+    }
+    // A curve from its curvature and torsion at L = 100: read, kappa
+    // differentiated, checked at 1001 points and integrated (Apply's work),
+    // and then a point of it (the step that holds it taken again).
+    {
+        struct Example {
+            const char* name;
+            const char* kappa;
+            const char* tau;
+        };
+        const Example examples[] = {
+            {"circle", "1", "0"},
+            {"helix", "1", "0.5"},
+            {"1 + 0.5 sin(s), 0.3", "1 + 0.5*sin(s)", "0.3"},
+            {"sphere", "1/(0.5 + 0.25*sin(s))", "0.25*cos(s)/sqrt(1 - (0.5 + 0.25*sin(s))^2)"},
+        };
+        std::printf("  a curve from kappa and tau, L = 100: ms to compile and integrate (steps), us per point\n");
+        for (const Example& example : examples) {
+            geometry::KappaTauSpec typed;
+            typed.kappa = QString::fromLatin1(example.kappa);
+            typed.tau = QString::fromLatin1(example.tau);
+            typed.length = QStringLiteral("100");
+            std::shared_ptr<const geometry::KappaTauCurve> curve;
+            const double ns = nanosecondsPer(3, [&](int n) {
+                for (int i = 0; i < n; ++i)
+                    curve = geometry::KappaTauCurve::compile(typed, nullptr);
+            });
+            if (!curve) {
+                std::printf("    %-22s refused\n", example.name);
+                continue;
+            }
+            const double pointNs = nanosecondsPer(20000, [&](int n) {
+                double acc = 0.0;
+                for (int i = 0; i < n; ++i)
+                    acc += curve->pointAtCursor((i % 1000) * 1e-3).x;
+                sink = acc;
+            });
+            std::printf("    %-22s %8.1f (%zu) %8.2f\n", example.name, ns / 1e6, curve->solution().steps(),
+                        pointNs / 1000.0);
+        }
     }
     // An own curve against the same curve written in C++: the trefoil.
     {

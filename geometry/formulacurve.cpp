@@ -20,10 +20,12 @@ namespace geometry {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FormulaCurve", text);
-}
+// The formulas' texts, all under the one context they are looked up in:
+// a free function's Texts::tr() would be filed under the namespace's, and shown
+// untranslated.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FormulaCurve)
+};
 
 const char* const kFields[3] = {"x(t)", "y(t)", "z(t)"};
 const char* const kPointNames[6] = {"Ax", "Ay", "Az", "Bx", "By", "Bz"};
@@ -139,7 +141,7 @@ bool isVariableName(const QString& name, const FormulaLanguage& language = kOwnC
 
 QString commaText()
 {
-    return tr("a comma has no place in a formula: decimals are written with a point, as in 0.5");
+    return Texts::tr("a comma has no place in a formula: decimals are written with a point, as in 0.5");
 }
 
 // The usual slips, which the evaluator would refuse in its own words or,
@@ -157,7 +159,7 @@ int slipAt(const QString& f, QString* hint, const QString& variable)
             while (nameChar(j))
                 ++j;
             if (f.mid(i, j - i) == QLatin1String("ln")) {
-                *hint = tr("the natural logarithm is written log: write log(%1), not ln(%1)").arg(variable);
+                *hint = Texts::tr("the natural logarithm is written log: write log(%1), not ln(%1)").arg(variable);
                 return i;
             }
         } else if (digit(i) || (c == QLatin1Char('.') && digit(i + 1))) {
@@ -180,7 +182,7 @@ int slipAt(const QString& f, QString* hint, const QString& variable)
                 while (digit(k))
                     ++k;
                 const QString decimals = f.mid(j + 1, k - j - 1);
-                *hint = tr("decimals are written with a point: write %1.%2, not %1,%2").arg(number, decimals);
+                *hint = Texts::tr("decimals are written with a point: write %1.%2, not %1,%2").arg(number, decimals);
                 return j;
             }
             int k = j;
@@ -191,11 +193,12 @@ int slipAt(const QString& f, QString* hint, const QString& variable)
                 while (f[k] != QLatin1Char('(') && nameChar(end))
                     ++end;
                 const QString next = f.mid(k, end - k);
-                *hint = tr("a product is written with *: write %1*%2, not %3").arg(number, next, f.mid(i, end - i));
+                *hint = Texts::tr("a product is written with *: write %1*%2, not %3")
+                            .arg(number, next, f.mid(i, end - i));
                 return k;
             }
         } else if (c == QLatin1Char('*') && j < f.size() && f[j] == QLatin1Char('*')) {
-            *hint = tr("a power is written with ^: write %1^2, not %1**2").arg(variable);
+            *hint = Texts::tr("a power is written with ^: write %1^2, not %1**2").arg(variable);
             return i;
         } else if (c == QLatin1Char(',')) {
             *hint = commaText();
@@ -218,50 +221,51 @@ QString plainly(const mu::Parser::exception_type& e, const FormulaLanguage& lang
         if (token.isEmpty())
             break;
         if (isFunctionName(token))
-            return tr("%1 is a function: write what it is applied to in parentheses, as in %1(%2)")
+            return Texts::tr("%1 is a function: write what it is applied to in parentheses, as in %1(%2)")
                 .arg(token, variable);
         if (rangeEnd && isVariableName(token, language))
-            return tr("the range is made of numbers and constants: %1 has no place in it").arg(token);
+            return Texts::tr("the range is made of numbers and constants: %1 has no place in it").arg(token);
         // A name of an own curve's formulas in a formula that does not know it.
         if (!rangeEnd && isVariableName(token))
-            return tr("\"%1\" is not a name that a formula in %2 knows: its variable is %2").arg(token, variable);
+            return Texts::tr("\"%1\" is not a name that a formula in %2 knows: its variable is %2")
+                .arg(token, variable);
         if (token[0].isLetter() || token[0] == QLatin1Char('_'))
-            return tr("\"%1\" is not a name that a formula knows").arg(token);
-        return tr("\"%1\" has no place in a formula").arg(token.left(1));
+            return Texts::tr("\"%1\" is not a name that a formula knows").arg(token);
+        return Texts::tr("\"%1\" has no place in a formula").arg(token.left(1));
     case mu::ecUNEXPECTED_OPERATOR:
-        return tr("the operator %1 is out of place here").arg(token);
+        return Texts::tr("the operator %1 is out of place here").arg(token);
     case mu::ecUNEXPECTED_EOF:
-        return tr("ends where more is needed");
+        return Texts::tr("ends where more is needed");
     case mu::ecUNEXPECTED_ARG_SEP:
         return commaText();
     case mu::ecUNEXPECTED_VAL:
-        return tr("the number %1 is out of place here: is an operator missing before it?").arg(token);
+        return Texts::tr("the number %1 is out of place here: is an operator missing before it?").arg(token);
     case mu::ecUNEXPECTED_VAR:
-        return tr("%1 is out of place here: is an operator missing before it?").arg(token);
+        return Texts::tr("%1 is out of place here: is an operator missing before it?").arg(token);
     case mu::ecUNEXPECTED_FUN:
-        return tr("the function %1 is out of place here: is an operator missing before it?").arg(token);
+        return Texts::tr("the function %1 is out of place here: is an operator missing before it?").arg(token);
     case mu::ecUNEXPECTED_PARENS:
-        return tr("this parenthesis is out of place");
+        return Texts::tr("this parenthesis is out of place");
     case mu::ecMISSING_PARENS:
-        return tr("a closing parenthesis is missing");
+        return Texts::tr("a closing parenthesis is missing");
     case mu::ecTOO_MANY_PARAMS:
     case mu::ecTOO_FEW_PARAMS:
-        return tr("%1 takes one value in its parentheses, as in %1(%2)").arg(token, variable);
+        return Texts::tr("%1 takes one value in its parentheses, as in %1(%2)").arg(token, variable);
     case mu::ecUNEXPECTED_STR:
     case mu::ecSTRING_EXPECTED:
     case mu::ecUNTERMINATED_STRING:
     case mu::ecSTR_RESULT:
-        return tr("quotation marks have no place in a formula");
+        return Texts::tr("quotation marks have no place in a formula");
     case mu::ecIDENTIFIER_TOO_LONG:
-        return tr("a name in it is too long");
+        return Texts::tr("a name in it is too long");
     case mu::ecEXPRESSION_TOO_LONG:
-        return tr("is too long to be evaluated");
+        return Texts::tr("is too long to be evaluated");
     case mu::ecINVALID_CHARACTERS_FOUND:
-        return tr("holds a character that has no place in a formula");
+        return Texts::tr("holds a character that has no place in a formula");
     default:
         break;
     }
-    return tr("cannot be read here");
+    return Texts::tr("cannot be read here");
 }
 
 // A division by a plain zero ("t/0", "1/ 0.0"): the position of its /, or -1.
@@ -288,8 +292,8 @@ FormulaFault infiniteFault(const QString& field, const QString& formula)
 {
     const int at = divisionByZeroAt(formula);
     if (at >= 0)
-        return fault(field, at, tr("divides by zero"));
-    return fault(field, -1, tr("is infinite as it is written: it divides by zero or takes the logarithm of 0"));
+        return fault(field, at, Texts::tr("divides by zero"));
+    return fault(field, -1, Texts::tr("is infinite as it is written: it divides by zero or takes the logarithm of 0"));
 }
 
 // The differentiator's refusal in plain words.
@@ -298,7 +302,7 @@ FormulaFault differentiatorFault(const QString& field, const QString& formula, c
     libraryText("GiNaC", e.what());
     if (dynamic_cast<const GiNaC::pole_error*>(&e) != nullptr)
         return infiniteFault(field, formula);
-    return fault(field, -1, tr("cannot be differentiated as it is written"));
+    return fault(field, -1, Texts::tr("cannot be differentiated as it is written"));
 }
 
 // Whether an expression has more than limit parts, counted without
@@ -844,6 +848,39 @@ const FormulaLanguage& FormulaReader::language() const
     return words;
 }
 
+namespace {
+
+// What is wrong with a formula at first sight: it is too long, or holds
+// one of the usual slips. False where neither.
+bool slipped(const QString& field, const QString& formula, const FormulaLanguage& language, FormulaFault* refusal)
+{
+    if (formula.size() > FormulaCurve::kLongestFormula) {
+        *refusal = fault(field, FormulaCurve::kLongestFormula,
+                         QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
+                             .arg(FormulaCurve::kLongestFormula));
+        return true;
+    }
+    QString hint;
+    const int slip = slipAt(formula, &hint, QString::fromLatin1(language.variable));
+    if (slip < 0)
+        return false;
+    *refusal = fault(field, slip, hint);
+    return true;
+}
+
+} // namespace
+
+bool FormulaReader::usableOrRefused(const FreeParameters& parameters, FormulaFault* refusal)
+{
+    if (usable(parameters))
+        return true;
+    *refusal = fault(QStringLiteral("a, b, c"), -1,
+                     QCoreApplication::translate("FormulaCurve",
+                                                 "each value must lie within its range, each range's end past its "
+                                                 "start"));
+    return false;
+}
+
 bool FormulaReader::constant(const QString& name, const QString& formula, double* value, FormulaFault* refusal) const
 {
     auto fail = [refusal](const FormulaFault& f) {
@@ -851,14 +888,8 @@ bool FormulaReader::constant(const QString& name, const QString& formula, double
         return false;
     };
     refusal->field = name;
-    if (formula.size() > FormulaCurve::kLongestFormula)
-        return fail(fault(name, FormulaCurve::kLongestFormula,
-                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
-                              .arg(FormulaCurve::kLongestFormula)));
-    QString hint;
-    const int slip = slipAt(formula, &hint, QString::fromLatin1(words.variable));
-    if (slip >= 0)
-        return fail(fault(name, slip, hint));
+    if (slipped(name, formula, words, refusal))
+        return false;
     Variables none;
     auto parser = evaluator(none, formula, words);
     parser->ClearVar();
@@ -890,14 +921,8 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
         return fail(fault(field, -1, stoppedText()));
     if (f.trimmed().isEmpty())
         return fail(fault(field, 0, QCoreApplication::translate("FormulaCurve", "is empty")));
-    if (f.size() > FormulaCurve::kLongestFormula)
-        return fail(fault(field, FormulaCurve::kLongestFormula,
-                          QCoreApplication::translate("FormulaCurve", "is longer than %1 characters")
-                              .arg(FormulaCurve::kLongestFormula)));
-    QString hint;
-    const int slip = slipAt(f, &hint, QString::fromLatin1(words.variable));
-    if (slip >= 0)
-        return fail(fault(field, slip, hint));
+    if (slipped(field, f, words, refusal))
+        return false;
     const int conditional = conditionalAt(f);
     if (conditional >= 0)
         return fail(fault(field, conditional,
@@ -960,13 +985,13 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
         const QString tooLong = QCoreApplication::translate("FormulaCurve",
                                                             "its %1 derivative is too long to be evaluated (more than "
                                                             "%L2 characters): write it more simply")
-                                    .arg(tr(orders[order - 1]))
+                                    .arg(Texts::tr(orders[order - 1]))
                                     .arg(mu::MaxLenExpression - 1);
         if (largerThan(derivative, mu::MaxLenExpression / 2))
             return fail(fault(field, -1,
                               QCoreApplication::translate("FormulaCurve", "its %1 derivative is too large to be "
                                                                           "evaluated: write it more simply")
-                                  .arg(tr(orders[order - 1]))));
+                                  .arg(Texts::tr(orders[order - 1]))));
         const std::string text = printed(derivative);
         if (text.size() >= std::size_t(mu::MaxLenExpression))
             return fail(fault(field, -1, tooLong));
@@ -978,7 +1003,7 @@ bool FormulaReader::compile(const QString& field, const QString& f, int derivati
             return fail(fault(field, -1,
                               QCoreApplication::translate("FormulaCurve",
                                                           "its %1 derivative cannot be evaluated: write it more simply")
-                                  .arg(tr(orders[order - 1]))));
+                                  .arg(Texts::tr(orders[order - 1]))));
         }
     }
     for (const auto& used : out->order[0]->GetUsedVar()) {
@@ -1066,9 +1091,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
         *refusal = f;
         return std::shared_ptr<const FormulaCurve>();
     };
-    if (!usable(parameters))
-        return fail(fault(QStringLiteral("a, b, c"), -1,
-                          tr("each value must lie within its range, each range's end past its start")));
+    if (!FormulaReader::usableOrRefused(parameters, refusal))
+        return nullptr;
     auto compiled = std::make_shared<Compiled>();
     compiled->source = spec;
     Compiled& c = *compiled;
@@ -1085,7 +1109,7 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
     }
     refusal->field = QStringLiteral("to");
     if (!(range[1] > range[0]))
-        return fail(fault(QStringLiteral("to"), -1, tr("the end of the range must lie past its start")));
+        return fail(fault(QStringLiteral("to"), -1, Texts::tr("the end of the range must lie past its start")));
 
     const QString formulas[3] = {spec.x, spec.y, spec.z};
     for (int k = 0; k < 3; ++k) {
@@ -1123,7 +1147,8 @@ std::shared_ptr<const FormulaCurve> FormulaCurve::compileOrRefuse(const FormulaS
     // is drawn, and the editor warns of its gaps.
     const std::vector<Gap>& gaps = curve->gaps();
     if (gaps.size() == 1 && gaps[0].from == 0.0 && gaps[0].to == 1.0)
-        return fail(fault(refusal->field, -1, tr("the curve is not finite at any of the 1001 points of the range")));
+        return fail(
+            fault(refusal->field, -1, Texts::tr("the curve is not finite at any of the 1001 points of the range")));
     return curve;
 }
 
@@ -1147,16 +1172,16 @@ QString FormulaCurve::gapWarning() const
     QStringList places;
     for (std::size_t i = 0; i < holes.size() && i < std::size_t(kNamed); ++i) {
         const Gap& g = holes[i];
-        places << (g.from == g.to ? tr("near t = %1").arg(t(g.from))
-                                  : tr("for t from about %1 to %2").arg(t(g.from), t(g.to)));
+        places << (g.from == g.to ? Texts::tr("near t = %1").arg(t(g.from))
+                                  : Texts::tr("for t from about %1 to %2").arg(t(g.from), t(g.to)));
     }
     QString where = places.join(QStringLiteral(", "));
     if (holes.size() > std::size_t(kNamed))
         where = QCoreApplication::translate("FormulaCurve", "%1, and in %n more places", nullptr,
                                             int(holes.size()) - kNamed)
                     .arg(where);
-    return tr("The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap "
-              "there")
+    return Texts::tr("The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with "
+                     "a gap there")
         .arg(where)
         .arg(kCheckedSamples);
 }

@@ -97,6 +97,10 @@ public:
     // What a refusal says when stop() said so.
     static QString stoppedText();
 
+    // Whether the free parameters can be used (usable()); where not, false
+    // with refusal filled in, its field "a, b, c".
+    static bool usableOrRefused(const FreeParameters& parameters, FormulaFault* refusal);
+
 private:
     struct Symbols;
     FormulaLanguage words;

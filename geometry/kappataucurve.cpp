@@ -218,12 +218,8 @@ std::shared_ptr<const KappaTauCurve> KappaTauCurve::compile(const KappaTauSpec& 
     FormulaFault refusal;
     std::shared_ptr<const KappaTauCurve> curve;
     FormulaReader::refuseWhatIsThrown(kArcLengthLanguage, QString::fromLatin1(kBothFields), &refusal, [&] {
-        if (!usable(parameters)) {
-            refusal = {QStringLiteral("a, b, c"), -1,
-                       QCoreApplication::translate(
-                           "FormulaCurve", "each value must lie within its range, each range's end past its start")};
+        if (!FormulaReader::usableOrRefused(parameters, &refusal))
             return;
-        }
         auto d = std::make_shared<Data>();
         d->spec = spec;
         d->parameters = parameters;
@@ -265,12 +261,8 @@ std::shared_ptr<const KappaTauCurve> KappaTauCurve::withParameters(const FreePar
     FormulaFault refusal;
     std::shared_ptr<const KappaTauCurve> curve;
     FormulaReader::refuseWhatIsThrown(kArcLengthLanguage, QString::fromLatin1(kBothFields), &refusal, [&] {
-        if (!usable(parameters)) {
-            refusal = {QStringLiteral("a, b, c"), -1,
-                       QCoreApplication::translate(
-                           "FormulaCurve", "each value must lie within its range, each range's end past its start")};
+        if (!FormulaReader::usableOrRefused(parameters, &refusal))
             return;
-        }
         auto d = std::make_shared<Data>(*data);
         d->parameters = parameters;
         if (d->integrate({}, &refusal))

@@ -54,7 +54,9 @@ public:
 
     // Compiles the formulas and integrates them. Null, and fault filled in
     // (its field "kappa(s)", "tau(s)", "length", "start point", "start T"
-    // or "start N"), when they cannot be used, when kappa <= 0 somewhere
+    // or "start N"; "kappa(s), tau(s)" where the integration of the two
+    // fails or is stopped, "a, b, c" where the free parameters are not
+    // usable()), when they cannot be used, when kappa <= 0 somewhere
     // (the fault names the s), when the integration fails. Whatever the
     // libraries throw is a refusal. stop is asked between the steps of the
     // work, as for an own curve. Called on the formula worker's thread

@@ -274,7 +274,7 @@ void KappaTauTest::refusals_data()
     // Below zero only between two of the 1001 samples (at 500 and 501,
     // where it is 0.996): found where the integrator looks.
     QTest::newRow("kappa negative between the samples")
-        << spec("1 - 2*exp(-((s - 500.5)/0.2)^2)", "0.5", "1000") << "kappa(s)" << -1 << "is negative" << false;
+        << spec("1 - 2*exp(-((s - 500.5)/0.2)^2)", "0.5", "1000") << "kappa(s)" << -1 << ") at s = 500." << false;
     QTest::newRow("kappa with no value") << spec("1/(s - 1)^2", "0", "2") << "kappa(s)" << -1 << "has no value at s = 1"
                                          << false;
     QTest::newRow("tau with no value") << spec("1", "sqrt(1 - s)", "2") << "tau(s)" << -1 << "has no value at s = 1.002"
@@ -328,10 +328,10 @@ void KappaTauTest::refusals()
 }
 
 // A closed curve closes; the same curve a little short of closing does
-// not, nor one whose point returns with its frame turned.
+// not.
 void KappaTauTest::closesOnlyWhenItCloses()
 {
-    // Three turns of a circle with a wave in its curvature: closed.
+    // Each third of it is the one before turned by 120 degrees: closed.
     const auto wavy = KappaTauCurve::compile(spec("1 + 0.5*sin(3*s)", "0", "2*pi"), nullptr);
     QVERIFY(wavy);
     QVERIFY(wavy->closes());

@@ -10,6 +10,7 @@
 #include "app/keytable.h"
 #include "app/owncurvedialog.h"
 #include "app/translations.h"
+#include "geometry/formulaworker.h"
 #include "geometry/readout.h"
 #include "points/selectablething.h"
 
@@ -83,6 +84,14 @@ void TranslationsTest::textsAreInTheLocalesLanguage_data()
                                << QStringList{"Draw Osc Circle", "Schmiegkreis zeigen", "Cercle osculateur", "Círculo osculador"};
     QTest::newRow("first menu") << "menu" << QStringList{"&File", "&Datei", "&Fichier", "&Archivo"};
     QTest::newRow("dialog") << "ownCurveDialog" << QStringList{"Own Curve", "Eigene Kurve", "Courbe personnelle", "Curva propia"};
+    // Worked out away from the window, where the texts of the formulas
+    // are looked up as the editor shows them.
+    QTest::newRow("formula hint")
+        << "formulaHint"
+        << QStringList{"the natural logarithm is written log: write log(t), not ln(t)",
+                       "der natürliche Logarithmus heißt log: schreiben Sie log(t), nicht ln(t)",
+                       "le logarithme népérien s'écrit log : écrivez log(t), et non ln(t)",
+                       "el logaritmo natural se escribe log: escriba log(t), no ln(t)"};
     QTest::newRow("help") << "help"
                           << QStringList{"General mouse manipulation", "Allgemeine Bedienung mit der Maus",
                                          "Utilisation générale de la souris", "Manejo general con el ratón"};
@@ -99,7 +108,12 @@ void TranslationsTest::textsAreInTheLocalesLanguage()
         text = menuTitles(window).value(0);
     else if (what == QLatin1String("ownCurveDialog"))
         text = window->ownCurveEditor()->windowTitle();
-    else if (what == QLatin1String("help"))
+    else if (what == QLatin1String("formulaHint")) {
+        geometry::FormulaFault fault;
+        const geometry::FormulaSpec spec{QStringLiteral("ln(t)"), QStringLiteral("t"), QStringLiteral("0")};
+        QVERIFY(!geometry::FormulaWorker::instance()->compile(spec, Vec(), Vec(1, 0, 0), &fault));
+        text = fault.message;
+    } else if (what == QLatin1String("help"))
         text = viewer->helpString().contains(expected[index]) ? expected[index] : viewer->helpString().left(200);
     else if (auto* box = form->findChild<QGroupBox*>(what))
         text = box->title();
