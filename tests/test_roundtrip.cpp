@@ -29,6 +29,7 @@ private Q_SLOTS:
     void curved_data();
     void curved();
     void throughInflections();
+    void inflectionBetweenSteps();
     void straight();
     void noArcLength();
     void readoutSentences_data();
@@ -130,6 +131,29 @@ void RoundTripTest::throughInflections()
     QVERIFY(trip.relativeDistance() > 0.05);
     QVERIFY(trip.largestAt > first);
     QVERIFY(trip.endOrthonormality < 1e-9);
+}
+
+// y = t^3 from t = -1 to 1.3: its inflection at t = 0 falls between two
+// of the steps, neither of them near zero, where only the normal turning
+// over tells of it; the stretch is found around it.
+void RoundTripTest::inflectionBetweenSteps()
+{
+    const CurvePtr curve = testsupport::ownCurve("t", "t^3", "0", "-1", "1.3");
+    QVERIFY(curve);
+    const RoundTrip trip = geometry::roundTrip(curve);
+    QVERIFY(trip.done);
+    QCOMPARE(trip.startS, 0.0);
+    const double s = curve->arcLength().at(0.0);
+    const double step = trip.length / trip.n;
+    QVERIFY2(std::abs(std::remainder(s, step)) > 0.1 * step, "the inflection is not on a step");
+    QCOMPARE(int(trip.flat.size()), 1);
+    const geometry::FlatStretch& f = trip.flat.front();
+    QVERIFY(f.vanishes);
+    QVERIFY2(f.from <= s && s <= f.to, qPrintable(QStringLiteral("%1 to %2, the inflection at %3").arg(f.from).arg(f.to).arg(s)));
+    QVERIFY(f.to - f.from < step);
+    // Past it the rebuilt curve bends the wrong way.
+    QVERIFY(trip.relativeDistance() > 0.05);
+    QVERIFY(trip.largestAt > s);
 }
 
 // No curvature anywhere: the rebuilt curve is the line, and the whole
