@@ -492,6 +492,16 @@ void MainWindow::createActions()
         *entry.action = action;
     }
 
+    // The round trip through the fundamental theorem of curves, for every
+    // curve.
+    roundTripAction = displaySwitch(
+        "roundTripAction", tr("&Rebuild From Kappa and Tau"), [this] { return viewer()->roundTripShown(); },
+        [this](bool on) { viewer()->setRoundTripShown(on); });
+    roundTripAction->setToolTip(tr("The curve rebuilt from its own curvature and torsion by the Frenet-Serret "
+                                   "equations, from its start point and frame, laid over it; the readout says how "
+                                   "far apart the two are, and where the curvature vanishes on the way"));
+    roundTripAction->setStatusTip(roundTripAction->toolTip());
+
     helpAction = make("helpAction", tr("&Help"));
     connect(helpAction, &QAction::triggered, viewer(), &QGLViewer::help);
     keyboardAndMouseAction = make("keyboardAndMouseAction", tr("&Keyboard and Mouse"));
@@ -577,6 +587,8 @@ void MainWindow::createMenus()
     curve->addSeparator();
     curve->addAction(ownParameterAction);
     curve->addAction(arcLengthAction);
+    curve->addSeparator();
+    curve->addAction(roundTripAction);
     // Why s is not offered, where it is not.
     curve->setToolTipsVisible(true);
 
@@ -782,6 +794,7 @@ scene::Scene MainWindow::currentScene() const
     s.frenetRibbon = view->frenetRibbonShown();
     s.closedFrame = view->closedFrameChosen();
     s.rideMinimising = view->rideOnMinimisingFrame();
+    s.roundTrip = view->roundTripShown();
     const qglviewer::Camera* camera = view->camera();
     s.cameraPosition = camera->position();
     s.cameraOrientation = camera->orientation();
@@ -909,6 +922,7 @@ bool MainWindow::applyScene(const scene::Scene& s, QString* why)
     view->setFrenetRibbonShown(s.frenetRibbon);
     view->setClosedFrameChosen(s.closedFrame);
     view->setRideOnMinimisingFrame(s.rideMinimising);
+    view->setRoundTripShown(s.roundTrip);
     qglviewer::Camera* camera = view->camera();
     camera->setFieldOfView(s.fieldOfView);
     camera->setOrientation(s.cameraOrientation);

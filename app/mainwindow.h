@@ -86,6 +86,8 @@ public:
     // ("Parameter t", named as the curve names it) or its arc length.
     QAction* ownParameterAction;
     QAction* arcLengthAction;
+    // Curve > Rebuild From Kappa and Tau: the round trip laid over the curve.
+    QAction* roundTripAction;
     QAction* helpAction;
     QAction* keyboardAndMouseAction;
     QAction* aboutAction;

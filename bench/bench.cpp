@@ -1013,6 +1013,28 @@ int main(int argc, char** argv)
                     "%.2f ms\n",
                     geometry::kPolylineSteps, buildMs(*helix), buildMs(*typed));
     }
+    // The round trip through kappa and tau (Curve > Rebuild From Kappa and
+    // Tau), built once for each curve the viewer shows: the start helix,
+    // the Sine Wave through its inflections and the trefoil typed.
+    {
+        const geometry::Vec a = geometry::startPosition(0), b = geometry::startPosition(1);
+        const geometry::FormulaSpec trefoil{QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
+                                            QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
+                                            QStringLiteral("0"), QStringLiteral("2*pi")};
+        const std::shared_ptr<const geometry::Curve> curves[] = {
+            std::make_shared<geometry::Helix>(a, b, 0.1, 10.0), std::make_shared<geometry::SineWave>(a, b),
+            geometry::FormulaCurve::compile(trefoil, a, b, nullptr)};
+        double ms[3] = {0.0, 0.0, 0.0};
+        for (int k = 0; k < 3; ++k)
+            ms[k] = nanosecondsPer(3, [&](int n) {
+                        for (int i = 0; i < n; ++i)
+                            sink = geometry::roundTrip(curves[k]).largestDistance;
+                    })
+                    / 1e6;
+        std::printf("round trip through kappa and tau (%d points), a build: start helix %.2f ms, sine wave %.2f ms, "
+                    "the trefoil typed %.2f ms\n",
+                    geometry::kPolylineSteps, ms[0], ms[1], ms[2]);
+    }
     // The plot's update for a moved control point: its 1000 samples.
     {
         CurvaturePlot plot(heavyForm.JViewer2);

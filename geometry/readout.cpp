@@ -1,9 +1,11 @@
 #include "geometry/readout.h"
 
 #include "geometry/constants.h"
+#include "geometry/kappataucurve.h"
 #include "geometry/vecmath.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -613,6 +615,92 @@ void addFramesSentences(Readout& r, const TrihedronAt& tri, const ExactGeometry&
                                           "normal and binormal images jump to the opposite side of the sphere."));
 }
 
+// An exponent without its padding zero: 1e-6, not 1e-06.
+QString unpadded(QString number)
+{
+    static const QRegularExpression padded(QStringLiteral("e([+-])0(\\d)"));
+    return number.replace(padded, QStringLiteral("e\\1\\2"));
+}
+
+// The stretches of s where kappa came near zero, as "0 to 0.00120, 0.261"
+// (a stretch narrower than its digits shows as one s), the first few and
+// how many more.
+QString stretchesText(const std::vector<FlatStretch>& flat, bool vanishing, const QLocale& locale, bool plain)
+{
+    constexpr int kNamed = 3;
+    QStringList named;
+    int count = 0;
+    for (const FlatStretch& f : flat) {
+        if (f.vanishes != vanishing)
+            continue;
+        if (++count > kNamed)
+            continue;
+        const QString from = significant(locale, f.from, 3, wantsExponent(f.from));
+        const QString to = significant(locale, f.to, 3, wantsExponent(f.to));
+        named << (from == to ? from : text(QT_TRANSLATE_NOOP("geometry", "%1 to %2"), plain).arg(from, to));
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (count > kNamed)
+        list = text(QT_TRANSLATE_NOOP("geometry", "%1 and %2 more"), plain).arg(list).arg(count - kNamed);
+    return list;
+}
+
+// The sentences of the whole curve: the round trip through kappa and tau,
+// and whether an integrated curve closes.
+void addWholeCurveSentences(Readout& r, const TrihedronAt& tri, const QLocale& locale, bool plain)
+{
+    if (const RoundTrip* trip = tri.roundTrip) {
+        if (trip->done) {
+            const double d = trip->relativeDistance();
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Rebuilt from κ and τ: largest distance %1 "
+                                                              "of the curve's size %2, at s = %3."),
+                                plain)
+                               .arg(unpadded(significant(locale, d, 2, wantsExponent(d))),
+                                    significant(locale, trip->scale, 3, wantsExponent(trip->scale)),
+                                    significant(locale, trip->largestAt, 3, wantsExponent(trip->largestAt)));
+            if (trip->startsLater())
+                r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Rebuilt both ways from s = %1: the curve has no "
+                                                                  "principal normal at its start to set the frame."),
+                                    plain)
+                                   .arg(significant(locale, trip->startS, 3, wantsExponent(trip->startS)));
+        } else {
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Not rebuilt from κ and τ: the curve has no "
+                                                              "arc length along its whole range, or the integration "
+                                                              "failed."),
+                                plain);
+        }
+        if (trip->vanishes())
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "κ vanishes on the way, at s = %1: the theorem "
+                                                              "needs κ > 0, τ has no value there (0 is "
+                                                              "taken), and the rebuilt curve may part from the "
+                                                              "curve."),
+                                plain)
+                               .arg(stretchesText(trip->flat, true, locale, plain));
+        if (std::any_of(trip->flat.begin(), trip->flat.end(), [](const FlatStretch& f) { return !f.vanishes; }))
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "κ comes near 0 at s = %1 (below %2 of one over "
+                                                              "the curve's size): the Frenet frame is barely "
+                                                              "fixed there."),
+                                plain)
+                               .arg(stretchesText(trip->flat, false, locale, plain),
+                                    unpadded(locale.toString(kNearZeroCurvature, 'g', 1)));
+    }
+    const EndMeetsStart& ends = tri.ends;
+    if (ends.given) {
+        auto tolerance = [&](double v) { return unpadded(locale.toString(v, 'g', 2)); };
+        auto miss = [&](double v) { return unpadded(significant(locale, v, 2, wantsExponent(v))); };
+        if (ends.closes)
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Closes: the end meets the start within %1 of its "
+                                                              "size and its frame within %2 rad."),
+                                plain)
+                               .arg(tolerance(ends.pointTolerance), tolerance(ends.frameTolerance));
+        else
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Does not close: the end misses the start by %1 and "
+                                                              "its frame by %2 rad."),
+                                plain)
+                               .arg(miss(ends.pointMiss), miss(ends.frameMiss));
+    }
+}
+
 Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutRows rows, const QLocale& given,
               bool plain)
 {
@@ -665,6 +753,7 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
             addRows(r, *trihedron, exact, rows, locale, plain, &unreliable, &rounding);
             addSphereSentence(r, *trihedron, rows, plain);
             addFramesSentences(r, *trihedron, exact, rows, locale, plain);
+            addWholeCurveSentences(r, *trihedron, locale, plain);
         }
         return r;
     }
@@ -723,6 +812,7 @@ Readout build(const LocalGeometry& local, const TrihedronAt* trihedron, ReadoutR
     if (trihedron != nullptr) {
         addSphereSentence(r, *trihedron, rows, plain);
         addFramesSentences(r, *trihedron, exact, rows, locale, plain);
+        addWholeCurveSentences(r, *trihedron, locale, plain);
     }
     return r;
 }
@@ -751,6 +841,22 @@ const char* extraRowKey(ExtraRow row)
                                                  "speed",      "arcLength",      "sphereRadius", "darboux",
                                                  "twistAngle", "totalCurvature", "totalTorsion", "holonomy"};
     return keys[int(row)];
+}
+
+EndMeetsStart endMeetsStart(const Curve& curve)
+{
+    EndMeetsStart ends;
+    const auto* integrated = dynamic_cast<const KappaTauCurve*>(&curve);
+    if (integrated == nullptr)
+        return ends;
+    const FrenetSerretSolution& solution = integrated->solution();
+    ends.given = true;
+    ends.closes = integrated->closes();
+    ends.pointMiss = solution.pointMiss();
+    ends.frameMiss = solution.frameMiss();
+    ends.pointTolerance = KappaTauCurve::kClosurePoint;
+    ends.frameTolerance = KappaTauCurve::kClosureFrame;
+    return ends;
 }
 
 TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h)

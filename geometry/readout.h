@@ -2,6 +2,7 @@
 
 #include "geometry/frames.h"
 #include "geometry/localgeometry.h"
+#include "geometry/roundtrip.h"
 #include "geometry/trihedron.h"
 
 #include <QLocale>
@@ -142,11 +143,32 @@ FramesAt framesAt(const CurveFrames& frames, const Curve& curve, double u);
 // estimated with the sampling step h, and the curve's length, against
 // which an arc length of zero is measured; the frames' values where a row
 // of theirs shows.
+// How the end of a curve integrated from its curvature and torsion meets
+// its start: whether it closes (by the curve's own rule, with the
+// tolerances it uses), and by how much the point and the frame miss.
+struct EndMeetsStart {
+    bool given = false; // the curve on screen is such a curve
+    bool closes = false;
+    double pointMiss = 0.0; // |r(L) - r(0)|
+    double frameMiss = 0.0; // rad
+    double pointTolerance = 0.0; // of the curve's size
+    double frameTolerance = 0.0; // rad
+};
+
+// The curve's, where it is integrated from kappa and tau (KappaTauCurve);
+// not given for any other curve.
+EndMeetsStart endMeetsStart(const Curve& curve);
+
 struct TrihedronAt {
     ExactTrihedron exact;
     EstimatedTrihedron estimate;
     double length = 0.0;
     FramesAt frames;
+    // The whole curve, where the view asks for it: the round trip through
+    // kappa and tau while it is shown (the view keeps it), and how an
+    // integrated curve closes.
+    const RoundTrip* roundTrip = nullptr;
+    EndMeetsStart ends;
 };
 TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h);
 
@@ -170,6 +192,12 @@ TrihedronAt trihedronAt(const Curve& curve, const LocalGeometry& local, double h
 // jump across the sphere where N turns over.
 Readout readout(const LocalGeometry& local, const TrihedronAt& trihedron, ReadoutRows rows, const QLocale& locale,
                 bool plain = false);
+
+// Besides, whatever the rows: while the round trip is shown, its largest
+// distance (of the curve's size, and where), where it started when that is
+// not s = 0, and where kappa vanished or came near zero on the way; and for
+// an integrated curve, whether it closes, with the tolerances, or by how
+// much it misses.
 
 // The readout's lines, for a fixed-width font: the parameter with the
 // columns' heads (estimate, exact, "rel. diff"), then the rows, each

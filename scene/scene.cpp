@@ -264,6 +264,7 @@ QByteArray toJson(const Scene& s)
                      {"force2D", s.force2D},
                      {"camera", camera}};
     root.insert(QStringLiteral("arcLength"), s.arcLength);
+    root.insert(QStringLiteral("roundTrip"), s.roundTrip);
     if (s.zoomAtCursorGiven)
         root.insert(QStringLiteral("zoomAtCursor"), s.zoomAtCursor);
     if (s.plotTwistAngleGiven)
@@ -389,6 +390,7 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     read.maybe(panel, "cursor", parameters::kCursor, &s.cursor);
     read.maybe(root, "force2D", &s.force2D);
     read.maybe(root, "arcLength", &s.arcLength);
+    read.maybe(root, "roundTrip", &s.roundTrip);
     s.zoomAtCursorGiven = read.present(root, "zoomAtCursor");
     read.maybe(root, "zoomAtCursor", &s.zoomAtCursor);
     s.plotTwistAngleGiven = read.present(root, "plotTwistAngle");

@@ -76,6 +76,9 @@ struct Scene {
     bool frenetRibbon = true;
     bool closedFrame = false;
     bool rideMinimising = false;
+    // Curve > Rebuild From Kappa and Tau ("roundTrip"); a scene saved
+    // before it opens without the rebuilt curve.
+    bool roundTrip = false;
     // The camera; without one (cameraGiven false) the view frames the
     // curve from the start direction.
     bool cameraGiven = true;

@@ -163,6 +163,8 @@ private Q_SLOTS:
     void curveMenuAndRadioButtons();
     void parameterMenuRunsTheCursorInArcLength();
     void arcLengthIsNotOfferedWithoutALength();
+    void rebuildFromKappaAndTauLaysTheCurveOver_data();
+    void rebuildFromKappaAndTauLaysTheCurveOver();
     void keyTableHasOneOwnerForEachKey();
     void menuKeysFireOnceWhereverTheFocusIs_data();
     void menuKeysFireOnceWhereverTheFocusIs();
@@ -444,6 +446,138 @@ void MainWindowTest::parameterMenuRunsTheCursorInArcLength()
     QVERIFY(messages.contains(QStringLiteral("Parameter : t")));
     QCOMPARE(viewer->currentCurve()->parameter().name, QStringLiteral("t"));
     QCOMPARE(cursor->value(), int(std::lround(t * 200.0)));
+}
+
+void MainWindowTest::rebuildFromKappaAndTauLaysTheCurveOver_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<bool>("arcLength");
+    QTest::addColumn<bool>("inflections");
+    QTest::newRow("sine wave, as at the start") << 1 << false << true;
+    QTest::newRow("helix") << 4 << false << false;
+    QTest::newRow("helix in s") << 4 << true << false;
+}
+
+// Curve > Rebuild From Kappa and Tau: the rebuilt curve dashed over the
+// curve in its own colour, from the pass and on screen, and the readout's
+// sentences on it, which go again with it.
+void MainWindowTest::rebuildFromKappaAndTauLaysTheCurveOver()
+{
+    QFETCH(int, curve);
+    QFETCH(bool, arcLength);
+    QFETCH(bool, inflections);
+    QMenu* curveMenu = window->menuBar()->findChild<QMenu*>(QStringLiteral("curveMenu"));
+    QVERIFY(curveMenu != nullptr && curveMenu->actions().contains(window->roundTripAction));
+    QCOMPARE(window->roundTripAction->text(), QStringLiteral("&Rebuild From Kappa and Tau"));
+    QVERIFY(window->roundTripAction->isCheckable() && !window->roundTripAction->isChecked());
+    window->curveActions[curve - 1]->trigger();
+    viewer->setArcLengthParameter(arcLength);
+    QTRY_COMPARE(viewer->inArcLength(), arcLength);
+    QVERIFY(window->roundTripAction->isEnabled());
+
+    auto isRebuiltColour = [](float r, float g, float b) { return r > 0.9f && g < 0.15f && b > 0.9f; };
+    auto rebuiltVertices = [&] {
+        std::vector<qglviewer::Vec> vertices;
+        const glprobe::Capture pass = glprobe::capture(viewer, [this] { viewer->draw(); });
+        for (const std::vector<glprobe::Vertex>& strip : pass.lineStrips())
+            for (const glprobe::Vertex& v : strip)
+                if (isRebuiltColour(v.colour[0], v.colour[1], v.colour[2]))
+                    vertices.push_back(v.position);
+        return vertices;
+    };
+    auto rebuiltPixels = [&] {
+        const QImage frame = viewer->grabFramebuffer();
+        int n = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                n += isRebuiltColour(float(c.redF()), float(c.greenF()), float(c.blueF()));
+            }
+        return n;
+    };
+    const QString distance = QStringLiteral("Rebuilt from \u03ba and \u03c4: largest distance ");
+    const QString vanishes = QStringLiteral("\u03ba vanishes on the way");
+    QVERIFY(rebuiltVertices().empty());
+    QCOMPARE(rebuiltPixels(), 0);
+    QVERIFY(!viewer->readoutValuesText().contains(distance));
+
+    QSignalSpy display(viewer, &JViewer::displayChanged);
+    QVERIFY(testsupport::chooseFromMenu(window->menuBar(), curveMenu, window->roundTripAction));
+    QVERIFY(window->roundTripAction->isChecked());
+    QVERIFY(viewer->roundTripShown());
+    QCOMPARE(display.count(), 1);
+
+    // The pass draws the rebuilt points, on the curve where kappa > 0.
+    const geometry::RoundTrip& trip = viewer->curveRoundTrip();
+    QVERIFY(trip.done);
+    const std::vector<qglviewer::Vec> vertices = rebuiltVertices();
+    QCOMPARE(int(vertices.size()), int(trip.rebuilt.size()));
+    const geometry::Curve& shown = *viewer->ownParameterCurve();
+    if (!inflections) {
+        // Across the probe's view; along it, the line is drawn a hair
+        // nearer than the curve, in depth.
+        for (std::size_t i = 0; i < vertices.size(); i += 100) {
+            const qglviewer::Vec on = shown.point(shown.arcLength().parameterAt(trip.s[i]));
+            QVERIFY2(std::hypot(vertices[i].x - on.x, vertices[i].y - on.y) < 1e-5,
+                     qPrintable(testsupport::describe(vertices[i])));
+        }
+    }
+    QVERIFY2(rebuiltPixels() > 100, "the rebuilt curve is seen");
+    const int builds = viewer->curveRoundTripBuildCount();
+    viewer->grabFramebuffer();
+    QCOMPARE(viewer->curveRoundTripBuildCount(), builds);
+
+    // The readout says how far apart the two are, and Copy Values with it.
+    const QString card = viewer->readoutText().join(QLatin1Char(' '));
+    const QString values = viewer->readoutValuesText();
+    QVERIFY2(values.contains(distance), qPrintable(values));
+    QVERIFY(card.contains(QStringLiteral("largest distance")));
+    QCOMPARE(values.contains(vanishes), inflections);
+    if (!inflections)
+        QVERIFY(trip.relativeDistance() < 1e-6);
+    else
+        QVERIFY(trip.relativeDistance() > 0.05);
+
+    // The pass puts back what it changed: the stacks, the depth range it
+    // drew nearer in, the dashes, the width and the colour.
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+    viewer->makeCurrent();
+    glColor3f(0.1f, 0.2f, 0.3f);
+    glLineWidth(2.0f);
+    viewer->drawRoundTrip();
+    GLdouble depthRange[2] = {-1.0, -1.0};
+    glGetDoublev(GL_DEPTH_RANGE, depthRange);
+    QCOMPARE(depthRange[0], 0.0);
+    QCOMPARE(depthRange[1], 1.0);
+    QVERIFY(!glIsEnabled(GL_LINE_STIPPLE));
+    const glprobe::State after = glprobe::state();
+    QCOMPARE(after.lineWidth, 2.0f);
+    QCOMPARE(after.colour[2], 0.3f);
+    QCOMPARE(after.error, 0u);
+    viewer->doneCurrent();
+
+    // The lecture view's key names it: a row more, measured with the
+    // readout's card hidden, which takes room from the key on a small
+    // screen and more of it with the round trip's sentences.
+    window->setLectureView(true);
+    viewer->setReadoutShown(false);
+    (void)viewer->grabFramebuffer();
+    const int withKey = viewer->labelKeyRect().height();
+    viewer->setRoundTripShown(false);
+    (void)viewer->grabFramebuffer();
+    QVERIFY2(viewer->labelKeyRect().height() + 5 < withKey,
+             qPrintable(QStringLiteral("%1 %2").arg(withKey).arg(viewer->labelKeyRect().height())));
+    viewer->setRoundTripShown(true);
+    viewer->setReadoutShown(true);
+    window->setLectureView(false);
+
+    // Off again: nothing of it stays.
+    QVERIFY(testsupport::chooseFromMenu(window->menuBar(), curveMenu, window->roundTripAction));
+    QVERIFY(!viewer->roundTripShown());
+    QVERIFY(rebuiltVertices().empty());
+    QCOMPARE(rebuiltPixels(), 0);
+    QVERIFY(!viewer->readoutValuesText().contains(distance));
+    QVERIFY(!viewer->readoutText().join(QLatin1Char(' ')).contains(QStringLiteral("largest distance")));
 }
 
 void MainWindowTest::arcLengthIsNotOfferedWithoutALength()

@@ -116,10 +116,45 @@ private Q_SLOTS:
     void faults();
     void drawsTheTrihedronObjectsTheSceneShows();
     void drawsTheRibbonsTheSceneShows();
+    void drawsTheRebuiltCurveTheSceneShows();
 
 private:
     QTemporaryDir folder;
+    // The example scene of that name, read for a picture of 480 x 320.
+    static bool exampleScene(const char* name, scene::Scene* s);
+    // s drawn by --render at 480 x 320 on white, through a scene file of
+    // the stem's name; null (the run's error said) where it failed.
+    QImage rendered(const scene::Scene& s, const QString& stem);
 };
+
+bool RenderTest::exampleScene(const char* name, scene::Scene* s)
+{
+    QFile file(example(name));
+    QString why;
+    if (!file.open(QIODevice::ReadOnly) || !scene::fromJson(file.readAll(), QSize(480, 320), s, &why)) {
+        qWarning("%s: %s", name, qPrintable(why));
+        return false;
+    }
+    return true;
+}
+
+QImage RenderTest::rendered(const scene::Scene& s, const QString& stem)
+{
+    const QString path = QDir(folder.path()).filePath(stem + QStringLiteral(".quillmark"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    out.write(scene::toJson(s));
+    out.close();
+    const QString png = stem + QStringLiteral(".png");
+    const Run run = quillmark({QStringLiteral("--render"), png, QStringLiteral("--size"), QStringLiteral("480x320"),
+                               QStringLiteral("--white"), path},
+                              folder.path());
+    QImage picture;
+    if (run.status != 0 || !picture.load(QDir(folder.path()).filePath(png), "PNG"))
+        qWarning("--render failed: %s", qPrintable(run.error));
+    return picture;
+}
 
 void RenderTest::drawsTheSceneWithoutADisplay()
 {
@@ -281,11 +316,8 @@ void RenderTest::drawsTheRibbonsTheSceneShows()
     // The sine wave's example at its inflection, with a ribbon around the
     // cursor: the Frenet ribbon, as a scene from before the Frames menu
     // shows it; the rotation-minimising ribbon beside it; that alone.
-    QFile file(example("sine-wave-inflection.quillmark"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
     scene::Scene s;
-    QString why;
-    QVERIFY2(scene::fromJson(file.readAll(), QSize(480, 320), &s, &why), qPrintable(why));
+    QVERIFY(exampleScene("sine-wave-inflection.quillmark", &s));
     QVERIFY(!s.minimisingRibbon && s.frenetRibbon && !s.closedFrame);
     s.cursor = 100;
     s.ribbonLength = 4;
@@ -297,19 +329,33 @@ void RenderTest::drawsTheRibbonsTheSceneShows()
     for (const auto& row : rows) {
         s.minimisingRibbon = row.minimising;
         s.frenetRibbon = row.frenet;
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("ribbons.quillmark"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(scene::toJson(s));
-        out.close();
-        const Run run = quillmark({"--render", "ribbons.png", "--size", "480x320", "--white", path}, folder.path());
-        QVERIFY2(run.status == 0, qPrintable(run.error));
-        QImage picture;
-        QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("ribbons.png")), "PNG"));
+        const QImage picture = rendered(s, QStringLiteral("ribbons"));
+        QVERIFY(!picture.isNull());
         const testsupport::RibbonPixels seen = testsupport::ribbonPixels(picture);
         const QString counts = QStringLiteral("minimising %1, Frenet %2").arg(seen.minimising).arg(seen.frenet);
         QVERIFY2((seen.minimising > 200) == row.minimising, qPrintable(counts));
         QVERIFY2((seen.frenet > 200) == row.frenet, qPrintable(counts));
+    }
+}
+
+void RenderTest::drawsTheRebuiltCurveTheSceneShows()
+{
+    // The sine wave's example, rebuilt from its kappa and tau and not: the
+    // rebuilt curve's magenta is in the picture only where asked for.
+    scene::Scene s;
+    QVERIFY(exampleScene("sine-wave-inflection.quillmark", &s));
+    QVERIFY(!s.roundTrip);
+    for (const bool rebuilt : {true, false}) {
+        s.roundTrip = rebuilt;
+        const QImage picture = rendered(s, QStringLiteral("rebuilt"));
+        QVERIFY(!picture.isNull());
+        int magenta = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                magenta += c.red() > 230 && c.green() < 40 && c.blue() > 230;
+            }
+        QVERIFY2((magenta > 100) == rebuilt, qPrintable(QString::number(magenta)));
     }
 }
 

@@ -19,6 +19,8 @@
 #include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QAction>
 #include <QGLViewer/camera.h>
 #include <QLabel>
@@ -55,6 +57,8 @@ private Q_SLOTS:
     // compiles no own curve any more.
     void framesSwitchesKept_data();
     void framesSwitchesKept();
+    void rebuiltCurveKept_data();
+    void rebuiltCurveKept();
     void sphericalImagesKept_data();
     void sphericalImagesKept();
     void zoomAtCursorKeptWhereGiven_data();
@@ -953,6 +957,52 @@ void ScenesTest::framesSwitchesKept()
         QCOMPARE(window->closedFrameAction->isChecked(), instead.contains("closedFrame"));
         QVERIFY(!viewer->rideOnMinimisingFrame());
     }
+}
+
+void ScenesTest::rebuiltCurveKept_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the sine wave rebuilt") << 1 << true;
+    QTest::newRow("the helix rebuilt") << 4 << true;
+    QTest::newRow("not rebuilt, as at the start") << 1 << false;
+}
+
+// Curve > Rebuild From Kappa and Tau is kept with a scene; a scene saved
+// before it opens without the rebuilt curve.
+void ScenesTest::rebuiltCurveKept()
+{
+    QFETCH(int, curve);
+    QFETCH(bool, shown);
+    QRadioButton* buttons[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton3_2};
+    buttons[curve - 1]->click();
+    if (shown)
+        triggerAction("roundTripAction");
+    QCOMPARE(viewer->roundTripShown(), shown);
+    const QImage picture = viewer->grabFramebuffer();
+    const QString readout = viewer->readoutValuesText();
+    QString why;
+    QVERIFY2(window->saveScene(QStringLiteral("rebuilt.quillmark"), &why), qPrintable(why));
+
+    // A fresh window, the switch the other way, which the scene must set.
+    cleanup();
+    init();
+    viewer->setRoundTripShown(!shown);
+    QVERIFY2(window->openScene(QStringLiteral("rebuilt.quillmark"), &why), qPrintable(why));
+    QCOMPARE(viewer->roundTripShown(), shown);
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("roundTripAction"))->isChecked(), shown);
+    QCOMPARE(viewer->readoutValuesText(), readout);
+    QCOMPARE(viewer->grabFramebuffer(), picture);
+
+    // Without the field: not rebuilt.
+    QJsonObject older = QJsonDocument::fromJson(readAll(QStringLiteral("rebuilt.quillmark"))).object();
+    QVERIFY(older.contains(QStringLiteral("roundTrip")));
+    older.remove(QStringLiteral("roundTrip"));
+    QVERIFY2(safefile::write(QStringLiteral("older.quillmark"), QJsonDocument(older).toJson(), &why), qPrintable(why));
+    viewer->setRoundTripShown(true);
+    QVERIFY2(window->openScene(QStringLiteral("older.quillmark"), &why), qPrintable(why));
+    QVERIFY(!viewer->roundTripShown());
+    QVERIFY(!viewer->readoutValuesText().contains(QStringLiteral("Rebuilt from")));
 }
 
 QUILLMARK_GUI_TEST_MAIN(ScenesTest)

@@ -431,6 +431,11 @@ QString JViewer::helpString() const
                "which the readout's first line shows: equal steps of the cursor are then equal lengths along the "
                "curve. Not offered for a curve with no length, nor for an own curve whose formulas have no point on "
                "part of their range<br>");
+    text += tr("<b>Curve &gt; Rebuild From Kappa and Tau</b> the curve's own curvature and torsion, integrated by the "
+               "Frenet-Serret equations from its start point and frame, laid over it as a dashed magenta line: the "
+               "readout says the largest distance between the two, of the curve's size, and where the curvature "
+               "vanishes on the way (an inflection), where the theorem's hypothesis fails and the rebuilt curve "
+               "may part from the curve<br>");
     text += tr("<b>Help</b> this window, its Keyboard and Mouse pages, and About Quillmark<br><br>");
     text += tr("<h2>The readout</h2>");
     text += tr("<b>estimate</b> is worked out from points of the curve a small step apart, as the picture is drawn; "

@@ -225,6 +225,7 @@ void JViewer::draw()
     if (frenetRibbonOn)
         drawTorsionRibbon();
     drawMinimisingRibbon();
+    drawRoundTrip();
     drawFrenetAndCircle(ahead, cursor, behind);
     // After all that is opaque: the planes and the sphere let it show through.
     drawTrihedronObjects();

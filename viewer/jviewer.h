@@ -6,6 +6,7 @@
 #include "geometry/kappataucurve.h"
 #include "geometry/localgeometry.h"
 #include "geometry/readout.h"
+#include "geometry/roundtrip.h"
 #include "geometry/trihedron.h"
 
 #include <QGLViewer/qglviewer.h>
@@ -408,6 +409,43 @@ private:
     void drawRibbonStrips(const std::vector<geometry::RibbonSample>& samples, const float rgb[3]);
     // The colour key's rows for the Frames menu's objects shown.
     QVector<QPair<QColor, QString>> framesKeyRows() const;
+
+public:
+    // --- the round trip (viewer/roundtrippass.cpp) -----------------------
+    // Curve > Rebuild From Kappa and Tau: the curve's exact kappa(s) and
+    // tau(s) integrated again from its start (geometry/roundtrip.h), laid
+    // over it dashed in kRoundTripColour, and the readout's sentences on
+    // the distance between them. Off at the start; displayChanged() once
+    // when it changed.
+    bool roundTripShown() const { return roundTripOn; }
+    void setRoundTripShown(bool on);
+    // The round trip of the current curve, in its own parameter: built
+    // once for each curve, whether shown or not.
+    const geometry::RoundTrip& curveRoundTrip();
+    int curveRoundTripBuildCount() const { return roundTripBuilds; }
+    // Magenta: apart from the curve's ramp (blue to yellow), the arrows'
+    // red, green and blue, the ribbons' teal and pink, and the trihedron's
+    // objects.
+    static const float kRoundTripColour[3];
+    // After the ribbons, where it is shown: the rebuilt curve as a dashed
+    // line, thinner than the curve's and drawn a hair nearer than it, so
+    // that it reads over the curve where the two are one. Every OpenGL
+    // state changed is put back.
+    void drawRoundTrip();
+
+private:
+    bool roundTripOn = false;
+    geometry::RoundTrip roundTripAlong;
+    int roundTripVersion = -1;
+    int roundTripBuilds = 0;
+    // The colour key's row for the rebuilt curve, where it is shown.
+    QVector<QPair<QColor, QString>> roundTripKeyRows() const;
+    // The readout's view of the whole curve: the round trip while shown,
+    // and how a curve integrated from kappa and tau closes.
+    geometry::TrihedronAt readoutWholeValues;
+    // How the curve on screen closes, where it is integrated from kappa
+    // and tau; not given for any other curve.
+    geometry::EndMeetsStart integratedCurveEnds();
 
 public:
 

@@ -26,17 +26,27 @@ void JViewer::setReadoutRows(geometry::ReadoutRows rows)
 
 const geometry::TrihedronAt& JViewer::readoutTrihedron()
 {
-    // Worked out only where a row asks for it, and then shared with the pass.
-    static const geometry::TrihedronAt none;
-    if (readoutRowChoice.mask == 0)
-        return none;
-    if (!readoutRowChoice.needFrames())
-        return cursorTrihedronAt();
-    // The frames are built once for the curve; the twist angle at the
-    // cursor is one reflection from the grid point below it.
-    readoutFramesValues = cursorTrihedronAt();
-    readoutFramesValues.frames = geometry::framesAt(curveFrames(), *currentCurve(), cursorGeometry().u);
-    return readoutFramesValues;
+    const auto rowsValues = [this]() -> const geometry::TrihedronAt& {
+        // Worked out only where a row asks for it, and then shared with the pass.
+        static const geometry::TrihedronAt none;
+        if (readoutRowChoice.mask == 0)
+            return none;
+        if (!readoutRowChoice.needFrames())
+            return cursorTrihedronAt();
+        // The frames are built once for the curve; the twist angle at the
+        // cursor is one reflection from the grid point below it.
+        readoutFramesValues = cursorTrihedronAt();
+        readoutFramesValues.frames = geometry::framesAt(curveFrames(), *currentCurve(), cursorGeometry().u);
+        return readoutFramesValues;
+    };
+    const geometry::EndMeetsStart ends = integratedCurveEnds();
+    if (!roundTripOn && !ends.given)
+        return rowsValues();
+    // The whole curve's sentences, from what is kept for the curve.
+    readoutWholeValues = rowsValues();
+    readoutWholeValues.roundTrip = roundTripOn ? &curveRoundTrip() : nullptr;
+    readoutWholeValues.ends = ends;
+    return readoutWholeValues;
 }
 
 QStringList JViewer::readoutText()
@@ -180,7 +190,7 @@ QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, c
                 {QColor::fromRgbF(0.8, 0.2, 0.2), tr("osculating circle")}};
     rows += trihedronRows;
     if (style.labels)
-        rows += framesKeyRows();
+        rows += framesKeyRows() + roundTripKeyRows();
     QFont keyFont = font;
     bool right = false;
     auto placed = [&] {
@@ -399,7 +409,7 @@ void JViewer::drawReadoutCard()
     // the card's texture as one quad: the readout costs the pass next to
     // nothing.
     const double ratio = devicePixelRatioF();
-    const QVector<double> key{double(readoutRowChoice.mask), double(curveVersion), double(alpha), ratio,
+    const QVector<double> key{double(readoutRowChoice.mask), double(roundTripOn), double(curveVersion), double(alpha), ratio,
                               style.textScale, double(width()), double(height())};
     if (key != cardKey || readoutTexture == 0) {
         const bool resized = cardKey.mid(cardKey.size() - 4) != key.mid(key.size() - 4);

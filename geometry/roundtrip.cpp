@@ -1,0 +1,257 @@
+#include "geometry/roundtrip.h"
+
+#include "geometry/arclengthcurve.h"
+#include "geometry/frames.h"
+#include "geometry/vecmath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace geometry {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// kappa and tau of the curve in s at from + direction * sigma: the rates
+// one integration runs on, forwards (direction 1) or backwards (-1) from
+// the start. The integrator asks for kappa and then tau at the same s, and
+// each is one jet: the last jet's values are kept for the second.
+class SampledRates {
+public:
+    SampledRates(std::shared_ptr<const ArcLengthCurve> curve, double from, double direction)
+        : curve(std::move(curve)), from(from), direction(direction)
+    {
+    }
+
+    ArcLengthRates rates() const
+    {
+        const auto self = std::make_shared<SampledRates>(*this);
+        return {[self](double sigma) { return self->at(sigma).curvature; },
+                [self](double sigma) { return self->at(sigma).torsion; }};
+    }
+
+private:
+    const CurvatureAndTorsion& at(double sigma)
+    {
+        if (!(sigma == last)) {
+            last = sigma;
+            const Jet jet = curve->jet(from + direction * sigma);
+            if (finiteJet(jet)) {
+                // Not curved: kappa is zero to rounding, and the torsion,
+                // which has no value there, is 0.
+                values = curvatureAndTorsion(jet);
+            } else {
+                values.curvature = kNaN;
+                values.torsion = kNaN;
+            }
+        }
+        return values;
+    }
+
+    std::shared_ptr<const ArcLengthCurve> curve;
+    double from;
+    double direction;
+    double last = kNaN;
+    CurvatureAndTorsion values;
+};
+
+// The s between lo and hi (a step apart) where near flips, near(lo) given,
+// to 1e-12 of the length: by halving.
+template <typename Near>
+double edgeBetween(double lo, double hi, bool nearAtLo, const Near& near)
+{
+    for (int i = 0; i < 60 && hi - lo > 1e-12 * std::max(1.0, std::abs(hi)); ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (near(mid) == nearAtLo ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+} // namespace
+
+bool RoundTrip::vanishes() const
+{
+    return std::any_of(flat.begin(), flat.end(), [](const FlatStretch& f) { return f.vanishes; });
+}
+
+double orthonormalityOf(const FrenetFrame& frame)
+{
+    const Vec rows[3] = {frame.tangent, frame.normal, frame.binormal};
+    double worst = 0.0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            worst = std::max(worst, std::abs(rows[i] * rows[j] - (i == j ? 1.0 : 0.0)));
+    return std::isfinite(worst) ? worst : kNaN;
+}
+
+RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
+{
+    RoundTrip trip;
+    if (!curve || n < 1 || !ArcLengthCurve::possible(*curve))
+        return trip;
+    const auto inS = std::make_shared<const ArcLengthCurve>(curve);
+    const double length = inS->parameter().length();
+    trip.length = length;
+    trip.n = n;
+    trip.s.resize(std::size_t(n) + 1);
+    trip.original.resize(std::size_t(n) + 1);
+    std::vector<CurvatureAndTorsion> bends(std::size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        // The last step is exactly L, as the cursor's u = 1 is.
+        const double s = i == n ? length : length * double(i) / double(n);
+        const Jet jet = inS->jet(s);
+        trip.s[std::size_t(i)] = s;
+        trip.original[std::size_t(i)] = jet.point;
+        if (finiteJet(jet))
+            bends[std::size_t(i)] = curvatureAndTorsion(jet);
+    }
+    trip.scale = curveScale(trip.original);
+
+    // --- the stretches where kappa came near zero ------------------------
+    const double nearBelow = kNearZeroCurvature / trip.scale;
+    auto nearAt = [&](double s) {
+        const Jet jet = inS->jet(s);
+        if (!finiteJet(jet))
+            return true;
+        const CurvatureAndTorsion b = curvatureAndTorsion(jet);
+        return !b.curved || b.curvature < nearBelow;
+    };
+    auto near = [&](int i) {
+        const CurvatureAndTorsion& b = bends[std::size_t(i)];
+        return !b.curved || b.curvature < nearBelow;
+    };
+    std::vector<FlatStretch> found;
+    for (int i = 0; i <= n; ++i) {
+        if (near(i)) {
+            // A run of steps near zero, its ends found between the steps.
+            int j = i;
+            bool vanishes = !bends[std::size_t(i)].curved;
+            while (j < n && near(j + 1)) {
+                ++j;
+                const CurvatureAndTorsion &a = bends[std::size_t(j - 1)], &b = bends[std::size_t(j)];
+                vanishes = vanishes || !b.curved || (a.curved && b.curved && a.normal * b.normal < 0.0);
+            }
+            // kappa passing through zero inside the run: N on its two sides
+            // opposite.
+            if (i > 0 && j < n)
+                vanishes = vanishes || bends[std::size_t(i - 1)].normal * bends[std::size_t(j + 1)].normal < 0.0;
+            // A run that reaches an end: kappa passes through zero there
+            // where the curve, carried on past the end as far as the run's
+            // other side lies before it, has its normal turned over.
+            auto turnsOverPast = [&](int clear, double past) {
+                const Jet jet = inS->jet(past);
+                const Vec& n0 = bends[std::size_t(clear)].normal;
+                return finiteJet(jet) && curvatureAndTorsion(jet).normal * n0 < 0.0;
+            };
+            if (!vanishes && j == n && i > 0)
+                vanishes = turnsOverPast(i - 1, 2.0 * length - trip.s[std::size_t(i - 1)]);
+            if (!vanishes && i == 0 && j < n)
+                vanishes = turnsOverPast(j + 1, -trip.s[std::size_t(j + 1)]);
+            FlatStretch f;
+            f.from = i == 0 ? 0.0 : edgeBetween(trip.s[std::size_t(i - 1)], trip.s[std::size_t(i)], false, nearAt);
+            f.to = j == n ? length : edgeBetween(trip.s[std::size_t(j)], trip.s[std::size_t(j + 1)], true, nearAt);
+            f.vanishes = vanishes;
+            found.push_back(f);
+            i = j;
+            continue;
+        }
+        // kappa passing through zero between two steps both clear of zero:
+        // the normal turns over there. The zero is where it turns, and the
+        // stretch around it where kappa is near zero.
+        if (i < n && !near(i + 1)) {
+            const Vec& n0 = bends[std::size_t(i)].normal;
+            if (!(n0 * bends[std::size_t(i + 1)].normal < 0.0))
+                continue;
+            auto sameSide = [&](double s) {
+                const Jet jet = inS->jet(s);
+                const CurvatureAndTorsion b = curvatureAndTorsion(jet);
+                return b.curved && b.normal * n0 > 0.0;
+            };
+            const double lo = trip.s[std::size_t(i)], hi = trip.s[std::size_t(i + 1)];
+            const double zero = edgeBetween(lo, hi, true, sameSide);
+            // A normal turning over this fast with kappa clear of zero is
+            // the torsion turning it, not an inflection.
+            if (!nearAt(zero))
+                continue;
+            found.push_back({edgeBetween(lo, zero, false, nearAt), edgeBetween(zero, hi, true, nearAt), true});
+        }
+    }
+    // Stretches that touch are one.
+    for (const FlatStretch& f : found) {
+        if (!trip.flat.empty() && f.from <= trip.flat.back().to) {
+            trip.flat.back().to = std::max(trip.flat.back().to, f.to);
+            trip.flat.back().vanishes = trip.flat.back().vanishes || f.vanishes;
+        } else {
+            trip.flat.push_back(f);
+        }
+    }
+
+    // --- the start frame, and the integrations -------------------------
+    int first = 0;
+    while (first <= n && !bends[std::size_t(first)].curved)
+        ++first;
+    FrenetFrame start;
+    if (first > n) {
+        // Straight all along: any perpendicular is a normal.
+        first = 0;
+        start.tangent = bends[0].tangent;
+        start.normal = somePerpendicular(start.tangent);
+    } else {
+        start.tangent = bends[std::size_t(first)].tangent;
+        start.normal = bends[std::size_t(first)].normal;
+    }
+    start.point = trip.original[std::size_t(first)];
+    start.binormal = start.tangent ^ start.normal;
+    trip.startS = trip.s[std::size_t(first)];
+    if (isNull(start.tangent) || !isFinite(start.point))
+        return trip;
+
+    FrenetSerretSolution::Settings settings;
+    settings.margin = 0.0; // the steps lie within [0, L]
+    const double ahead = length - trip.startS;
+    if (ahead > 0.0) {
+        trip.forward = FrenetSerretSolution::integrate(SampledRates(inS, trip.startS, 1.0).rates(), start, ahead, {},
+                                                       settings);
+        if (!trip.forward.done())
+            return trip;
+    }
+    if (trip.startsLater()) {
+        FrenetFrame back = start;
+        back.tangent = -start.tangent;
+        back.binormal = -start.binormal;
+        trip.backward = FrenetSerretSolution::integrate(SampledRates(inS, trip.startS, -1.0).rates(), back,
+                                                        trip.startS, {}, settings);
+        if (!trip.backward.done())
+            return trip;
+    }
+
+    trip.rebuilt.resize(std::size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double s = trip.s[std::size_t(i)];
+        Vec p = start.point;
+        if (s > trip.startS)
+            p = trip.forward.pointAt(s - trip.startS);
+        else if (s < trip.startS)
+            p = trip.backward.pointAt(trip.startS - s);
+        trip.rebuilt[std::size_t(i)] = p;
+        const double d = (p - trip.original[std::size_t(i)]).norm();
+        if (!(d <= trip.largestDistance)) {
+            trip.largestDistance = d;
+            trip.largestAt = s;
+        }
+    }
+    // The frame where the curve ends: the forward run's end, or where it
+    // started when that is the end itself.
+    if (ahead > 0.0) {
+        trip.endOrthonormality = orthonormalityOf(trip.forward.at(ahead));
+    } else {
+        const FrenetFrame end{start.point, start.tangent, start.normal, start.binormal};
+        trip.endOrthonormality = orthonormalityOf(end);
+    }
+    trip.done = std::isfinite(trip.largestDistance) && std::isfinite(trip.endOrthonormality);
+    return trip;
+}
+
+} // namespace geometry
