@@ -67,10 +67,6 @@
         <translation>ist keine endliche Zahl</translation>
     </message>
     <message>
-        <source>the end of the range must lie past its start</source>
-        <translation>das Ende des Bereichs muss hinter seinem Anfang liegen</translation>
-    </message>
-    <message>
         <source>is empty</source>
         <translation>ist leer</translation>
     </message>
@@ -81,10 +77,6 @@
     <message>
         <source>a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2</source>
         <translation>eine Potenz einer Potenz braucht Klammern: schreiben Sie (2^3)^2 oder 2^(3^2), nicht 2^3^2</translation>
-    </message>
-    <message>
-        <source>the curve is not finite at any of the 1001 points of the range</source>
-        <translation>die Kurve ist an keinem der 1001 Punkte des Bereichs endlich</translation>
     </message>
     <message>
         <source>... (a number of %L1 digits)</source>
@@ -158,14 +150,6 @@
         <source>its %1 derivative cannot be evaluated: write it more simply</source>
         <translation>ihre %1 Ableitung kann nicht ausgewertet werden: schreiben Sie sie einfacher</translation>
     </message>
-    <message>
-        <source>near t = %1</source>
-        <translation>nahe t = %1</translation>
-    </message>
-    <message>
-        <source>for t from about %1 to %2</source>
-        <translation>für t von etwa %1 bis %2</translation>
-    </message>
     <message numerus="yes">
         <source>%1, and in %n more places</source>
         <translation>
@@ -174,8 +158,108 @@
         </translation>
     </message>
     <message>
-        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
-        <translation>Die Kurve ist nicht endlich %1 (gefunden unter den %2 Werten von t, an denen sie geprüft wird): sie wird dort mit einer Lücke gezeichnet</translation>
+        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
+        <translation>ein Komma hat in einer Formel keinen Platz: Dezimalzahlen werden mit Punkt geschrieben, wie 0.5</translation>
+    </message>
+    <message>
+        <source>the natural logarithm is written log: write log(%1), not ln(%1)</source>
+        <translation>der natürliche Logarithmus heißt log: schreiben Sie log(%1), nicht ln(%1)</translation>
+    </message>
+    <message>
+        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
+        <translation>Dezimalzahlen werden mit Punkt geschrieben: schreiben Sie %1.%2, nicht %1,%2</translation>
+    </message>
+    <message>
+        <source>a product is written with *: write %1*%2, not %3</source>
+        <translation>ein Produkt wird mit * geschrieben: schreiben Sie %1*%2, nicht %3</translation>
+    </message>
+    <message>
+        <source>a power is written with ^: write %1^2, not %1**2</source>
+        <translation>eine Potenz wird mit ^ geschrieben: schreiben Sie %1^2, nicht %1**2</translation>
+    </message>
+    <message>
+        <source>%1 is a function: write what it is applied to in parentheses, as in %1(%2)</source>
+        <translation>%1 ist eine Funktion: schreiben Sie ihr Argument in Klammern, wie %1(%2)</translation>
+    </message>
+    <message>
+        <source>the range is made of numbers and constants: %1 has no place in it</source>
+        <translation>der Bereich besteht aus Zahlen und Konstanten: %1 hat darin keinen Platz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula in %2 knows: its variable is %2</source>
+        <translation>„%1“ ist kein Name, den eine Formel in %2 kennt: ihre Variable ist %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula knows</source>
+        <translation>„%1“ ist kein Name, den eine Formel kennt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place in a formula</source>
+        <translation>„%1“ hat in einer Formel keinen Platz</translation>
+    </message>
+    <message>
+        <source>the operator %1 is out of place here</source>
+        <translation>der Operator %1 steht hier fehl am Platz</translation>
+    </message>
+    <message>
+        <source>ends where more is needed</source>
+        <translation>endet, wo noch etwas folgen muss</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of place here: is an operator missing before it?</source>
+        <translation>die Zahl %1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
+    </message>
+    <message>
+        <source>%1 is out of place here: is an operator missing before it?</source>
+        <translation>%1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
+    </message>
+    <message>
+        <source>the function %1 is out of place here: is an operator missing before it?</source>
+        <translation>die Funktion %1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
+    </message>
+    <message>
+        <source>this parenthesis is out of place</source>
+        <translation>diese Klammer steht fehl am Platz</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis is missing</source>
+        <translation>eine schließende Klammer fehlt</translation>
+    </message>
+    <message>
+        <source>%1 takes one value in its parentheses, as in %1(%2)</source>
+        <translation>%1 nimmt einen Wert in seinen Klammern, wie %1(%2)</translation>
+    </message>
+    <message>
+        <source>quotation marks have no place in a formula</source>
+        <translation>Anführungszeichen haben in einer Formel keinen Platz</translation>
+    </message>
+    <message>
+        <source>a name in it is too long</source>
+        <translation>ein Name darin ist zu lang</translation>
+    </message>
+    <message>
+        <source>is too long to be evaluated</source>
+        <translation>ist zu lang, um ausgewertet zu werden</translation>
+    </message>
+    <message>
+        <source>holds a character that has no place in a formula</source>
+        <translation>enthält ein Zeichen, das in einer Formel keinen Platz hat</translation>
+    </message>
+    <message>
+        <source>cannot be read here</source>
+        <translation>kann hier nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>divides by zero</source>
+        <translation>teilt durch null</translation>
+    </message>
+    <message>
+        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
+        <translation>ist so, wie sie geschrieben ist, unendlich: sie teilt durch null oder nimmt den Logarithmus von 0</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated as it is written</source>
+        <translation>kann so, wie sie geschrieben ist, nicht abgeleitet werden</translation>
     </message>
 </context>
 <context>
@@ -445,6 +529,188 @@
     <message>
         <source>The twist angle is measured from the curve&apos;s start, where the rotation-minimising frame starts on N; the rotation-minimising ribbon starts on N at its own first sample, so that it shows the twist since there.&lt;br&gt;&lt;br&gt;</source>
         <translation>Der Verdrehwinkel wird vom Anfang der Kurve an gemessen, wo der rotationsminimierende Rahmen auf N beginnt; das rotationsminimierende Band beginnt auf N an seinem eigenen ersten Punkt und zeigt so die Verdrehung seit dort.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve &amp;gt; Rebuild From Kappa and Tau&lt;/b&gt; the curve&apos;s own curvature and torsion, integrated by the Frenet-Serret equations from its start point and frame, laid over it as a dashed magenta line: the readout says the largest distance between the two, of the curve&apos;s size, and where the curvature vanishes on the way (an inflection), where the theorem&apos;s hypothesis fails and the rebuilt curve may part from the curve&lt;br&gt;</source>
+        <translation>&lt;b&gt;Kurve &amp;gt; Aus Kappa und Tau neu aufbauen&lt;/b&gt; die eigene Krümmung und Torsion der Kurve, mit den Frenet-Serret-Gleichungen von ihrem Anfangspunkt und Dreibein aus integriert, als gestrichelte magentafarbene Linie über sie gelegt: die Anzeige nennt den größten Abstand zwischen beiden, bezogen auf die Kurvengröße, und wo die Krümmung unterwegs verschwindet (ein Wendepunkt), wo die Voraussetzung des Satzes nicht erfüllt ist und die neu aufgebaute Kurve sich von der Kurve lösen kann&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>rebuilt from κ and τ</source>
+        <translation>aus κ und τ neu aufgebaut</translation>
+    </message>
+</context>
+<context>
+    <name>KappaTauCurve</name>
+    <message>
+        <source>has no value at s = %1</source>
+        <translation>hat bei s = %1 keinen Wert</translation>
+    </message>
+    <message>
+        <source>is %1 at s = %2, not 0: signed curvature is for plane curves, whose torsion is 0 all along</source>
+        <translation>ist bei s = %2 gleich %1, nicht 0: vorzeichenbehaftete Krümmung ist für ebene Kurven, deren Torsion überall 0 ist</translation>
+    </message>
+    <message>
+        <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
+        <translation>ist bei s = %1 gleich 0: eine Kurve ist durch ihre Krümmung nur dort bestimmt, wo diese positiv ist; für eine ebene Kurve kreuzen Sie „vorzeichenbehaftete Krümmung (ebene Kurven)“ an</translation>
+    </message>
+    <message>
+        <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive</source>
+        <translation>ist bei s = %1 gleich 0: eine Kurve ist durch ihre Krümmung nur dort bestimmt, wo diese positiv ist</translation>
+    </message>
+    <message>
+        <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
+        <translation>ist bei s = %1 negativ (%2): eine Kurve ist durch ihre Krümmung nur dort bestimmt, wo diese positiv ist; für eine ebene Kurve kreuzen Sie „vorzeichenbehaftete Krümmung (ebene Kurven)“ an</translation>
+    </message>
+    <message>
+        <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive</source>
+        <translation>ist bei s = %1 negativ (%2): eine Kurve ist durch ihre Krümmung nur dort bestimmt, wo diese positiv ist</translation>
+    </message>
+    <message>
+        <source>is not a finite point</source>
+        <translation>ist kein endlicher Punkt</translation>
+    </message>
+    <message>
+        <source>is not a finite vector</source>
+        <translation>ist kein endlicher Vektor</translation>
+    </message>
+    <message>
+        <source>is the null vector: the tangent needs a direction</source>
+        <translation>ist der Nullvektor: die Tangente braucht eine Richtung</translation>
+    </message>
+    <message>
+        <source>is the null vector: the normal needs a direction</source>
+        <translation>ist der Nullvektor: die Normale braucht eine Richtung</translation>
+    </message>
+    <message>
+        <source>is parallel to T: the normal must point away from the tangent</source>
+        <translation>ist parallel zu T: die Normale muss von der Tangente weg zeigen</translation>
+    </message>
+    <message>
+        <source>cannot be integrated past s = %1</source>
+        <translation>lassen sich über s = %1 hinaus nicht integrieren</translation>
+    </message>
+    <message>
+        <source>change too fast near s = %1 for the integration to follow them</source>
+        <translation>ändern sich nahe s = %1 zu schnell, als dass die Integration ihnen folgen könnte</translation>
+    </message>
+    <message>
+        <source>change too fast for the integration to follow them over the length</source>
+        <translation>ändern sich zu schnell, als dass die Integration ihnen über die Länge folgen könnte</translation>
+    </message>
+    <message>
+        <source>must be more than 0</source>
+        <translation>muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>must be at most %L1</source>
+        <translation>darf höchstens %L1 sein</translation>
+    </message>
+</context>
+<context>
+    <name>KappaTauDialog</name>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Circular helix</source>
+        <translation>Kreisförmige Schraubenlinie</translation>
+    </message>
+    <message>
+        <source>Clothoid (Euler spiral)</source>
+        <translation>Klothoide (Euler-Spirale)</translation>
+    </message>
+    <message>
+        <source>Curve on a sphere</source>
+        <translation>Kurve auf einer Kugel</translation>
+    </message>
+    <message>
+        <source>Constant torsion</source>
+        <translation>Konstante Torsion</translation>
+    </message>
+    <message>
+        <source>kappa = 1 + 0.5 sin s, tau = 0.3</source>
+        <translation>kappa = 1 + 0.5 sin s, tau = 0.3</translation>
+    </message>
+    <message>
+        <source>From Curvature and Torsion</source>
+        <translation>Aus Krümmung und Torsion</translation>
+    </message>
+    <message>
+        <source>s (the arc length); a, b, c (parameters moved by sliders); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>s (die Bogenlänge); a, b, c (mit Schiebereglern bewegte Parameter); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ und Klammern</translation>
+    </message>
+    <message>
+        <source>Three numbers x, y, z</source>
+        <translation>Drei Zahlen x, y, z</translation>
+    </message>
+    <message>
+        <source>kappa(s)</source>
+        <translation>kappa(s)</translation>
+    </message>
+    <message>
+        <source>tau(s)</source>
+        <translation>tau(s)</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>The length L of the curve: s runs from 0 to L</source>
+        <translation>Die Länge L der Kurve: s läuft von 0 bis L</translation>
+    </message>
+    <message>
+        <source>start point</source>
+        <translation>Startpunkt</translation>
+    </message>
+    <message>
+        <source>start T</source>
+        <translation>Start-T</translation>
+    </message>
+    <message>
+        <source>start N</source>
+        <translation>Start-N</translation>
+    </message>
+    <message>
+        <source>Three numbers x, y, z: made perpendicular to T; B = T x N</source>
+        <translation>Drei Zahlen x, y, z: senkrecht zu T gemacht; B = T x N</translation>
+    </message>
+    <message>
+        <source>signed curvature (plane curves)</source>
+        <translation>vorzeichenbehaftete Krümmung (ebene Kurven)</translation>
+    </message>
+    <message>
+        <source>For a curve in a plane (tau = 0 all along): kappa may then change sign, and where kappa &lt; 0 the curve turns the other way in its plane. The readout&apos;s curvature is |kappa|.</source>
+        <translation>Für eine Kurve in einer Ebene (überall tau = 0): kappa darf dann das Vorzeichen wechseln, und wo kappa &lt; 0 ist, dreht die Kurve in ihrer Ebene andersherum. Die Krümmung der Anzeige ist |kappa|.</translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <translation>Wachsen</translation>
+    </message>
+    <message>
+        <source>Apply shows the curve forming from s = 0, the cursor at its tip</source>
+        <translation>Anwenden zeigt, wie die Kurve ab s = 0 entsteht, der Cursor an ihrer Spitze</translation>
+    </message>
+    <message>
+        <source>kappa(s) =</source>
+        <translation>kappa(s) =</translation>
+    </message>
+    <message>
+        <source>tau(s) =</source>
+        <translation>tau(s) =</translation>
+    </message>
+    <message>
+        <source>length L =</source>
+        <translation>Länge L =</translation>
+    </message>
+    <message>
+        <source>Known: %1. kappa must be positive unless the curvature is signed.</source>
+        <translation>Bekannt: %1. kappa muss positiv sein, außer bei vorzeichenbehafteter Krümmung.</translation>
+    </message>
+    <message>
+        <source>three numbers are wanted, as in 1, 0, 0</source>
+        <translation>drei Zahlen werden erwartet, wie in 1, 0, 0</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1043,26 @@
         <source>Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera goes through an inflection without turning over</source>
         <translation>Die Fahrt entlang der Kurve mit der rotationsminimierenden Normalen nach oben statt der Frenet-Normalen: Die Kamera fährt durch einen Wendepunkt, ohne sich zu überschlagen</translation>
     </message>
+    <message>
+        <source>Curve from &amp;Kappa and Tau</source>
+        <translation>Kurve aus &amp;Kappa und Tau</translation>
+    </message>
+    <message>
+        <source>From Curvature and &amp;Torsion...</source>
+        <translation>Aus Krümmung und &amp;Torsion...</translation>
+    </message>
+    <message>
+        <source>&amp;Rebuild From Kappa and Tau</source>
+        <translation>Aus Kappa und Tau &amp;neu aufbauen</translation>
+    </message>
+    <message>
+        <source>The curve rebuilt from its own curvature and torsion by the Frenet-Serret equations, from its start point and frame, laid over it; the readout says how far apart the two are, and where the curvature vanishes on the way</source>
+        <translation>Die Kurve, aus ihrer eigenen Krümmung und Torsion mit den Frenet-Serret-Gleichungen von ihrem Anfangspunkt und Dreibein aus neu aufgebaut, über sie gelegt; die Anzeige sagt, wie weit die beiden auseinanderliegen und wo die Krümmung unterwegs verschwindet</translation>
+    </message>
+    <message>
+        <source>its curve from curvature and torsion cannot be used: %1</source>
+        <translation>ihre Kurve aus Krümmung und Torsion ist nicht verwendbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -1053,6 +1339,29 @@
     </message>
 </context>
 <context>
+    <name>Texts</name>
+    <message>
+        <source>the end of the range must lie past its start</source>
+        <translation>das Ende des Bereichs muss hinter seinem Anfang liegen</translation>
+    </message>
+    <message>
+        <source>the curve is not finite at any of the 1001 points of the range</source>
+        <translation>die Kurve ist an keinem der 1001 Punkte des Bereichs endlich</translation>
+    </message>
+    <message>
+        <source>near t = %1</source>
+        <translation>nahe t = %1</translation>
+    </message>
+    <message>
+        <source>for t from about %1 to %2</source>
+        <translation>für t von etwa %1 bis %2</translation>
+    </message>
+    <message>
+        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
+        <translation>Die Kurve ist nicht endlich %1 (gefunden unter den %2 Werten von t, an denen sie geprüft wird): sie wird dort mit einer Lücke gezeichnet</translation>
+    </message>
+</context>
+<context>
     <name>ViewerInterface</name>
     <message>
         <source>QGLViewer interface</source>
@@ -1242,106 +1551,6 @@
         <translation>Unzuverlässige Schätzung: die Kurve ist zwischen den Stichproben nicht so glatt, wie die Schätzung annimmt.</translation>
     </message>
     <message>
-        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
-        <translation>ein Komma hat in einer Formel keinen Platz: Dezimalzahlen werden mit Punkt geschrieben, wie 0.5</translation>
-    </message>
-    <message>
-        <source>the natural logarithm is written log: write log(t), not ln(t)</source>
-        <translation>der natürliche Logarithmus heißt log: schreiben Sie log(t), nicht ln(t)</translation>
-    </message>
-    <message>
-        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
-        <translation>Dezimalzahlen werden mit Punkt geschrieben: schreiben Sie %1.%2, nicht %1,%2</translation>
-    </message>
-    <message>
-        <source>a product is written with *: write %1*%2, not %3</source>
-        <translation>ein Produkt wird mit * geschrieben: schreiben Sie %1*%2, nicht %3</translation>
-    </message>
-    <message>
-        <source>a power is written with ^: write t^2, not t**2</source>
-        <translation>eine Potenz wird mit ^ geschrieben: schreiben Sie t^2, nicht t**2</translation>
-    </message>
-    <message>
-        <source>%1 is a function: write what it is applied to in parentheses, as in %1(t)</source>
-        <translation>%1 ist eine Funktion: schreiben Sie ihr Argument in Klammern, wie %1(t)</translation>
-    </message>
-    <message>
-        <source>the range is made of numbers and constants: %1 has no place in it</source>
-        <translation>der Bereich besteht aus Zahlen und Konstanten: %1 hat darin keinen Platz</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a name that a formula knows</source>
-        <translation>„%1“ ist kein Name, den eine Formel kennt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has no place in a formula</source>
-        <translation>„%1“ hat in einer Formel keinen Platz</translation>
-    </message>
-    <message>
-        <source>the operator %1 is out of place here</source>
-        <translation>der Operator %1 steht hier fehl am Platz</translation>
-    </message>
-    <message>
-        <source>ends where more is needed</source>
-        <translation>endet, wo noch etwas folgen muss</translation>
-    </message>
-    <message>
-        <source>the number %1 is out of place here: is an operator missing before it?</source>
-        <translation>die Zahl %1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
-    </message>
-    <message>
-        <source>%1 is out of place here: is an operator missing before it?</source>
-        <translation>%1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
-    </message>
-    <message>
-        <source>the function %1 is out of place here: is an operator missing before it?</source>
-        <translation>die Funktion %1 steht hier fehl am Platz: fehlt ein Operator davor?</translation>
-    </message>
-    <message>
-        <source>this parenthesis is out of place</source>
-        <translation>diese Klammer steht fehl am Platz</translation>
-    </message>
-    <message>
-        <source>a closing parenthesis is missing</source>
-        <translation>eine schließende Klammer fehlt</translation>
-    </message>
-    <message>
-        <source>%1 takes one value in its parentheses, as in %1(t)</source>
-        <translation>%1 nimmt einen Wert in seinen Klammern, wie %1(t)</translation>
-    </message>
-    <message>
-        <source>quotation marks have no place in a formula</source>
-        <translation>Anführungszeichen haben in einer Formel keinen Platz</translation>
-    </message>
-    <message>
-        <source>a name in it is too long</source>
-        <translation>ein Name darin ist zu lang</translation>
-    </message>
-    <message>
-        <source>is too long to be evaluated</source>
-        <translation>ist zu lang, um ausgewertet zu werden</translation>
-    </message>
-    <message>
-        <source>holds a character that has no place in a formula</source>
-        <translation>enthält ein Zeichen, das in einer Formel keinen Platz hat</translation>
-    </message>
-    <message>
-        <source>cannot be read here</source>
-        <translation>kann hier nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>divides by zero</source>
-        <translation>teilt durch null</translation>
-    </message>
-    <message>
-        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
-        <translation>ist so, wie sie geschrieben ist, unendlich: sie teilt durch null oder nimmt den Logarithmus von 0</translation>
-    </message>
-    <message>
-        <source>cannot be differentiated as it is written</source>
-        <translation>kann so, wie sie geschrieben ist, nicht abgeleitet werden</translation>
-    </message>
-    <message>
         <source>r</source>
         <translation>r</translation>
     </message>
@@ -1484,6 +1693,42 @@
     <message>
         <source>No exact holonomy: the curve has no principal normal where its ends meet, to measure the Frenet frame&apos;s turn against.</source>
         <translation>Keine exakte Holonomie: Die Kurve hat dort, wo ihre Enden sich treffen, keine Hauptnormale, an der sich die Drehung des Frenet-Rahmens messen ließe.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Rebuilt from κ and τ: largest distance %1 of the curve&apos;s size %2, at s = %3.</source>
+        <translation>Aus κ und τ neu aufgebaut: größter Abstand %1 der Kurvengröße %2, bei s = %3.</translation>
+    </message>
+    <message>
+        <source>Rebuilt both ways from s = %1: the curve has no principal normal at its start to set the frame.</source>
+        <translation>In beide Richtungen ab s = %1 neu aufgebaut: die Kurve hat an ihrem Anfang keine Hauptnormale, die das Dreibein festlegt.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt from κ and τ: the curve has no arc length along its whole range, or the integration failed.</source>
+        <translation>Nicht aus κ und τ neu aufgebaut: die Kurve hat keine Bogenlänge über ihren ganzen Bereich, oder die Integration ist gescheitert.</translation>
+    </message>
+    <message>
+        <source>κ vanishes on the way, at s = %1: the theorem needs κ &gt; 0, τ has no value there (0 is taken), and the rebuilt curve may part from the curve.</source>
+        <translation>κ verschwindet unterwegs, bei s = %1: der Satz verlangt κ &gt; 0, τ hat dort keinen Wert (0 wird genommen), und die neu aufgebaute Kurve kann sich von der Kurve lösen.</translation>
+    </message>
+    <message>
+        <source>κ comes near 0 at s = %1 (below %2 of one over the curve&apos;s size): the Frenet frame is barely fixed there.</source>
+        <translation>κ kommt bei s = %1 nahe an 0 (unter %2 von eins durch die Kurvengröße): das Frenet-Dreibein ist dort kaum festgelegt.</translation>
+    </message>
+    <message>
+        <source>Closes: the end meets the start within %1 of its size and its frame within %2 rad.</source>
+        <translation>Geschlossen: das Ende trifft den Anfang bis auf %1 ihrer Größe und sein Dreibein bis auf %2 rad.</translation>
+    </message>
+    <message>
+        <source>Does not close: the end misses the start by %1 and its frame by %2 rad.</source>
+        <translation>Nicht geschlossen: das Ende verfehlt den Anfang um %1 und sein Dreibein um %2 rad.</translation>
     </message>
 </context>
 <context>
@@ -2025,10 +2270,6 @@
         <translation>es ist eine Szene der Version %1, die dieses Programm nicht kennt (es liest Version %2)</translation>
     </message>
     <message>
-        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own</source>
-        <translation>„curve“ muss eines davon sein: sine wave, loop, spiral, helix, own</translation>
-    </message>
-    <message>
         <source>&quot;controlPoints&quot; must be two points</source>
         <translation>„controlPoints“ müssen zwei Punkte sein</translation>
     </message>
@@ -2043,6 +2284,10 @@
     <message>
         <source>&quot;readoutRows&quot; must be a list of row names</source>
         <translation>„readoutRows“ muss eine Liste von Zeilennamen sein</translation>
+    </message>
+    <message>
+        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
+        <translation>„curve“ muss eines davon sein: sine wave, loop, spiral, helix, own, kappa tau</translation>
     </message>
 </context>
 <context>

@@ -67,10 +67,6 @@
         <translation>no es un número finito</translation>
     </message>
     <message>
-        <source>the end of the range must lie past its start</source>
-        <translation>el final del intervalo debe quedar después de su inicio</translation>
-    </message>
-    <message>
         <source>is empty</source>
         <translation>está vacía</translation>
     </message>
@@ -81,10 +77,6 @@
     <message>
         <source>a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2</source>
         <translation>una potencia de una potencia necesita paréntesis: escriba (2^3)^2 o 2^(3^2), no 2^3^2</translation>
-    </message>
-    <message>
-        <source>the curve is not finite at any of the 1001 points of the range</source>
-        <translation>la curva no es finita en ninguno de los 1001 puntos del intervalo</translation>
     </message>
     <message>
         <source>... (a number of %L1 digits)</source>
@@ -158,14 +150,6 @@
         <source>its %1 derivative cannot be evaluated: write it more simply</source>
         <translation>su derivada %1 no se puede evaluar: escríbala de forma más sencilla</translation>
     </message>
-    <message>
-        <source>near t = %1</source>
-        <translation>cerca de t = %1</translation>
-    </message>
-    <message>
-        <source>for t from about %1 to %2</source>
-        <translation>para t de aproximadamente %1 a %2</translation>
-    </message>
     <message numerus="yes">
         <source>%1, and in %n more places</source>
         <translation>
@@ -174,8 +158,108 @@
         </translation>
     </message>
     <message>
-        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
-        <translation>La curva no es finita %1 (encontrado entre los %2 valores de t en los que se comprueba): se dibuja con un hueco allí</translation>
+        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
+        <translation>una coma no cabe en una fórmula: los decimales se escriben con punto, como 0.5</translation>
+    </message>
+    <message>
+        <source>the natural logarithm is written log: write log(%1), not ln(%1)</source>
+        <translation>el logaritmo natural se escribe log: escriba log(%1), no ln(%1)</translation>
+    </message>
+    <message>
+        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
+        <translation>los decimales se escriben con punto: escriba %1.%2, no %1,%2</translation>
+    </message>
+    <message>
+        <source>a product is written with *: write %1*%2, not %3</source>
+        <translation>un producto se escribe con *: escriba %1*%2, no %3</translation>
+    </message>
+    <message>
+        <source>a power is written with ^: write %1^2, not %1**2</source>
+        <translation>una potencia se escribe con ^: escriba %1^2, no %1**2</translation>
+    </message>
+    <message>
+        <source>%1 is a function: write what it is applied to in parentheses, as in %1(%2)</source>
+        <translation>%1 es una función: escriba su argumento entre paréntesis, como %1(%2)</translation>
+    </message>
+    <message>
+        <source>the range is made of numbers and constants: %1 has no place in it</source>
+        <translation>el intervalo se compone de números y constantes: %1 no cabe en él</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula in %2 knows: its variable is %2</source>
+        <translation>«%1» no es un nombre que una fórmula en %2 conozca: su variable es %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula knows</source>
+        <translation>«%1» no es un nombre que una fórmula conozca</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place in a formula</source>
+        <translation>«%1» no cabe en una fórmula</translation>
+    </message>
+    <message>
+        <source>the operator %1 is out of place here</source>
+        <translation>el operador %1 está fuera de lugar aquí</translation>
+    </message>
+    <message>
+        <source>ends where more is needed</source>
+        <translation>termina donde aún falta algo</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of place here: is an operator missing before it?</source>
+        <translation>el número %1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
+    </message>
+    <message>
+        <source>%1 is out of place here: is an operator missing before it?</source>
+        <translation>%1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
+    </message>
+    <message>
+        <source>the function %1 is out of place here: is an operator missing before it?</source>
+        <translation>la función %1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
+    </message>
+    <message>
+        <source>this parenthesis is out of place</source>
+        <translation>este paréntesis está fuera de lugar</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis is missing</source>
+        <translation>falta un paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>%1 takes one value in its parentheses, as in %1(%2)</source>
+        <translation>%1 toma un valor entre sus paréntesis, como %1(%2)</translation>
+    </message>
+    <message>
+        <source>quotation marks have no place in a formula</source>
+        <translation>las comillas no caben en una fórmula</translation>
+    </message>
+    <message>
+        <source>a name in it is too long</source>
+        <translation>un nombre en ella es demasiado largo</translation>
+    </message>
+    <message>
+        <source>is too long to be evaluated</source>
+        <translation>es demasiado larga para evaluarse</translation>
+    </message>
+    <message>
+        <source>holds a character that has no place in a formula</source>
+        <translation>contiene un carácter que no cabe en una fórmula</translation>
+    </message>
+    <message>
+        <source>cannot be read here</source>
+        <translation>no se puede leer aquí</translation>
+    </message>
+    <message>
+        <source>divides by zero</source>
+        <translation>divide por cero</translation>
+    </message>
+    <message>
+        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
+        <translation>es infinita tal como está escrita: divide por cero o toma el logaritmo de 0</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated as it is written</source>
+        <translation>no se puede derivar tal como está escrita</translation>
     </message>
 </context>
 <context>
@@ -445,6 +529,188 @@
     <message>
         <source>The twist angle is measured from the curve&apos;s start, where the rotation-minimising frame starts on N; the rotation-minimising ribbon starts on N at its own first sample, so that it shows the twist since there.&lt;br&gt;&lt;br&gt;</source>
         <translation>El ángulo de giro se mide desde el inicio de la curva, donde el marco de rotación mínima parte de N; la cinta de rotación mínima parte de N en su propia primera muestra, de modo que muestra el giro desde allí.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve &amp;gt; Rebuild From Kappa and Tau&lt;/b&gt; the curve&apos;s own curvature and torsion, integrated by the Frenet-Serret equations from its start point and frame, laid over it as a dashed magenta line: the readout says the largest distance between the two, of the curve&apos;s size, and where the curvature vanishes on the way (an inflection), where the theorem&apos;s hypothesis fails and the rebuilt curve may part from the curve&lt;br&gt;</source>
+        <translation>&lt;b&gt;Curva &amp;gt; Reconstruir a partir de kappa y tau&lt;/b&gt; la curvatura y la torsión propias de la curva, integradas mediante las ecuaciones de Frenet-Serret desde su punto y triedro iniciales, superpuestas a ella como una línea magenta discontinua: la lectura da la mayor distancia entre ambas, relativa al tamaño de la curva, y dónde se anula la curvatura por el camino (una inflexión), donde falla la hipótesis del teorema y la curva reconstruida puede separarse de la curva&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>rebuilt from κ and τ</source>
+        <translation>reconstruida a partir de κ y τ</translation>
+    </message>
+</context>
+<context>
+    <name>KappaTauCurve</name>
+    <message>
+        <source>has no value at s = %1</source>
+        <translation>no tiene valor en s = %1</translation>
+    </message>
+    <message>
+        <source>is %1 at s = %2, not 0: signed curvature is for plane curves, whose torsion is 0 all along</source>
+        <translation>vale %1 en s = %2, no 0: la curvatura con signo es para curvas planas, cuya torsión es 0 en todas partes</translation>
+    </message>
+    <message>
+        <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
+        <translation>vale 0 en s = %1: una curva queda fijada por su curvatura solo donde esta es positiva; para una curva plana, marque «curvatura con signo (curvas planas)»</translation>
+    </message>
+    <message>
+        <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive</source>
+        <translation>vale 0 en s = %1: una curva queda fijada por su curvatura solo donde esta es positiva</translation>
+    </message>
+    <message>
+        <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
+        <translation>es negativa (%2) en s = %1: una curva queda fijada por su curvatura solo donde esta es positiva; para una curva plana, marque «curvatura con signo (curvas planas)»</translation>
+    </message>
+    <message>
+        <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive</source>
+        <translation>es negativa (%2) en s = %1: una curva queda fijada por su curvatura solo donde esta es positiva</translation>
+    </message>
+    <message>
+        <source>is not a finite point</source>
+        <translation>no es un punto finito</translation>
+    </message>
+    <message>
+        <source>is not a finite vector</source>
+        <translation>no es un vector finito</translation>
+    </message>
+    <message>
+        <source>is the null vector: the tangent needs a direction</source>
+        <translation>es el vector nulo: la tangente necesita una dirección</translation>
+    </message>
+    <message>
+        <source>is the null vector: the normal needs a direction</source>
+        <translation>es el vector nulo: la normal necesita una dirección</translation>
+    </message>
+    <message>
+        <source>is parallel to T: the normal must point away from the tangent</source>
+        <translation>es paralelo a T: la normal debe apartarse de la tangente</translation>
+    </message>
+    <message>
+        <source>cannot be integrated past s = %1</source>
+        <translation>no se pueden integrar más allá de s = %1</translation>
+    </message>
+    <message>
+        <source>change too fast near s = %1 for the integration to follow them</source>
+        <translation>cambian demasiado rápido cerca de s = %1 para que la integración los siga</translation>
+    </message>
+    <message>
+        <source>change too fast for the integration to follow them over the length</source>
+        <translation>cambian demasiado rápido para que la integración los siga a lo largo de la longitud</translation>
+    </message>
+    <message>
+        <source>must be more than 0</source>
+        <translation>debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>must be at most %L1</source>
+        <translation>debe ser como máximo %L1</translation>
+    </message>
+</context>
+<context>
+    <name>KappaTauDialog</name>
+    <message>
+        <source>Circle</source>
+        <translation>Circunferencia</translation>
+    </message>
+    <message>
+        <source>Circular helix</source>
+        <translation>Hélice circular</translation>
+    </message>
+    <message>
+        <source>Clothoid (Euler spiral)</source>
+        <translation>Clotoide (espiral de Euler)</translation>
+    </message>
+    <message>
+        <source>Curve on a sphere</source>
+        <translation>Curva sobre una esfera</translation>
+    </message>
+    <message>
+        <source>Constant torsion</source>
+        <translation>Torsión constante</translation>
+    </message>
+    <message>
+        <source>kappa = 1 + 0.5 sin s, tau = 0.3</source>
+        <translation>kappa = 1 + 0.5 sin s, tau = 0.3</translation>
+    </message>
+    <message>
+        <source>From Curvature and Torsion</source>
+        <translation>A partir de curvatura y torsión</translation>
+    </message>
+    <message>
+        <source>s (the arc length); a, b, c (parameters moved by sliders); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>s (la longitud de arco); a, b, c (parámetros movidos con deslizadores); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ y paréntesis</translation>
+    </message>
+    <message>
+        <source>Three numbers x, y, z</source>
+        <translation>Tres números x, y, z</translation>
+    </message>
+    <message>
+        <source>kappa(s)</source>
+        <translation>kappa(s)</translation>
+    </message>
+    <message>
+        <source>tau(s)</source>
+        <translation>tau(s)</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>The length L of the curve: s runs from 0 to L</source>
+        <translation>La longitud L de la curva: s va de 0 a L</translation>
+    </message>
+    <message>
+        <source>start point</source>
+        <translation>punto inicial</translation>
+    </message>
+    <message>
+        <source>start T</source>
+        <translation>T inicial</translation>
+    </message>
+    <message>
+        <source>start N</source>
+        <translation>N inicial</translation>
+    </message>
+    <message>
+        <source>Three numbers x, y, z: made perpendicular to T; B = T x N</source>
+        <translation>Tres números x, y, z: se hace perpendicular a T; B = T x N</translation>
+    </message>
+    <message>
+        <source>signed curvature (plane curves)</source>
+        <translation>curvatura con signo (curvas planas)</translation>
+    </message>
+    <message>
+        <source>For a curve in a plane (tau = 0 all along): kappa may then change sign, and where kappa &lt; 0 the curve turns the other way in its plane. The readout&apos;s curvature is |kappa|.</source>
+        <translation>Para una curva en un plano (tau = 0 en todo su recorrido): kappa puede entonces cambiar de signo, y donde kappa &lt; 0 la curva gira hacia el otro lado en su plano. La curvatura de la lectura es |kappa|.</translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <translation>Crecer</translation>
+    </message>
+    <message>
+        <source>Apply shows the curve forming from s = 0, the cursor at its tip</source>
+        <translation>Aplicar muestra la curva formándose desde s = 0, con el cursor en su punta</translation>
+    </message>
+    <message>
+        <source>kappa(s) =</source>
+        <translation>kappa(s) =</translation>
+    </message>
+    <message>
+        <source>tau(s) =</source>
+        <translation>tau(s) =</translation>
+    </message>
+    <message>
+        <source>length L =</source>
+        <translation>longitud L =</translation>
+    </message>
+    <message>
+        <source>Known: %1. kappa must be positive unless the curvature is signed.</source>
+        <translation>Conocidos: %1. kappa debe ser positiva salvo que la curvatura tenga signo.</translation>
+    </message>
+    <message>
+        <source>three numbers are wanted, as in 1, 0, 0</source>
+        <translation>se esperan tres números, como en 1, 0, 0</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1043,26 @@
         <source>Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera goes through an inflection without turning over</source>
         <translation>Recorrer la curva con la normal de rotación mínima hacia arriba, en lugar de la normal de Frenet: la cámara atraviesa un punto de inflexión sin darse la vuelta</translation>
     </message>
+    <message>
+        <source>Curve from &amp;Kappa and Tau</source>
+        <translation>Curva desde &amp;kappa y tau</translation>
+    </message>
+    <message>
+        <source>From Curvature and &amp;Torsion...</source>
+        <translation>A partir de curvatura y &amp;torsión...</translation>
+    </message>
+    <message>
+        <source>&amp;Rebuild From Kappa and Tau</source>
+        <translation>&amp;Reconstruir a partir de kappa y tau</translation>
+    </message>
+    <message>
+        <source>The curve rebuilt from its own curvature and torsion by the Frenet-Serret equations, from its start point and frame, laid over it; the readout says how far apart the two are, and where the curvature vanishes on the way</source>
+        <translation>La curva reconstruida a partir de su propia curvatura y torsión mediante las ecuaciones de Frenet-Serret, desde su punto y triedro iniciales, superpuesta a ella; la lectura dice cuánto distan ambas y dónde se anula la curvatura por el camino</translation>
+    </message>
+    <message>
+        <source>its curve from curvature and torsion cannot be used: %1</source>
+        <translation>su curva a partir de curvatura y torsión no se puede usar: %1</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -1053,6 +1339,29 @@
     </message>
 </context>
 <context>
+    <name>Texts</name>
+    <message>
+        <source>the end of the range must lie past its start</source>
+        <translation>el final del intervalo debe quedar después de su inicio</translation>
+    </message>
+    <message>
+        <source>the curve is not finite at any of the 1001 points of the range</source>
+        <translation>la curva no es finita en ninguno de los 1001 puntos del intervalo</translation>
+    </message>
+    <message>
+        <source>near t = %1</source>
+        <translation>cerca de t = %1</translation>
+    </message>
+    <message>
+        <source>for t from about %1 to %2</source>
+        <translation>para t de aproximadamente %1 a %2</translation>
+    </message>
+    <message>
+        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
+        <translation>La curva no es finita %1 (encontrado entre los %2 valores de t en los que se comprueba): se dibuja con un hueco allí</translation>
+    </message>
+</context>
+<context>
     <name>ViewerInterface</name>
     <message>
         <source>QGLViewer interface</source>
@@ -1242,106 +1551,6 @@
         <translation>Estimación poco fiable: la curva no es tan suave entre las muestras como la estimación supone.</translation>
     </message>
     <message>
-        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
-        <translation>una coma no cabe en una fórmula: los decimales se escriben con punto, como 0.5</translation>
-    </message>
-    <message>
-        <source>the natural logarithm is written log: write log(t), not ln(t)</source>
-        <translation>el logaritmo natural se escribe log: escriba log(t), no ln(t)</translation>
-    </message>
-    <message>
-        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
-        <translation>los decimales se escriben con punto: escriba %1.%2, no %1,%2</translation>
-    </message>
-    <message>
-        <source>a product is written with *: write %1*%2, not %3</source>
-        <translation>un producto se escribe con *: escriba %1*%2, no %3</translation>
-    </message>
-    <message>
-        <source>a power is written with ^: write t^2, not t**2</source>
-        <translation>una potencia se escribe con ^: escriba t^2, no t**2</translation>
-    </message>
-    <message>
-        <source>%1 is a function: write what it is applied to in parentheses, as in %1(t)</source>
-        <translation>%1 es una función: escriba su argumento entre paréntesis, como %1(t)</translation>
-    </message>
-    <message>
-        <source>the range is made of numbers and constants: %1 has no place in it</source>
-        <translation>el intervalo se compone de números y constantes: %1 no cabe en él</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a name that a formula knows</source>
-        <translation>«%1» no es un nombre que una fórmula conozca</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has no place in a formula</source>
-        <translation>«%1» no cabe en una fórmula</translation>
-    </message>
-    <message>
-        <source>the operator %1 is out of place here</source>
-        <translation>el operador %1 está fuera de lugar aquí</translation>
-    </message>
-    <message>
-        <source>ends where more is needed</source>
-        <translation>termina donde aún falta algo</translation>
-    </message>
-    <message>
-        <source>the number %1 is out of place here: is an operator missing before it?</source>
-        <translation>el número %1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
-    </message>
-    <message>
-        <source>%1 is out of place here: is an operator missing before it?</source>
-        <translation>%1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
-    </message>
-    <message>
-        <source>the function %1 is out of place here: is an operator missing before it?</source>
-        <translation>la función %1 está fuera de lugar aquí: ¿falta un operador delante?</translation>
-    </message>
-    <message>
-        <source>this parenthesis is out of place</source>
-        <translation>este paréntesis está fuera de lugar</translation>
-    </message>
-    <message>
-        <source>a closing parenthesis is missing</source>
-        <translation>falta un paréntesis de cierre</translation>
-    </message>
-    <message>
-        <source>%1 takes one value in its parentheses, as in %1(t)</source>
-        <translation>%1 toma un valor entre sus paréntesis, como %1(t)</translation>
-    </message>
-    <message>
-        <source>quotation marks have no place in a formula</source>
-        <translation>las comillas no caben en una fórmula</translation>
-    </message>
-    <message>
-        <source>a name in it is too long</source>
-        <translation>un nombre en ella es demasiado largo</translation>
-    </message>
-    <message>
-        <source>is too long to be evaluated</source>
-        <translation>es demasiado larga para evaluarse</translation>
-    </message>
-    <message>
-        <source>holds a character that has no place in a formula</source>
-        <translation>contiene un carácter que no cabe en una fórmula</translation>
-    </message>
-    <message>
-        <source>cannot be read here</source>
-        <translation>no se puede leer aquí</translation>
-    </message>
-    <message>
-        <source>divides by zero</source>
-        <translation>divide por cero</translation>
-    </message>
-    <message>
-        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
-        <translation>es infinita tal como está escrita: divide por cero o toma el logaritmo de 0</translation>
-    </message>
-    <message>
-        <source>cannot be differentiated as it is written</source>
-        <translation>no se puede derivar tal como está escrita</translation>
-    </message>
-    <message>
         <source>r</source>
         <translation>r</translation>
     </message>
@@ -1484,6 +1693,42 @@
     <message>
         <source>No exact holonomy: the curve has no principal normal where its ends meet, to measure the Frenet frame&apos;s turn against.</source>
         <translation>Sin holonomía exacta: la curva no tiene normal principal donde se unen sus extremos, para medir contra ella el giro del marco de Frenet.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Rebuilt from κ and τ: largest distance %1 of the curve&apos;s size %2, at s = %3.</source>
+        <translation>Reconstruida a partir de κ y τ: mayor distancia %1 del tamaño de la curva %2, en s = %3.</translation>
+    </message>
+    <message>
+        <source>Rebuilt both ways from s = %1: the curve has no principal normal at its start to set the frame.</source>
+        <translation>Reconstruida en ambos sentidos desde s = %1: la curva no tiene normal principal en su inicio para fijar el triedro.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt from κ and τ: the curve has no arc length along its whole range, or the integration failed.</source>
+        <translation>No reconstruida a partir de κ y τ: la curva no tiene longitud de arco en todo su intervalo, o la integración falló.</translation>
+    </message>
+    <message>
+        <source>κ vanishes on the way, at s = %1: the theorem needs κ &gt; 0, τ has no value there (0 is taken), and the rebuilt curve may part from the curve.</source>
+        <translation>κ se anula por el camino, en s = %1: el teorema exige κ &gt; 0, τ no tiene valor allí (se toma 0), y la curva reconstruida puede separarse de la curva.</translation>
+    </message>
+    <message>
+        <source>κ comes near 0 at s = %1 (below %2 of one over the curve&apos;s size): the Frenet frame is barely fixed there.</source>
+        <translation>κ se acerca a 0 en s = %1 (por debajo de %2 de uno entre el tamaño de la curva): el triedro de Frenet apenas está determinado allí.</translation>
+    </message>
+    <message>
+        <source>Closes: the end meets the start within %1 of its size and its frame within %2 rad.</source>
+        <translation>Se cierra: el final se une al inicio con %1 de su tamaño y su triedro con %2 rad.</translation>
+    </message>
+    <message>
+        <source>Does not close: the end misses the start by %1 and its frame by %2 rad.</source>
+        <translation>No se cierra: el final no alcanza el inicio por %1 y su triedro por %2 rad.</translation>
     </message>
 </context>
 <context>
@@ -2025,10 +2270,6 @@
         <translation>es una escena de la versión %1, que este programa no conoce (lee la versión %2)</translation>
     </message>
     <message>
-        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own</source>
-        <translation>«curve» debe ser uno de: sine wave, loop, spiral, helix, own</translation>
-    </message>
-    <message>
         <source>&quot;controlPoints&quot; must be two points</source>
         <translation>«controlPoints» debe tener dos puntos</translation>
     </message>
@@ -2043,6 +2284,10 @@
     <message>
         <source>&quot;readoutRows&quot; must be a list of row names</source>
         <translation>&quot;readoutRows&quot; debe ser una lista de nombres de filas</translation>
+    </message>
+    <message>
+        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
+        <translation>"curve" debe ser uno de: sine wave, loop, spiral, helix, own, kappa tau</translation>
     </message>
 </context>
 <context>

@@ -67,10 +67,6 @@
         <translation>n&apos;est pas un nombre fini</translation>
     </message>
     <message>
-        <source>the end of the range must lie past its start</source>
-        <translation>la fin de l&apos;intervalle doit venir après son début</translation>
-    </message>
-    <message>
         <source>is empty</source>
         <translation>est vide</translation>
     </message>
@@ -81,10 +77,6 @@
     <message>
         <source>a power of a power needs parentheses: write (2^3)^2 or 2^(3^2), not 2^3^2</source>
         <translation>une puissance d&apos;une puissance demande des parenthèses : écrivez (2^3)^2 ou 2^(3^2), et non 2^3^2</translation>
-    </message>
-    <message>
-        <source>the curve is not finite at any of the 1001 points of the range</source>
-        <translation>la courbe n&apos;est finie en aucun des 1001 points de l&apos;intervalle</translation>
     </message>
     <message>
         <source>... (a number of %L1 digits)</source>
@@ -158,14 +150,6 @@
         <source>its %1 derivative cannot be evaluated: write it more simply</source>
         <translation>sa dérivée %1 ne peut pas être évaluée : écrivez-la plus simplement</translation>
     </message>
-    <message>
-        <source>near t = %1</source>
-        <translation>près de t = %1</translation>
-    </message>
-    <message>
-        <source>for t from about %1 to %2</source>
-        <translation>pour t d&apos;environ %1 à %2</translation>
-    </message>
     <message numerus="yes">
         <source>%1, and in %n more places</source>
         <translation>
@@ -174,8 +158,108 @@
         </translation>
     </message>
     <message>
-        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
-        <translation>La courbe n&apos;est pas finie %1 (trouvé parmi les %2 valeurs de t où elle est vérifiée) : elle y est dessinée avec une lacune</translation>
+        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
+        <translation>une virgule n'a pas sa place dans une formule : les décimales s'écrivent avec un point, comme 0.5</translation>
+    </message>
+    <message>
+        <source>the natural logarithm is written log: write log(%1), not ln(%1)</source>
+        <translation>le logarithme népérien s'écrit log : écrivez log(%1), et non ln(%1)</translation>
+    </message>
+    <message>
+        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
+        <translation>les décimales s'écrivent avec un point : écrivez %1.%2, et non %1,%2</translation>
+    </message>
+    <message>
+        <source>a product is written with *: write %1*%2, not %3</source>
+        <translation>un produit s'écrit avec * : écrivez %1*%2, et non %3</translation>
+    </message>
+    <message>
+        <source>a power is written with ^: write %1^2, not %1**2</source>
+        <translation>une puissance s'écrit avec ^ : écrivez %1^2, et non %1**2</translation>
+    </message>
+    <message>
+        <source>%1 is a function: write what it is applied to in parentheses, as in %1(%2)</source>
+        <translation>%1 est une fonction : écrivez son argument entre parenthèses, comme %1(%2)</translation>
+    </message>
+    <message>
+        <source>the range is made of numbers and constants: %1 has no place in it</source>
+        <translation>l'intervalle se compose de nombres et de constantes : %1 n'y a pas sa place</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula in %2 knows: its variable is %2</source>
+        <translation>« %1 » n'est pas un nom connu d'une formule en %2 : sa variable est %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name that a formula knows</source>
+        <translation>« %1 » n'est pas un nom connu d'une formule</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place in a formula</source>
+        <translation>« %1 » n'a pas sa place dans une formule</translation>
+    </message>
+    <message>
+        <source>the operator %1 is out of place here</source>
+        <translation>l'opérateur %1 n'est pas à sa place ici</translation>
+    </message>
+    <message>
+        <source>ends where more is needed</source>
+        <translation>s'arrête là où il manque encore quelque chose</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of place here: is an operator missing before it?</source>
+        <translation>le nombre %1 n'est pas à sa place ici : manque-t-il un opérateur avant lui ?</translation>
+    </message>
+    <message>
+        <source>%1 is out of place here: is an operator missing before it?</source>
+        <translation>%1 n'est pas à sa place ici : manque-t-il un opérateur avant ?</translation>
+    </message>
+    <message>
+        <source>the function %1 is out of place here: is an operator missing before it?</source>
+        <translation>la fonction %1 n'est pas à sa place ici : manque-t-il un opérateur avant elle ?</translation>
+    </message>
+    <message>
+        <source>this parenthesis is out of place</source>
+        <translation>cette parenthèse n'est pas à sa place</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis is missing</source>
+        <translation>il manque une parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>%1 takes one value in its parentheses, as in %1(%2)</source>
+        <translation>%1 prend une valeur entre ses parenthèses, comme %1(%2)</translation>
+    </message>
+    <message>
+        <source>quotation marks have no place in a formula</source>
+        <translation>les guillemets n'ont pas leur place dans une formule</translation>
+    </message>
+    <message>
+        <source>a name in it is too long</source>
+        <translation>un nom y est trop long</translation>
+    </message>
+    <message>
+        <source>is too long to be evaluated</source>
+        <translation>est trop longue pour être évaluée</translation>
+    </message>
+    <message>
+        <source>holds a character that has no place in a formula</source>
+        <translation>contient un caractère qui n'a pas sa place dans une formule</translation>
+    </message>
+    <message>
+        <source>cannot be read here</source>
+        <translation>ne peut pas être lue ici</translation>
+    </message>
+    <message>
+        <source>divides by zero</source>
+        <translation>divise par zéro</translation>
+    </message>
+    <message>
+        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
+        <translation>est infinie telle qu'elle est écrite : elle divise par zéro ou prend le logarithme de 0</translation>
+    </message>
+    <message>
+        <source>cannot be differentiated as it is written</source>
+        <translation>ne peut pas être dérivée telle qu'elle est écrite</translation>
     </message>
 </context>
 <context>
@@ -444,7 +528,189 @@
     </message>
     <message>
         <source>The twist angle is measured from the curve&apos;s start, where the rotation-minimising frame starts on N; the rotation-minimising ribbon starts on N at its own first sample, so that it shows the twist since there.&lt;br&gt;&lt;br&gt;</source>
-        <translation>L'angle de torsion du repère est mesuré depuis le début de la courbe, où le repère à rotation minimale part de N ; le ruban à rotation minimale part de N à son propre premier échantillon, et montre ainsi la torsion depuis là.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>L&apos;angle de torsion du repère est mesuré depuis le début de la courbe, où le repère à rotation minimale part de N ; le ruban à rotation minimale part de N à son propre premier échantillon, et montre ainsi la torsion depuis là.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Curve &amp;gt; Rebuild From Kappa and Tau&lt;/b&gt; the curve&apos;s own curvature and torsion, integrated by the Frenet-Serret equations from its start point and frame, laid over it as a dashed magenta line: the readout says the largest distance between the two, of the curve&apos;s size, and where the curvature vanishes on the way (an inflection), where the theorem&apos;s hypothesis fails and the rebuilt curve may part from the curve&lt;br&gt;</source>
+        <translation>&lt;b&gt;Courbe &amp;gt; Reconstruire à partir de kappa et tau&lt;/b&gt; la courbure et la torsion propres de la courbe, intégrées par les équations de Frenet-Serret depuis son point et son repère de départ, superposées à elle en trait magenta pointillé : l'affichage donne la plus grande distance entre les deux, rapportée à la taille de la courbe, et où la courbure s'annule en chemin (un point d'inflexion), là où l'hypothèse du théorème tombe et où la courbe reconstruite peut s'écarter de la courbe&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>rebuilt from κ and τ</source>
+        <translation>reconstruite à partir de κ et τ</translation>
+    </message>
+</context>
+<context>
+    <name>KappaTauCurve</name>
+    <message>
+        <source>has no value at s = %1</source>
+        <translation>n'a pas de valeur en s = %1</translation>
+    </message>
+    <message>
+        <source>is %1 at s = %2, not 0: signed curvature is for plane curves, whose torsion is 0 all along</source>
+        <translation>vaut %1 en s = %2, et non 0 : la courbure signée est pour les courbes planes, dont la torsion est partout nulle</translation>
+    </message>
+    <message>
+        <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
+        <translation>vaut 0 en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive ; pour une courbe plane, cochez « courbure signée (courbes planes) »</translation>
+    </message>
+    <message>
+        <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive</source>
+        <translation>vaut 0 en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive</translation>
+    </message>
+    <message>
+        <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
+        <translation>est négative (%2) en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive ; pour une courbe plane, cochez « courbure signée (courbes planes) »</translation>
+    </message>
+    <message>
+        <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive</source>
+        <translation>est négative (%2) en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive</translation>
+    </message>
+    <message>
+        <source>is not a finite point</source>
+        <translation>n'est pas un point fini</translation>
+    </message>
+    <message>
+        <source>is not a finite vector</source>
+        <translation>n'est pas un vecteur fini</translation>
+    </message>
+    <message>
+        <source>is the null vector: the tangent needs a direction</source>
+        <translation>est le vecteur nul : la tangente a besoin d'une direction</translation>
+    </message>
+    <message>
+        <source>is the null vector: the normal needs a direction</source>
+        <translation>est le vecteur nul : la normale a besoin d'une direction</translation>
+    </message>
+    <message>
+        <source>is parallel to T: the normal must point away from the tangent</source>
+        <translation>est parallèle à T : la normale doit s'écarter de la tangente</translation>
+    </message>
+    <message>
+        <source>cannot be integrated past s = %1</source>
+        <translation>ne peuvent être intégrées au-delà de s = %1</translation>
+    </message>
+    <message>
+        <source>change too fast near s = %1 for the integration to follow them</source>
+        <translation>varient trop vite près de s = %1 pour que l'intégration les suive</translation>
+    </message>
+    <message>
+        <source>change too fast for the integration to follow them over the length</source>
+        <translation>varient trop vite pour que l'intégration les suive sur toute la longueur</translation>
+    </message>
+    <message>
+        <source>must be more than 0</source>
+        <translation>doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>must be at most %L1</source>
+        <translation>doit valoir au plus %L1</translation>
+    </message>
+</context>
+<context>
+    <name>KappaTauDialog</name>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Circular helix</source>
+        <translation>Hélice circulaire</translation>
+    </message>
+    <message>
+        <source>Clothoid (Euler spiral)</source>
+        <translation>Clothoïde (spirale d'Euler)</translation>
+    </message>
+    <message>
+        <source>Curve on a sphere</source>
+        <translation>Courbe sur une sphère</translation>
+    </message>
+    <message>
+        <source>Constant torsion</source>
+        <translation>Torsion constante</translation>
+    </message>
+    <message>
+        <source>kappa = 1 + 0.5 sin s, tau = 0.3</source>
+        <translation>kappa = 1 + 0.5 sin s, tau = 0.3</translation>
+    </message>
+    <message>
+        <source>From Curvature and Torsion</source>
+        <translation>À partir de la courbure et de la torsion</translation>
+    </message>
+    <message>
+        <source>s (the arc length); a, b, c (parameters moved by sliders); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
+        <translation>s (l'abscisse curviligne) ; a, b, c (paramètres déplacés par des curseurs) ; pi, e ; sin, cos, tan, exp, log, sqrt, abs ; + - * / ^ et parenthèses</translation>
+    </message>
+    <message>
+        <source>Three numbers x, y, z</source>
+        <translation>Trois nombres x, y, z</translation>
+    </message>
+    <message>
+        <source>kappa(s)</source>
+        <translation>kappa(s)</translation>
+    </message>
+    <message>
+        <source>tau(s)</source>
+        <translation>tau(s)</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>longueur</translation>
+    </message>
+    <message>
+        <source>The length L of the curve: s runs from 0 to L</source>
+        <translation>La longueur L de la courbe : s va de 0 à L</translation>
+    </message>
+    <message>
+        <source>start point</source>
+        <translation>point de départ</translation>
+    </message>
+    <message>
+        <source>start T</source>
+        <translation>T de départ</translation>
+    </message>
+    <message>
+        <source>start N</source>
+        <translation>N de départ</translation>
+    </message>
+    <message>
+        <source>Three numbers x, y, z: made perpendicular to T; B = T x N</source>
+        <translation>Trois nombres x, y, z : rendu perpendiculaire à T ; B = T x N</translation>
+    </message>
+    <message>
+        <source>signed curvature (plane curves)</source>
+        <translation>courbure signée (courbes planes)</translation>
+    </message>
+    <message>
+        <source>For a curve in a plane (tau = 0 all along): kappa may then change sign, and where kappa &lt; 0 the curve turns the other way in its plane. The readout&apos;s curvature is |kappa|.</source>
+        <translation>Pour une courbe dans un plan (tau = 0 partout) : kappa peut alors changer de signe, et là où kappa &lt; 0 la courbe tourne dans l'autre sens dans son plan. La courbure affichée est |kappa|.</translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <translation>Croître</translation>
+    </message>
+    <message>
+        <source>Apply shows the curve forming from s = 0, the cursor at its tip</source>
+        <translation>Appliquer montre la courbe se former depuis s = 0, le curseur à sa pointe</translation>
+    </message>
+    <message>
+        <source>kappa(s) =</source>
+        <translation>kappa(s) =</translation>
+    </message>
+    <message>
+        <source>tau(s) =</source>
+        <translation>tau(s) =</translation>
+    </message>
+    <message>
+        <source>length L =</source>
+        <translation>longueur L =</translation>
+    </message>
+    <message>
+        <source>Known: %1. kappa must be positive unless the curvature is signed.</source>
+        <translation>Connus : %1. kappa doit être positif, sauf si la courbure est signée.</translation>
+    </message>
+    <message>
+        <source>three numbers are wanted, as in 1, 0, 0</source>
+        <translation>trois nombres sont attendus, comme dans 1, 0, 0</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1043,26 @@
         <source>Ride the Curve with the rotation-minimising normal up, in place of the Frenet normal: the camera goes through an inflection without turning over</source>
         <translation>Parcourir la courbe avec la normale à rotation minimale vers le haut, au lieu de la normale de Frenet : la caméra traverse un point d&apos;inflexion sans se retourner</translation>
     </message>
+    <message>
+        <source>Curve from &amp;Kappa and Tau</source>
+        <translation>Courbe depuis &amp;kappa et tau</translation>
+    </message>
+    <message>
+        <source>From Curvature and &amp;Torsion...</source>
+        <translation>À partir de la courbure et de la &amp;torsion...</translation>
+    </message>
+    <message>
+        <source>&amp;Rebuild From Kappa and Tau</source>
+        <translation>&amp;Reconstruire à partir de kappa et tau</translation>
+    </message>
+    <message>
+        <source>The curve rebuilt from its own curvature and torsion by the Frenet-Serret equations, from its start point and frame, laid over it; the readout says how far apart the two are, and where the curvature vanishes on the way</source>
+        <translation>La courbe reconstruite à partir de sa propre courbure et de sa torsion par les équations de Frenet-Serret, depuis son point et son repère de départ, superposée à elle ; l'affichage dit à quelle distance les deux sont l'une de l'autre, et où la courbure s'annule en chemin</translation>
+    </message>
+    <message>
+        <source>its curve from curvature and torsion cannot be used: %1</source>
+        <translation>sa courbe issue de la courbure et de la torsion est inutilisable : %1</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -1053,6 +1339,29 @@
     </message>
 </context>
 <context>
+    <name>Texts</name>
+    <message>
+        <source>the end of the range must lie past its start</source>
+        <translation>la fin de l'intervalle doit venir après son début</translation>
+    </message>
+    <message>
+        <source>the curve is not finite at any of the 1001 points of the range</source>
+        <translation>la courbe n'est finie en aucun des 1001 points de l'intervalle</translation>
+    </message>
+    <message>
+        <source>near t = %1</source>
+        <translation>près de t = %1</translation>
+    </message>
+    <message>
+        <source>for t from about %1 to %2</source>
+        <translation>pour t d'environ %1 à %2</translation>
+    </message>
+    <message>
+        <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
+        <translation>La courbe n'est pas finie %1 (trouvé parmi les %2 valeurs de t où elle est vérifiée) : elle y est dessinée avec une lacune</translation>
+    </message>
+</context>
+<context>
     <name>ViewerInterface</name>
     <message>
         <source>QGLViewer interface</source>
@@ -1242,106 +1551,6 @@
         <translation>Estimation peu fiable : la courbe n&apos;est pas aussi lisse entre les échantillons que l&apos;estimation le suppose.</translation>
     </message>
     <message>
-        <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
-        <translation>une virgule n&apos;a pas sa place dans une formule : les décimales s&apos;écrivent avec un point, comme 0.5</translation>
-    </message>
-    <message>
-        <source>the natural logarithm is written log: write log(t), not ln(t)</source>
-        <translation>le logarithme népérien s&apos;écrit log : écrivez log(t), et non ln(t)</translation>
-    </message>
-    <message>
-        <source>decimals are written with a point: write %1.%2, not %1,%2</source>
-        <translation>les décimales s&apos;écrivent avec un point : écrivez %1.%2, et non %1,%2</translation>
-    </message>
-    <message>
-        <source>a product is written with *: write %1*%2, not %3</source>
-        <translation>un produit s&apos;écrit avec * : écrivez %1*%2, et non %3</translation>
-    </message>
-    <message>
-        <source>a power is written with ^: write t^2, not t**2</source>
-        <translation>une puissance s&apos;écrit avec ^ : écrivez t^2, et non t**2</translation>
-    </message>
-    <message>
-        <source>%1 is a function: write what it is applied to in parentheses, as in %1(t)</source>
-        <translation>%1 est une fonction : écrivez son argument entre parenthèses, comme %1(t)</translation>
-    </message>
-    <message>
-        <source>the range is made of numbers and constants: %1 has no place in it</source>
-        <translation>l&apos;intervalle se compose de nombres et de constantes : %1 n&apos;y a pas sa place</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a name that a formula knows</source>
-        <translation>« %1 » n&apos;est pas un nom connu d&apos;une formule</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has no place in a formula</source>
-        <translation>« %1 » n&apos;a pas sa place dans une formule</translation>
-    </message>
-    <message>
-        <source>the operator %1 is out of place here</source>
-        <translation>l&apos;opérateur %1 n&apos;est pas à sa place ici</translation>
-    </message>
-    <message>
-        <source>ends where more is needed</source>
-        <translation>s&apos;arrête là où il manque encore quelque chose</translation>
-    </message>
-    <message>
-        <source>the number %1 is out of place here: is an operator missing before it?</source>
-        <translation>le nombre %1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant lui ?</translation>
-    </message>
-    <message>
-        <source>%1 is out of place here: is an operator missing before it?</source>
-        <translation>%1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant ?</translation>
-    </message>
-    <message>
-        <source>the function %1 is out of place here: is an operator missing before it?</source>
-        <translation>la fonction %1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant elle ?</translation>
-    </message>
-    <message>
-        <source>this parenthesis is out of place</source>
-        <translation>cette parenthèse n&apos;est pas à sa place</translation>
-    </message>
-    <message>
-        <source>a closing parenthesis is missing</source>
-        <translation>il manque une parenthèse fermante</translation>
-    </message>
-    <message>
-        <source>%1 takes one value in its parentheses, as in %1(t)</source>
-        <translation>%1 prend une valeur entre ses parenthèses, comme %1(t)</translation>
-    </message>
-    <message>
-        <source>quotation marks have no place in a formula</source>
-        <translation>les guillemets n&apos;ont pas leur place dans une formule</translation>
-    </message>
-    <message>
-        <source>a name in it is too long</source>
-        <translation>un nom y est trop long</translation>
-    </message>
-    <message>
-        <source>is too long to be evaluated</source>
-        <translation>est trop longue pour être évaluée</translation>
-    </message>
-    <message>
-        <source>holds a character that has no place in a formula</source>
-        <translation>contient un caractère qui n&apos;a pas sa place dans une formule</translation>
-    </message>
-    <message>
-        <source>cannot be read here</source>
-        <translation>ne peut pas être lue ici</translation>
-    </message>
-    <message>
-        <source>divides by zero</source>
-        <translation>divise par zéro</translation>
-    </message>
-    <message>
-        <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
-        <translation>est infinie telle qu&apos;elle est écrite : elle divise par zéro ou prend le logarithme de 0</translation>
-    </message>
-    <message>
-        <source>cannot be differentiated as it is written</source>
-        <translation>ne peut pas être dérivée telle qu&apos;elle est écrite</translation>
-    </message>
-    <message>
         <source>r</source>
         <translation>r</translation>
     </message>
@@ -1483,7 +1692,43 @@
     </message>
     <message>
         <source>No exact holonomy: the curve has no principal normal where its ends meet, to measure the Frenet frame&apos;s turn against.</source>
-        <translation>Pas d'holonomie exacte : la courbe n'a pas de normale principale là où ses extrémités se rejoignent, pour y mesurer la rotation du repère de Frenet.</translation>
+        <translation>Pas d&apos;holonomie exacte : la courbe n&apos;a pas de normale principale là où ses extrémités se rejoignent, pour y mesurer la rotation du repère de Frenet.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
+        <source>Rebuilt from κ and τ: largest distance %1 of the curve&apos;s size %2, at s = %3.</source>
+        <translation>Reconstruite à partir de κ et τ : plus grande distance %1 de la taille de la courbe %2, en s = %3.</translation>
+    </message>
+    <message>
+        <source>Rebuilt both ways from s = %1: the curve has no principal normal at its start to set the frame.</source>
+        <translation>Reconstruite dans les deux sens à partir de s = %1 : la courbe n'a pas de normale principale à son début pour fixer le repère.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt from κ and τ: the curve has no arc length along its whole range, or the integration failed.</source>
+        <translation>Non reconstruite à partir de κ et τ : la courbe n'a pas de longueur d'arc sur tout son intervalle, ou l'intégration a échoué.</translation>
+    </message>
+    <message>
+        <source>κ vanishes on the way, at s = %1: the theorem needs κ &gt; 0, τ has no value there (0 is taken), and the rebuilt curve may part from the curve.</source>
+        <translation>κ s'annule en chemin, en s = %1 : le théorème exige κ &gt; 0, τ n'y a pas de valeur (0 est pris), et la courbe reconstruite peut s'écarter de la courbe.</translation>
+    </message>
+    <message>
+        <source>κ comes near 0 at s = %1 (below %2 of one over the curve&apos;s size): the Frenet frame is barely fixed there.</source>
+        <translation>κ approche 0 en s = %1 (sous %2 de un sur la taille de la courbe) : le repère de Frenet y est à peine déterminé.</translation>
+    </message>
+    <message>
+        <source>Closes: the end meets the start within %1 of its size and its frame within %2 rad.</source>
+        <translation>Fermée : la fin rejoint le début à %1 de sa taille près et son repère à %2 rad près.</translation>
+    </message>
+    <message>
+        <source>Does not close: the end misses the start by %1 and its frame by %2 rad.</source>
+        <translation>Ne se ferme pas : la fin manque le début de %1 et son repère de %2 rad.</translation>
     </message>
 </context>
 <context>
@@ -2025,10 +2270,6 @@
         <translation>c&apos;est une scène de version %1, que ce programme ne connaît pas (il lit la version %2)</translation>
     </message>
     <message>
-        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own</source>
-        <translation>« curve » doit valoir : sine wave, loop, spiral, helix ou own</translation>
-    </message>
-    <message>
         <source>&quot;controlPoints&quot; must be two points</source>
         <translation>« controlPoints » doit contenir deux points</translation>
     </message>
@@ -2043,6 +2284,10 @@
     <message>
         <source>&quot;readoutRows&quot; must be a list of row names</source>
         <translation>« readoutRows » doit être une liste de noms de lignes</translation>
+    </message>
+    <message>
+        <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
+        <translation>« curve » doit être l'une de : sine wave, loop, spiral, helix, own, kappa tau</translation>
     </message>
 </context>
 <context>
