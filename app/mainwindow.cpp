@@ -735,6 +735,8 @@ void MainWindow::syncParameterActions()
         arcLengthAction->setToolTip(tr("The cursor, the readout, the plot and the animation in the arc length s, "
                                        "from 0 to the curve's length %1")
                                         .arg(QLocale().toString(base.arcLength().total(), 'g', 6)));
+    else if (base.parameter().arcLength)
+        arcLengthAction->setToolTip(tr("Not needed for this curve: its own parameter s is its arc length already"));
     else if (!base.arcLength().complete())
         arcLengthAction->setToolTip(tr("Not for this curve: its formulas have no point on part of its range, so it "
                                        "has no length to measure s along"));

@@ -635,6 +635,9 @@ void OwnCurveTest::kappaTauExampleIsDrawnAsItsCurve()
     QStringList messages;
     QObject listening;
     connect(viewer, &JViewer::DisplayQstring, &listening, [&messages](const QString& m) { messages << m; });
+    // The family before it runs in s.
+    window->arcLengthAction->trigger();
+    QVERIFY(viewer->inArcLength());
     KappaTauDialog* editor = applyKappaTauExample(example);
     QVERIFY(editor != nullptr);
     QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
@@ -664,12 +667,19 @@ void OwnCurveTest::kappaTauExampleIsDrawnAsItsCurve()
     QCOMPARE(int(at.exact.shape), int(geometry::Shape::Curved));
     // The exact curvature is the typed kappa.
     QVERIFY(std::abs(at.exact.curvature - 1.0) < 1e-9);
+    // Its own parameter is its arc length: the arc-length choice, kept
+    // from before, is not offered for it, and the curve is not put in s
+    // a second time.
+    QTRY_VERIFY(!window->arcLengthAction->isEnabled());
+    QVERIFY(window->ownParameterAction->isChecked());
+    QCOMPARE(viewer->currentCurve(), std::shared_ptr<const geometry::Curve>(viewer->kappaTauCurve()));
 
     // A family in its place, and back from the Curve menu as it was.
     const auto shown = viewer->kappaTauCurve();
     testsupport::clickButton(form->RadioButton2);
     QCOMPARE(viewer->curveType, 2);
     QVERIFY(window->curveActions[1]->isChecked());
+    QVERIFY(viewer->inArcLength());
     QVERIFY(!window->kappaTauAction->isChecked());
     window->kappaTauAction->trigger();
     QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);

@@ -1063,6 +1063,10 @@
         <source>its curve from curvature and torsion cannot be used: %1</source>
         <translation>ihre Kurve aus Krümmung und Torsion ist nicht verwendbar: %1</translation>
     </message>
+    <message>
+        <source>Not needed for this curve: its own parameter s is its arc length already</source>
+        <translation>Für diese Kurve nicht nötig: ihr eigener Parameter s ist bereits ihre Bogenlänge</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>

@@ -1063,6 +1063,10 @@
         <source>its curve from curvature and torsion cannot be used: %1</source>
         <translation>su curva a partir de curvatura y torsión no se puede usar: %1</translation>
     </message>
+    <message>
+        <source>Not needed for this curve: its own parameter s is its arc length already</source>
+        <translation>No hace falta para esta curva: su propio parámetro s ya es su longitud de arco</translation>
+    </message>
 </context>
 <context>
     <name>OwnCurveDialog</name>
@@ -2287,7 +2291,7 @@
     </message>
     <message>
         <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
-        <translation>"curve" debe ser uno de: sine wave, loop, spiral, helix, own, kappa tau</translation>
+        <translation>&quot;curve&quot; debe ser uno de: sine wave, loop, spiral, helix, own, kappa tau</translation>
     </message>
 </context>
 <context>

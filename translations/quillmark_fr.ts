@@ -159,23 +159,23 @@
     </message>
     <message>
         <source>a comma has no place in a formula: decimals are written with a point, as in 0.5</source>
-        <translation>une virgule n'a pas sa place dans une formule : les décimales s'écrivent avec un point, comme 0.5</translation>
+        <translation>une virgule n&apos;a pas sa place dans une formule : les décimales s&apos;écrivent avec un point, comme 0.5</translation>
     </message>
     <message>
         <source>the natural logarithm is written log: write log(%1), not ln(%1)</source>
-        <translation>le logarithme népérien s'écrit log : écrivez log(%1), et non ln(%1)</translation>
+        <translation>le logarithme népérien s&apos;écrit log : écrivez log(%1), et non ln(%1)</translation>
     </message>
     <message>
         <source>decimals are written with a point: write %1.%2, not %1,%2</source>
-        <translation>les décimales s'écrivent avec un point : écrivez %1.%2, et non %1,%2</translation>
+        <translation>les décimales s&apos;écrivent avec un point : écrivez %1.%2, et non %1,%2</translation>
     </message>
     <message>
         <source>a product is written with *: write %1*%2, not %3</source>
-        <translation>un produit s'écrit avec * : écrivez %1*%2, et non %3</translation>
+        <translation>un produit s&apos;écrit avec * : écrivez %1*%2, et non %3</translation>
     </message>
     <message>
         <source>a power is written with ^: write %1^2, not %1**2</source>
-        <translation>une puissance s'écrit avec ^ : écrivez %1^2, et non %1**2</translation>
+        <translation>une puissance s&apos;écrit avec ^ : écrivez %1^2, et non %1**2</translation>
     </message>
     <message>
         <source>%1 is a function: write what it is applied to in parentheses, as in %1(%2)</source>
@@ -183,43 +183,43 @@
     </message>
     <message>
         <source>the range is made of numbers and constants: %1 has no place in it</source>
-        <translation>l'intervalle se compose de nombres et de constantes : %1 n'y a pas sa place</translation>
+        <translation>l&apos;intervalle se compose de nombres et de constantes : %1 n&apos;y a pas sa place</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a name that a formula in %2 knows: its variable is %2</source>
-        <translation>« %1 » n'est pas un nom connu d'une formule en %2 : sa variable est %2</translation>
+        <translation>« %1 » n&apos;est pas un nom connu d&apos;une formule en %2 : sa variable est %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a name that a formula knows</source>
-        <translation>« %1 » n'est pas un nom connu d'une formule</translation>
+        <translation>« %1 » n&apos;est pas un nom connu d&apos;une formule</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no place in a formula</source>
-        <translation>« %1 » n'a pas sa place dans une formule</translation>
+        <translation>« %1 » n&apos;a pas sa place dans une formule</translation>
     </message>
     <message>
         <source>the operator %1 is out of place here</source>
-        <translation>l'opérateur %1 n'est pas à sa place ici</translation>
+        <translation>l&apos;opérateur %1 n&apos;est pas à sa place ici</translation>
     </message>
     <message>
         <source>ends where more is needed</source>
-        <translation>s'arrête là où il manque encore quelque chose</translation>
+        <translation>s&apos;arrête là où il manque encore quelque chose</translation>
     </message>
     <message>
         <source>the number %1 is out of place here: is an operator missing before it?</source>
-        <translation>le nombre %1 n'est pas à sa place ici : manque-t-il un opérateur avant lui ?</translation>
+        <translation>le nombre %1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant lui ?</translation>
     </message>
     <message>
         <source>%1 is out of place here: is an operator missing before it?</source>
-        <translation>%1 n'est pas à sa place ici : manque-t-il un opérateur avant ?</translation>
+        <translation>%1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant ?</translation>
     </message>
     <message>
         <source>the function %1 is out of place here: is an operator missing before it?</source>
-        <translation>la fonction %1 n'est pas à sa place ici : manque-t-il un opérateur avant elle ?</translation>
+        <translation>la fonction %1 n&apos;est pas à sa place ici : manque-t-il un opérateur avant elle ?</translation>
     </message>
     <message>
         <source>this parenthesis is out of place</source>
-        <translation>cette parenthèse n'est pas à sa place</translation>
+        <translation>cette parenthèse n&apos;est pas à sa place</translation>
     </message>
     <message>
         <source>a closing parenthesis is missing</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>quotation marks have no place in a formula</source>
-        <translation>les guillemets n'ont pas leur place dans une formule</translation>
+        <translation>les guillemets n&apos;ont pas leur place dans une formule</translation>
     </message>
     <message>
         <source>a name in it is too long</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>holds a character that has no place in a formula</source>
-        <translation>contient un caractère qui n'a pas sa place dans une formule</translation>
+        <translation>contient un caractère qui n&apos;a pas sa place dans une formule</translation>
     </message>
     <message>
         <source>cannot be read here</source>
@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>is infinite as it is written: it divides by zero or takes the logarithm of 0</source>
-        <translation>est infinie telle qu'elle est écrite : elle divise par zéro ou prend le logarithme de 0</translation>
+        <translation>est infinie telle qu&apos;elle est écrite : elle divise par zéro ou prend le logarithme de 0</translation>
     </message>
     <message>
         <source>cannot be differentiated as it is written</source>
-        <translation>ne peut pas être dérivée telle qu'elle est écrite</translation>
+        <translation>ne peut pas être dérivée telle qu&apos;elle est écrite</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Curve &amp;gt; Rebuild From Kappa and Tau&lt;/b&gt; the curve&apos;s own curvature and torsion, integrated by the Frenet-Serret equations from its start point and frame, laid over it as a dashed magenta line: the readout says the largest distance between the two, of the curve&apos;s size, and where the curvature vanishes on the way (an inflection), where the theorem&apos;s hypothesis fails and the rebuilt curve may part from the curve&lt;br&gt;</source>
-        <translation>&lt;b&gt;Courbe &amp;gt; Reconstruire à partir de kappa et tau&lt;/b&gt; la courbure et la torsion propres de la courbe, intégrées par les équations de Frenet-Serret depuis son point et son repère de départ, superposées à elle en trait magenta pointillé : l'affichage donne la plus grande distance entre les deux, rapportée à la taille de la courbe, et où la courbure s'annule en chemin (un point d'inflexion), là où l'hypothèse du théorème tombe et où la courbe reconstruite peut s'écarter de la courbe&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Courbe &amp;gt; Reconstruire à partir de kappa et tau&lt;/b&gt; la courbure et la torsion propres de la courbe, intégrées par les équations de Frenet-Serret depuis son point et son repère de départ, superposées à elle en trait magenta pointillé : l&apos;affichage donne la plus grande distance entre les deux, rapportée à la taille de la courbe, et où la courbure s&apos;annule en chemin (un point d&apos;inflexion), là où l&apos;hypothèse du théorème tombe et où la courbe reconstruite peut s&apos;écarter de la courbe&lt;br&gt;</translation>
     </message>
     <message>
         <source>rebuilt from κ and τ</source>
@@ -543,7 +543,7 @@
     <name>KappaTauCurve</name>
     <message>
         <source>has no value at s = %1</source>
-        <translation>n'a pas de valeur en s = %1</translation>
+        <translation>n&apos;a pas de valeur en s = %1</translation>
     </message>
     <message>
         <source>is %1 at s = %2, not 0: signed curvature is for plane curves, whose torsion is 0 all along</source>
@@ -551,39 +551,39 @@
     </message>
     <message>
         <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
-        <translation>vaut 0 en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive ; pour une courbe plane, cochez « courbure signée (courbes planes) »</translation>
+        <translation>vaut 0 en s = %1 : une courbe n&apos;est fixée par sa courbure que là où celle-ci est positive ; pour une courbe plane, cochez « courbure signée (courbes planes) »</translation>
     </message>
     <message>
         <source>is 0 at s = %1: a curve is fixed by its curvature only where it is positive</source>
-        <translation>vaut 0 en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive</translation>
+        <translation>vaut 0 en s = %1 : une courbe n&apos;est fixée par sa courbure que là où celle-ci est positive</translation>
     </message>
     <message>
         <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive; for a plane curve, tick &quot;signed curvature (plane curves)&quot;</source>
-        <translation>est négative (%2) en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive ; pour une courbe plane, cochez « courbure signée (courbes planes) »</translation>
+        <translation>est négative (%2) en s = %1 : une courbe n&apos;est fixée par sa courbure que là où celle-ci est positive ; pour une courbe plane, cochez « courbure signée (courbes planes) »</translation>
     </message>
     <message>
         <source>is negative (%2) at s = %1: a curve is fixed by its curvature only where it is positive</source>
-        <translation>est négative (%2) en s = %1 : une courbe n'est fixée par sa courbure que là où celle-ci est positive</translation>
+        <translation>est négative (%2) en s = %1 : une courbe n&apos;est fixée par sa courbure que là où celle-ci est positive</translation>
     </message>
     <message>
         <source>is not a finite point</source>
-        <translation>n'est pas un point fini</translation>
+        <translation>n&apos;est pas un point fini</translation>
     </message>
     <message>
         <source>is not a finite vector</source>
-        <translation>n'est pas un vecteur fini</translation>
+        <translation>n&apos;est pas un vecteur fini</translation>
     </message>
     <message>
         <source>is the null vector: the tangent needs a direction</source>
-        <translation>est le vecteur nul : la tangente a besoin d'une direction</translation>
+        <translation>est le vecteur nul : la tangente a besoin d&apos;une direction</translation>
     </message>
     <message>
         <source>is the null vector: the normal needs a direction</source>
-        <translation>est le vecteur nul : la normale a besoin d'une direction</translation>
+        <translation>est le vecteur nul : la normale a besoin d&apos;une direction</translation>
     </message>
     <message>
         <source>is parallel to T: the normal must point away from the tangent</source>
-        <translation>est parallèle à T : la normale doit s'écarter de la tangente</translation>
+        <translation>est parallèle à T : la normale doit s&apos;écarter de la tangente</translation>
     </message>
     <message>
         <source>cannot be integrated past s = %1</source>
@@ -591,11 +591,11 @@
     </message>
     <message>
         <source>change too fast near s = %1 for the integration to follow them</source>
-        <translation>varient trop vite près de s = %1 pour que l'intégration les suive</translation>
+        <translation>varient trop vite près de s = %1 pour que l&apos;intégration les suive</translation>
     </message>
     <message>
         <source>change too fast for the integration to follow them over the length</source>
-        <translation>varient trop vite pour que l'intégration les suive sur toute la longueur</translation>
+        <translation>varient trop vite pour que l&apos;intégration les suive sur toute la longueur</translation>
     </message>
     <message>
         <source>must be more than 0</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Clothoid (Euler spiral)</source>
-        <translation>Clothoïde (spirale d'Euler)</translation>
+        <translation>Clothoïde (spirale d&apos;Euler)</translation>
     </message>
     <message>
         <source>Curve on a sphere</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>s (the arc length); a, b, c (parameters moved by sliders); pi, e; sin, cos, tan, exp, log, sqrt, abs; + - * / ^ and parentheses</source>
-        <translation>s (l'abscisse curviligne) ; a, b, c (paramètres déplacés par des curseurs) ; pi, e ; sin, cos, tan, exp, log, sqrt, abs ; + - * / ^ et parenthèses</translation>
+        <translation>s (l&apos;abscisse curviligne) ; a, b, c (paramètres déplacés par des curseurs) ; pi, e ; sin, cos, tan, exp, log, sqrt, abs ; + - * / ^ et parenthèses</translation>
     </message>
     <message>
         <source>Three numbers x, y, z</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>For a curve in a plane (tau = 0 all along): kappa may then change sign, and where kappa &lt; 0 the curve turns the other way in its plane. The readout&apos;s curvature is |kappa|.</source>
-        <translation>Pour une courbe dans un plan (tau = 0 partout) : kappa peut alors changer de signe, et là où kappa &lt; 0 la courbe tourne dans l'autre sens dans son plan. La courbure affichée est |kappa|.</translation>
+        <translation>Pour une courbe dans un plan (tau = 0 partout) : kappa peut alors changer de signe, et là où kappa &lt; 0 la courbe tourne dans l&apos;autre sens dans son plan. La courbure affichée est |kappa|.</translation>
     </message>
     <message>
         <source>Grow</source>
@@ -1057,11 +1057,15 @@
     </message>
     <message>
         <source>The curve rebuilt from its own curvature and torsion by the Frenet-Serret equations, from its start point and frame, laid over it; the readout says how far apart the two are, and where the curvature vanishes on the way</source>
-        <translation>La courbe reconstruite à partir de sa propre courbure et de sa torsion par les équations de Frenet-Serret, depuis son point et son repère de départ, superposée à elle ; l'affichage dit à quelle distance les deux sont l'une de l'autre, et où la courbure s'annule en chemin</translation>
+        <translation>La courbe reconstruite à partir de sa propre courbure et de sa torsion par les équations de Frenet-Serret, depuis son point et son repère de départ, superposée à elle ; l&apos;affichage dit à quelle distance les deux sont l&apos;une de l&apos;autre, et où la courbure s&apos;annule en chemin</translation>
     </message>
     <message>
         <source>its curve from curvature and torsion cannot be used: %1</source>
         <translation>sa courbe issue de la courbure et de la torsion est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>Not needed for this curve: its own parameter s is its arc length already</source>
+        <translation>Inutile pour cette courbe : son propre paramètre s est déjà son abscisse curviligne</translation>
     </message>
 </context>
 <context>
@@ -1342,11 +1346,11 @@
     <name>Texts</name>
     <message>
         <source>the end of the range must lie past its start</source>
-        <translation>la fin de l'intervalle doit venir après son début</translation>
+        <translation>la fin de l&apos;intervalle doit venir après son début</translation>
     </message>
     <message>
         <source>the curve is not finite at any of the 1001 points of the range</source>
-        <translation>la courbe n'est finie en aucun des 1001 points de l'intervalle</translation>
+        <translation>la courbe n&apos;est finie en aucun des 1001 points de l&apos;intervalle</translation>
     </message>
     <message>
         <source>near t = %1</source>
@@ -1354,11 +1358,11 @@
     </message>
     <message>
         <source>for t from about %1 to %2</source>
-        <translation>pour t d'environ %1 à %2</translation>
+        <translation>pour t d&apos;environ %1 à %2</translation>
     </message>
     <message>
         <source>The curve is not finite %1 (found among the %2 values of t it is checked at): it is drawn with a gap there</source>
-        <translation>La courbe n'est pas finie %1 (trouvé parmi les %2 valeurs de t où elle est vérifiée) : elle y est dessinée avec une lacune</translation>
+        <translation>La courbe n&apos;est pas finie %1 (trouvé parmi les %2 valeurs de t où elle est vérifiée) : elle y est dessinée avec une lacune</translation>
     </message>
 </context>
 <context>
@@ -1708,15 +1712,15 @@
     </message>
     <message>
         <source>Rebuilt both ways from s = %1: the curve has no principal normal at its start to set the frame.</source>
-        <translation>Reconstruite dans les deux sens à partir de s = %1 : la courbe n'a pas de normale principale à son début pour fixer le repère.</translation>
+        <translation>Reconstruite dans les deux sens à partir de s = %1 : la courbe n&apos;a pas de normale principale à son début pour fixer le repère.</translation>
     </message>
     <message>
         <source>Not rebuilt from κ and τ: the curve has no arc length along its whole range, or the integration failed.</source>
-        <translation>Non reconstruite à partir de κ et τ : la courbe n'a pas de longueur d'arc sur tout son intervalle, ou l'intégration a échoué.</translation>
+        <translation>Non reconstruite à partir de κ et τ : la courbe n&apos;a pas de longueur d&apos;arc sur tout son intervalle, ou l&apos;intégration a échoué.</translation>
     </message>
     <message>
         <source>κ vanishes on the way, at s = %1: the theorem needs κ &gt; 0, τ has no value there (0 is taken), and the rebuilt curve may part from the curve.</source>
-        <translation>κ s'annule en chemin, en s = %1 : le théorème exige κ &gt; 0, τ n'y a pas de valeur (0 est pris), et la courbe reconstruite peut s'écarter de la courbe.</translation>
+        <translation>κ s&apos;annule en chemin, en s = %1 : le théorème exige κ &gt; 0, τ n&apos;y a pas de valeur (0 est pris), et la courbe reconstruite peut s&apos;écarter de la courbe.</translation>
     </message>
     <message>
         <source>κ comes near 0 at s = %1 (below %2 of one over the curve&apos;s size): the Frenet frame is barely fixed there.</source>
@@ -2287,7 +2291,7 @@
     </message>
     <message>
         <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
-        <translation>« curve » doit être l'une de : sine wave, loop, spiral, helix, own, kappa tau</translation>
+        <translation>« curve » doit être l&apos;une de : sine wave, loop, spiral, helix, own, kappa tau</translation>
     </message>
 </context>
 <context>

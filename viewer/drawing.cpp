@@ -65,7 +65,7 @@ const std::shared_ptr<const geometry::Curve>& JViewer::currentCurve()
         shownBase = makeCurve(a, b);
         shownInputs = inputs;
     }
-    const bool inS = arcLengthOn && geometry::ArcLengthCurve::possible(*shownBase);
+    const bool inS = arcLengthOn && !shownBase->parameter().arcLength && geometry::ArcLengthCurve::possible(*shownBase);
     if (!baseChanged && shownCurve && inS == shownInArcLength)
         return shownCurve;
     shownCurve = inS ? std::make_shared<geometry::ArcLengthCurve>(shownBase) : shownBase;
@@ -101,7 +101,8 @@ bool JViewer::inArcLength()
 
 bool JViewer::arcLengthPossible()
 {
-    return geometry::ArcLengthCurve::possible(*ownParameterCurve());
+    const geometry::Curve& base = *ownParameterCurve();
+    return !base.parameter().arcLength && geometry::ArcLengthCurve::possible(base);
 }
 
 void JViewer::setArcLengthParameter(bool on)

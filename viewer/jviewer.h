@@ -78,12 +78,15 @@ public:
     // parameter reparametrised (geometry::ArcLengthCurve), so that the
     // cursor, the polyline's steps, the readout, the plot and the
     // animation all run in s. Where the length cannot be had (an own curve
-    // with no point on part of its range, or a curve of no length), the
-    // curve stays in its own parameter, the choice kept for the next.
+    // with no point on part of its range, or a curve of no length), and
+    // where its own parameter is its arc length already (a curve from its
+    // curvature and torsion), the curve stays in its own parameter, the
+    // choice kept for the next.
     bool arcLengthChosen() const { return arcLengthOn; }
-    // Whether the curve on screen runs in s just now.
+    // Whether the curve on screen runs in s just now, reparametrised.
     bool inArcLength();
-    // Whether the curve in its own parameter can be put in s.
+    // Whether the curve in its own parameter can be put in s: not where
+    // it runs in s already.
     bool arcLengthPossible();
     // The curve in its own parameter, whichever is on screen.
     const std::shared_ptr<const geometry::Curve>& ownParameterCurve();
