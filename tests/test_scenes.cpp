@@ -128,7 +128,7 @@ void ScenesTest::roundTrip_data()
     QTest::newRow("spiral in arc length, T in the readout") << 3 << false << true << 130 << true << 0x02u << false;
     QTest::newRow("own curve in arc length, in 2D") << 5 << true << false << 60 << true << 0u << false;
     QTest::newRow("helix, every trihedron object") << 4 << false << false << 120 << false << 0u << true;
-    QTest::newRow("kappa-tau curve in arc length, T in the readout") << 6 << false << false << 70 << true << 0x02u << false;
+    QTest::newRow("kappa-tau curve, arc length chosen, T in the readout") << 6 << false << false << 70 << true << 0x02u << false;
 }
 
 void ScenesTest::roundTrip()
@@ -188,14 +188,16 @@ void ScenesTest::roundTrip()
     QVERIFY2(window->openScene(QStringLiteral("round.quillmark"), &why), qPrintable(why));
     QCOMPARE(testsupport::panelState(form, viewer), state);
     // In the parameter it was saved in: the cursor's step at the same point.
-    QCOMPARE(viewer->inArcLength(), arcLength);
+    // A curve whose own parameter is its arc length runs in it as it is.
+    const bool reparametrised = arcLength && curve != 6;
+    QCOMPARE(viewer->inArcLength(), reparametrised);
     if (curve == 6) {
         QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
         QVERIFY(viewer->kappaTauCurve()->spec() == integrated);
         QVERIFY(window->kappaTauAction->isChecked());
         QCOMPARE(window->kappaTauEditor()->kappa->text(), integrated.kappa);
     }
-    QCOMPARE(window->arcLengthAction->isChecked(), arcLength);
+    QCOMPARE(window->arcLengthAction->isChecked(), reparametrised);
     QVERIFY((viewer->curvePoint(double(viewer->alpha)) - cursorPoint).norm() < 1e-12);
     QCOMPARE(viewer->readoutRows().mask, rows);
     for (int i = 0; i < geometry::kExtraRows; ++i)
