@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -125,6 +126,16 @@ public:
         if (!isFinite(t) || !isFinite(n)) {
             *fault = faultOf(isFinite(t) ? "start N" : "start T", tr("is not a finite vector"));
             return false;
+        }
+        const struct {
+            const char* field;
+            const Vec& v;
+        } given[] = {{"start point", spec.startPoint}, {"start T", t}, {"start N", n}};
+        for (const auto& g : given) {
+            if (std::max({std::abs(g.v.x), std::abs(g.v.y), std::abs(g.v.z)}) > kLargestStart) {
+                *fault = faultOf(g.field, tr("has a coordinate beyond %L1 in size").arg(kLargestStart, 0, 'f', 0));
+                return false;
+            }
         }
         if (!normalizeIfPossible(t)) {
             *fault = faultOf("start T", tr("is the null vector: the tangent needs a direction"));
