@@ -192,6 +192,16 @@ public:
                 *fault = faultOf(kBothFields, tr("cannot be integrated past s = %1").arg(typed(solution.failedAt())));
             return false;
         case FrenetSerretSolution::Outcome::TooManySteps:
+            // The steps all used up, each as long as the step control
+            // allows: the curve turns too often, whether or not the rates
+            // change at all.
+            if (solution.steps() >= FrenetSerretSolution::Settings().mostSteps) {
+                *fault = faultOf(kBothFields, tr("turn the curve too often for the integration to follow it over the "
+                                                 "length: it took more than %L1 steps to s = %2")
+                                                  .arg(FrenetSerretSolution::Settings().mostSteps)
+                                                  .arg(typed(solution.failedAt())));
+                return false;
+            }
             *fault = faultOf(kBothFields,
                              std::isfinite(solution.failedAt())
                                  ? tr("change too fast near s = %1 for the integration to follow them")
