@@ -96,7 +96,8 @@ public:
     double firstReached() const;
     double lastReached() const;
 
-    // The accepted steps over [0, length] (the margins not counted).
+    // The accepted steps over [0, length] (the margins not counted); where
+    // the integration failed, the steps taken before it did.
     std::size_t steps() const;
     // The largest departure from an orthonormal frame seen at the end of
     // any step before it was made orthonormal again (the largest entry of

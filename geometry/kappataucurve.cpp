@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -126,6 +127,16 @@ public:
             *fault = faultOf(isFinite(t) ? "start N" : "start T", tr("is not a finite vector"));
             return false;
         }
+        const struct {
+            const char* field;
+            const Vec& v;
+        } given[] = {{"start point", spec.startPoint}, {"start T", t}, {"start N", n}};
+        for (const auto& g : given) {
+            if (std::max({std::abs(g.v.x), std::abs(g.v.y), std::abs(g.v.z)}) > kLargestStart) {
+                *fault = faultOf(g.field, tr("has a coordinate beyond %L1 in size").arg(kLargestStart, 0, 'f', 0));
+                return false;
+            }
+        }
         if (!normalizeIfPossible(t)) {
             *fault = faultOf("start T", tr("is the null vector: the tangent needs a direction"));
             return false;
@@ -181,6 +192,16 @@ public:
                 *fault = faultOf(kBothFields, tr("cannot be integrated past s = %1").arg(typed(solution.failedAt())));
             return false;
         case FrenetSerretSolution::Outcome::TooManySteps:
+            // The steps all used up, each as long as the step control
+            // allows: the curve turns too often, whether or not the rates
+            // change at all.
+            if (solution.steps() >= FrenetSerretSolution::Settings().mostSteps) {
+                *fault = faultOf(kBothFields, tr("turn the curve too often for the integration to follow it over the "
+                                                 "length: it took more than %L1 steps to s = %2")
+                                                  .arg(FrenetSerretSolution::Settings().mostSteps)
+                                                  .arg(typed(solution.failedAt())));
+                return false;
+            }
             *fault = faultOf(kBothFields,
                              std::isfinite(solution.failedAt())
                                  ? tr("change too fast near s = %1 for the integration to follow them")

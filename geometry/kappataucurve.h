@@ -48,13 +48,18 @@ class KappaTauCurve final : public Curve {
 public:
     // The curve's parameter is s, from 0 to L, its arc length.
     static constexpr double kLongestLength = 1000.0;
+    // Each coordinate of the start point, T and N at most this in size: a
+    // scene keeps no more (and its view's centre, the curve's, lies within
+    // kLargestStart + kLongestLength of the origin).
+    static constexpr double kLargestStart = 1000.0;
     // kappa > 0 (and, with signed curvature, tau = 0) is checked at
     // s = i L / 1000, i = 0..1000, and at every point the integrator looks at.
     static constexpr int kCheckedSamples = 1001;
 
     // Compiles the formulas and integrates them. Null, and fault filled in
     // (its field "kappa(s)", "tau(s)", "length", "start point", "start T"
-    // or "start N"; "kappa(s), tau(s)" where the integration of the two
+    // or "start N", also where a coordinate of a start vector is beyond
+    // kLargestStart; "kappa(s), tau(s)" where the integration of the two
     // fails or is stopped, "a, b, c" where the free parameters are not
     // usable()), when they cannot be used, when kappa <= 0 somewhere
     // (the fault names the s), when the integration fails. Whatever the

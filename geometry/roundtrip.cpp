@@ -58,14 +58,20 @@ private:
 };
 
 // The s between lo and hi (a step apart) where near flips, near(lo) given,
-// to 1e-12 of the length: by halving.
+// to 1e-12 of the length: by halving. The last bracket, where asked for,
+// in below and above.
 template <typename Near>
-double edgeBetween(double lo, double hi, bool nearAtLo, const Near& near)
+double edgeBetween(double lo, double hi, bool nearAtLo, const Near& near, double* below = nullptr,
+                   double* above = nullptr)
 {
     for (int i = 0; i < 60 && hi - lo > 1e-12 * std::max(1.0, std::abs(hi)); ++i) {
         const double mid = 0.5 * (lo + hi);
         (near(mid) == nearAtLo ? lo : hi) = mid;
     }
+    if (below != nullptr)
+        *below = lo;
+    if (above != nullptr)
+        *above = hi;
     return 0.5 * (lo + hi);
 }
 
@@ -122,6 +128,28 @@ RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
         const CurvatureAndTorsion& b = bends[std::size_t(i)];
         return !b.curved || b.curvature < nearBelow;
     };
+    // The normal at lo (n0) and the one at hi on opposite sides: where
+    // between them it crosses the plane across n0 (at), and whether kappa
+    // passes through zero there. Then the normal turns over on the spot:
+    // a hair either side of the crossing it points either way, or has no
+    // value. Turned over by the torsion, kappa staying clear of zero, it
+    // sweeps through the binormal's side instead, and a hair either side
+    // of the crossing it has barely moved.
+    auto turnsOverBetween = [&](double lo, double hi, const Vec& n0, double* at) {
+        auto sameSide = [&](double s) {
+            const CurvatureAndTorsion b = curvatureAndTorsion(inS->jet(s));
+            return b.curved && b.normal * n0 > 0.0;
+        };
+        double below = lo, above = hi;
+        const double crossing = edgeBetween(lo, hi, true, sameSide, &below, &above);
+        if (at != nullptr)
+            *at = crossing;
+        const Jet a = inS->jet(below), b = inS->jet(above);
+        if (!finiteJet(a) || !finiteJet(b))
+            return true;
+        const CurvatureAndTorsion ba = curvatureAndTorsion(a), bb = curvatureAndTorsion(b);
+        return !ba.curved || !bb.curved || ba.normal * bb.normal < 0.0;
+    };
     std::vector<FlatStretch> found;
     for (int i = 0; i <= n; ++i) {
         if (near(i)) {
@@ -131,12 +159,18 @@ RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
             while (j < n && near(j + 1)) {
                 ++j;
                 const CurvatureAndTorsion &a = bends[std::size_t(j - 1)], &b = bends[std::size_t(j)];
-                vanishes = vanishes || !b.curved || (a.curved && b.curved && a.normal * b.normal < 0.0);
+                vanishes = vanishes || !b.curved
+                           || (a.curved && a.normal * b.normal < 0.0
+                               && turnsOverBetween(trip.s[std::size_t(j - 1)], trip.s[std::size_t(j)], a.normal,
+                                                   nullptr));
             }
             // kappa passing through zero inside the run: N on its two sides
-            // opposite.
-            if (i > 0 && j < n)
-                vanishes = vanishes || bends[std::size_t(i - 1)].normal * bends[std::size_t(j + 1)].normal < 0.0;
+            // opposite, and turning over on the spot.
+            if (!vanishes && i > 0 && j < n) {
+                const Vec& n0 = bends[std::size_t(i - 1)].normal;
+                vanishes = n0 * bends[std::size_t(j + 1)].normal < 0.0
+                           && turnsOverBetween(trip.s[std::size_t(i - 1)], trip.s[std::size_t(j + 1)], n0, nullptr);
+            }
             // A run that reaches an end: kappa passes through zero there
             // where the curve, carried on past the end as far as the run's
             // other side lies before it, has its normal turned over.
@@ -157,25 +191,21 @@ RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
             i = j;
             continue;
         }
-        // kappa passing through zero between two steps both clear of zero:
-        // the normal turns over there. The zero is where it turns, and the
-        // stretch around it where kappa is near zero.
+        // The normal turning over between two steps both clear of zero:
+        // kappa passes through zero there, or comes near it while the
+        // torsion turns the normal. The stretch is around where it turns.
         if (i < n && !near(i + 1)) {
             const Vec& n0 = bends[std::size_t(i)].normal;
             if (!(n0 * bends[std::size_t(i + 1)].normal < 0.0))
                 continue;
-            auto sameSide = [&](double s) {
-                const Jet jet = inS->jet(s);
-                const CurvatureAndTorsion b = curvatureAndTorsion(jet);
-                return b.curved && b.normal * n0 > 0.0;
-            };
             const double lo = trip.s[std::size_t(i)], hi = trip.s[std::size_t(i + 1)];
-            const double zero = edgeBetween(lo, hi, true, sameSide);
+            double zero = lo;
+            const bool vanishes = turnsOverBetween(lo, hi, n0, &zero);
             // A normal turning over this fast with kappa clear of zero is
             // the torsion turning it, not an inflection.
             if (!nearAt(zero))
                 continue;
-            found.push_back({edgeBetween(lo, zero, false, nearAt), edgeBetween(zero, hi, true, nearAt), true});
+            found.push_back({edgeBetween(lo, zero, false, nearAt), edgeBetween(zero, hi, true, nearAt), vanishes});
         }
     }
     // Stretches that touch are one.

@@ -39,7 +39,8 @@ constexpr double kNearZeroCurvature = 1e-3;
 // A stretch [from, to] of s where kappa came near zero (kNearZeroCurvature),
 // and whether it vanished there: zero to rounding (curvatureAndTorsion says
 // the curve is not curved), or passing through zero, where the Frenet
-// normal turns over between two neighbouring steps.
+// normal turns over on the spot (not swept round by the torsion while
+// kappa stays clear of zero, as near an inflection lifted out of its plane).
 struct FlatStretch {
     double from = 0.0;
     double to = 0.0;

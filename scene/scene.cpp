@@ -364,9 +364,9 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
         s.kappaTau.kappa = read.text(k, "kappa");
         s.kappaTau.tau = read.text(k, "tau");
         read.maybe(k, "length", &s.kappaTau.length);
-        read.maybe(k, "startPoint", 1e3, &s.kappaTau.startPoint);
-        read.maybe(k, "startTangent", 1e3, &s.kappaTau.startTangent);
-        read.maybe(k, "startNormal", 1e3, &s.kappaTau.startNormal);
+        read.maybe(k, "startPoint", geometry::KappaTauCurve::kLargestStart, &s.kappaTau.startPoint);
+        read.maybe(k, "startTangent", geometry::KappaTauCurve::kLargestStart, &s.kappaTau.startTangent);
+        read.maybe(k, "startNormal", geometry::KappaTauCurve::kLargestStart, &s.kappaTau.startNormal);
         read.maybe(k, "signedCurvature", &s.kappaTau.signedCurvature);
         s.parameters = read.freeParameters(k);
     }
@@ -414,7 +414,9 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
     const QJsonObject camera = read.maybeObject(root, "camera");
     read.maybe(camera, "fieldOfView", 0.001, 3.0, &s.fieldOfView);
     read.maybe(camera, "sceneRadius", 1e-3, 1e3, &s.sceneRadius);
-    read.maybe(camera, "sceneCenter", 1e3, &s.sceneCenter);
+    // A curve from kappa and tau lies within its length of its start.
+    read.maybe(camera, "sceneCenter", geometry::KappaTauCurve::kLargestStart + geometry::KappaTauCurve::kLongestLength,
+               &s.sceneCenter);
     read.maybe(camera, "position", 1e6, &s.cameraPosition);
     read.maybe(camera, "orientation", &s.cameraOrientation);
     // The perspective camera to go back to from the 2D mode, when there is
@@ -437,7 +439,9 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
             s.readoutRows.set(row, rows.toArray().contains(QLatin1String(geometry::extraRowKey(row))));
     }
     if (!read.failed() && s.cameraGiven) {
-        // The control points must be in front of the camera and in view.
+        // The control points must be in front of the camera and in view;
+        // for a curve from kappa and tau, which they do not shape and the
+        // view frames, its start point.
         qglviewer::Camera probe;
         probe.setFieldOfView(s.fieldOfView);
         probe.setSceneRadius(s.sceneRadius);
@@ -446,12 +450,16 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
         probe.setOrientation(s.cameraOrientation);
         if (s.force2D)
             probe.setType(qglviewer::Camera::ORTHOGRAPHIC);
-        switch (viewcheck::sight(probe, view, {s.points[0], s.points[1]})) {
+        const bool integrated = s.curve == 6;
+        const QVector<qglviewer::Vec> shown = integrated ? QVector<qglviewer::Vec>{s.kappaTau.startPoint}
+                                                         : QVector<qglviewer::Vec>{s.points[0], s.points[1]};
+        switch (viewcheck::sight(probe, view, shown)) {
         case viewcheck::Sight::TooFar:
             read.fail(tr("the camera stands too far from the scene"));
             break;
         case viewcheck::Sight::Hidden:
-            read.fail(tr("the camera does not show the control points"));
+            read.fail(integrated ? tr("the camera does not show the start point of the curve from kappa and tau")
+                                 : tr("the camera does not show the control points"));
             break;
         case viewcheck::Sight::Shown:
             break;

@@ -279,6 +279,11 @@ void KappaTauTest::refusals_data()
                                          << false;
     QTest::newRow("tau with no value") << spec("1", "sqrt(1 - s)", "2") << "tau(s)" << -1 << "has no value at s = 1.002"
                                        << false;
+    // Constant rates, 160,000 turns: the steps run out, nothing changes fast.
+    QTest::newRow("too many turns") << spec("1000", "0", "1000") << "kappa(s), tau(s)" << -1
+                                    << "turn the curve too often for the integration to follow it over the length: it "
+                                       "took more than 400,000 steps to s = "
+                                    << false;
     QTest::newRow("t in kappa") << spec("1 + t", "0", "1") << "kappa(s)" << 4 << "\"t\"" << false;
     QTest::newRow("Ax in tau") << spec("1", "0.1*Ax", "1") << "tau(s)" << 4 << "\"Ax\"" << false;
     QTest::newRow("tau not 0 with signed curvature")

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void curved_data();
     void curved();
     void throughInflections();
+    void inflectionBetweenSteps_data();
     void inflectionBetweenSteps();
     void straight();
     void noArcLength();
@@ -135,10 +136,25 @@ void RoundTripTest::throughInflections()
 
 // y = t^3 from t = -1 to 1.3: its inflection at t = 0 falls between two
 // of the steps, neither of them near zero, where only the normal turning
-// over tells of it; the stretch is found around it.
+// over tells of it; the stretch is found around it. Lifted out of its
+// plane by z = eps t^2, the curve's kappa no longer vanishes (it is 2 eps
+// at t = 0, below the near-zero line): its normal turns over just as
+// fast, but by its torsion, through the binormal's side, and the theorem
+// holds all along.
+void RoundTripTest::inflectionBetweenSteps_data()
+{
+    QTest::addColumn<QByteArray>("z");
+    QTest::addColumn<bool>("vanishes");
+    QTest::newRow("y = t^3") << QByteArray("0") << true;
+    QTest::newRow("lifted by 1e-5 t^2") << QByteArray("1e-5*t^2") << false;
+    QTest::newRow("lifted by 1e-7 t^2") << QByteArray("1e-7*t^2") << false;
+}
+
 void RoundTripTest::inflectionBetweenSteps()
 {
-    const CurvePtr curve = testsupport::ownCurve("t", "t^3", "0", "-1", "1.3");
+    QFETCH(QByteArray, z);
+    QFETCH(bool, vanishes);
+    const CurvePtr curve = testsupport::ownCurve("t", "t^3", z.constData(), "-1", "1.3");
     QVERIFY(curve);
     const RoundTrip trip = geometry::roundTrip(curve);
     QVERIFY(trip.done);
@@ -148,12 +164,16 @@ void RoundTripTest::inflectionBetweenSteps()
     QVERIFY2(std::abs(std::remainder(s, step)) > 0.1 * step, "the inflection is not on a step");
     QCOMPARE(int(trip.flat.size()), 1);
     const geometry::FlatStretch& f = trip.flat.front();
-    QVERIFY(f.vanishes);
+    QCOMPARE(f.vanishes, vanishes);
     QVERIFY2(f.from <= s && s <= f.to, qPrintable(QStringLiteral("%1 to %2, the inflection at %3").arg(f.from).arg(f.to).arg(s)));
     QVERIFY(f.to - f.from < step);
-    // Past it the rebuilt curve bends the wrong way.
-    QVERIFY(trip.relativeDistance() > 0.05);
-    QVERIFY(trip.largestAt > s);
+    if (vanishes) {
+        // Past it the rebuilt curve bends the wrong way.
+        QVERIFY(trip.relativeDistance() > 0.05);
+        QVERIFY(trip.largestAt > s);
+    } else {
+        QVERIFY2(trip.relativeDistance() < 1e-6, qPrintable(QString::number(trip.relativeDistance())));
+    }
 }
 
 // No curvature anywhere: the rebuilt curve is the line, and the whole
@@ -198,6 +218,9 @@ void RoundTripTest::readoutSentences_data()
                                << QStringList{rebuilt, QStringLiteral("\u03ba vanishes on the way, at s = 0 to "),
                                               QStringLiteral(" and 2 more: the theorem needs \u03ba > 0"), bothWays}
                                << QStringList();
+    QTest::newRow("near an inflection, twisted") << testsupport::ownCurve("t", "t^3", "1e-5*t^2", "-1", "1.3")
+                                                  << QStringList{rebuilt, QStringLiteral("\u03ba comes near 0 at s = ")}
+                                                  << QStringList{vanishes};
     QTest::newRow("line") << testsupport::startFamily(QStringLiteral("line"))
                           << QStringList{rebuilt, vanishes + QStringLiteral("0 to 0.600:")} << QStringList{bothWays};
 }

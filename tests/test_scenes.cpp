@@ -59,6 +59,8 @@ private Q_SLOTS:
     void framesSwitchesKept();
     void rebuiltCurveKept_data();
     void rebuiltCurveKept();
+    void kappaTauStartShownOnlyWhereKept_data();
+    void kappaTauStartShownOnlyWhereKept();
     void sphericalImagesKept_data();
     void sphericalImagesKept();
     void zoomAtCursorKeptWhereGiven_data();
@@ -435,6 +437,12 @@ void ScenesTest::refusals_data()
     QTest::newRow("kappa-tau curve without tau") << kappaTau("\"kappa\": \"1\"") << "the field \"tau\" is missing";
     QTest::newRow("kappa-tau start not three numbers")
         << kappaTau("\"kappa\": \"1\", \"tau\": \"0\", \"startTangent\": [1, 0]") << "\"startTangent\" must be three numbers";
+    QTest::newRow("kappa-tau start out of the camera's sight")
+        << kappaTau("\"kappa\": \"1\", \"tau\": \"0\", \"startPoint\": [0, 0, 50]")
+        << "does not show the start point of the curve from kappa and tau";
+    QTest::newRow("kappa-tau start too far out")
+        << kappaTau("\"kappa\": \"1\", \"tau\": \"0\", \"startPoint\": [1000.5, 0, 0]")
+        << "\"startPoint\" must be three numbers from -1,000 to 1,000";
     QTest::newRow("kappa-tau curve refused") << kappaTau("\"kappa\": \"1 - s\", \"tau\": \"0\"")
                                              << "its curve from curvature and torsion cannot be used: kappa(s)";
     QTest::newRow("own curve refused") << spoilt("\"sine wave\"", "\"own\", \"ownCurve\": {\"x\": \"2^3^t\", \"y\": \"t\", "
@@ -1005,6 +1013,61 @@ void ScenesTest::rebuiltCurveKept()
     QVERIFY2(window->openScene(QStringLiteral("older.quillmark"), &why), qPrintable(why));
     QVERIFY(!viewer->roundTripShown());
     QVERIFY(!viewer->readoutValuesText().contains(QStringLiteral("Rebuilt from")));
+}
+
+// A start the kappa-tau editor applies is one a scene keeps and opens
+// again; a start the scene could not keep is refused at Apply, naming its
+// field, the curve on screen kept.
+void ScenesTest::kappaTauStartShownOnlyWhereKept_data()
+{
+    QTest::addColumn<bool>("longest"); // a helix of 1000 along the x axis, else the editor's of 5
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refused"); // the field the refusal names, or empty
+    // The view frames the curve, which the control points do not shape.
+    QTest::newRow("away from the control points") << false << "start point" << "30, -20, 5" << "";
+    QTest::newRow("start point on the edge") << false << "start point" << "1000, -1000, 0.5" << "";
+    QTest::newRow("start point on the edge, the curve on past it") << true << "start point" << "1000, 1000, 1000" << "";
+    QTest::newRow("start point past it") << false << "start point" << "1000.5, 0, 0" << "start point";
+    QTest::newRow("long T") << false << "start T" << "0, 0, 2000" << "start T";
+    QTest::newRow("long N") << false << "start N" << "0, -1e4, 0" << "start N";
+}
+
+void ScenesTest::kappaTauStartShownOnlyWhereKept()
+{
+    QFETCH(bool, longest);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, refused);
+    KappaTauDialog* editor = window->kappaTauEditor();
+    QVERIFY(testsupport::applyOwnCurveExample(editor, QStringLiteral("Circular helix")));
+    if (longest) {
+        // Its axis is the Darboux vector tau T + kappa B, nearly T.
+        testsupport::named<QLineEdit>(editor, QStringLiteral("kappa(s)"))->setText(QStringLiteral("0.01"));
+        testsupport::named<QLineEdit>(editor, QStringLiteral("length"))->setText(QStringLiteral("1000"));
+        QVERIFY(testsupport::applyOwnCurve(editor));
+    }
+    const auto before = viewer->kappaTauCurve();
+    auto* edit = testsupport::named<QLineEdit>(editor, field);
+    QVERIFY(edit != nullptr);
+    edit->setText(typed);
+    const bool shown = testsupport::applyOwnCurve(editor);
+    QCOMPARE(shown, refused.isEmpty());
+    if (!shown) {
+        QVERIFY2(editor->message->text().startsWith(refused + QStringLiteral(":")), qPrintable(editor->message->text()));
+        QCOMPARE(viewer->kappaTauCurve(), before);
+        return;
+    }
+    const geometry::KappaTauSpec applied = viewer->kappaTauCurve()->spec();
+    const QImage picture = viewer->grabFramebuffer();
+    QString why;
+    QVERIFY2(window->saveScene(QStringLiteral("start.quillmark"), &why), qPrintable(why));
+    cleanup();
+    init();
+    QVERIFY2(window->openScene(QStringLiteral("start.quillmark"), &why), qPrintable(why));
+    QCOMPARE(viewer->curveType, JViewer::kKappaTauCurve);
+    QVERIFY(viewer->kappaTauCurve()->spec() == applied);
+    QCOMPARE(viewer->grabFramebuffer(), picture);
 }
 
 QUILLMARK_GUI_TEST_MAIN(ScenesTest)
