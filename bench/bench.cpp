@@ -889,12 +889,15 @@ int main(int argc, char** argv)
             const char* name;
             const char* kappa;
             const char* tau;
+            bool signedCurvature;
         };
         const Example examples[] = {
-            {"circle", "1", "0"},
-            {"helix", "1", "0.5"},
-            {"1 + 0.5 sin(s), 0.3", "1 + 0.5*sin(s)", "0.3"},
-            {"sphere", "1/(0.5 + 0.25*sin(s))", "0.25*cos(s)/sqrt(1 - (0.5 + 0.25*sin(s))^2)"},
+            {"circle", "1", "0", false},
+            {"helix", "1", "0.5", false},
+            {"clothoid", "s", "0", true},
+            {"constant torsion", "0.5 + 0.1*s", "1", false},
+            {"1 + 0.5 sin(s), 0.3", "1 + 0.5*sin(s)", "0.3", false},
+            {"sphere", "1/(0.5 + 0.25*sin(s))", "0.25*cos(s)/sqrt(1 - (0.5 + 0.25*sin(s))^2)", false},
         };
         std::printf("  a curve from kappa and tau, L = 100: ms to compile and integrate (steps), us per point\n");
         for (const Example& example : examples) {
@@ -902,6 +905,7 @@ int main(int argc, char** argv)
             typed.kappa = QString::fromLatin1(example.kappa);
             typed.tau = QString::fromLatin1(example.tau);
             typed.length = QStringLiteral("100");
+            typed.signedCurvature = example.signedCurvature;
             std::shared_ptr<const geometry::KappaTauCurve> curve;
             const double ns = nanosecondsPer(3, [&](int n) {
                 for (int i = 0; i < n; ++i)
