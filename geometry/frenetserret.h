@@ -14,10 +14,14 @@
 // to where it starts and how it is turned there; this is how it is found.
 //
 // The integrator is Boost.Odeint's Dormand-Prince 5(4) pair under step-size
-// control, whose dense output gives the state anywhere inside a step to the
-// step's own order: the solution keeps each accepted step's start, and the
-// frame at any s is that step taken again and interpolated within it. The
-// frame is made orthonormal again after every step.
+// control, whose dense output gives the state anywhere inside a step (to
+// fourth order, the steps being of fifth): the solution keeps each accepted
+// step's start, and the frame at any s is that step taken again and
+// interpolated within it. The frame is made orthonormal again after every
+// step. Boost.Odeint rather than GSL's odeiv2: it is header-only and the
+// program builds on Boost already, it steps any state type (here twelve
+// doubles in a std::array) with its dense output and its step control, and
+// it adds no library to what the package depends on.
 namespace geometry {
 
 using qglviewer::Vec;

@@ -341,6 +341,11 @@ bool KappaTauCurve::closes() const
     return f.pointMiss() <= kClosurePoint * data->size && f.frameMiss() <= kClosureFrame;
 }
 
+double KappaTauCurve::size() const
+{
+    return data->size;
+}
+
 Vec KappaTauCurve::point(double s) const
 {
     return data->solution.pointAt(s);

@@ -98,6 +98,8 @@ public:
     static constexpr double kClosurePoint = 1e-6;
     static constexpr double kClosureFrame = 1e-6;
     bool closes() const;
+    // The size that a miss is measured against.
+    double size() const;
 
     // The point r(s) and the exact r', r'', r''' in s (unit speed), for s
     // over the range and the margins the integration reached; not finite

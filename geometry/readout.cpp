@@ -694,10 +694,11 @@ void addWholeCurveSentences(Readout& r, const TrihedronAt& tri, const QLocale& l
                                 plain)
                                .arg(tolerance(ends.pointTolerance), tolerance(ends.frameTolerance));
         else
-            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Does not close: the end misses the start by %1 and "
-                                                              "its frame by %2 rad."),
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Does not close: the end misses the start by %1 (%2 "
+                                                              "of its size) and its frame by %3 rad."),
                                 plain)
-                               .arg(miss(ends.pointMiss), miss(ends.frameMiss));
+                               .arg(miss(ends.pointMiss), miss(ends.size > 0.0 ? ends.pointMiss / ends.size : 0.0),
+                                    miss(ends.frameMiss));
     }
 }
 
@@ -853,6 +854,7 @@ EndMeetsStart endMeetsStart(const Curve& curve)
     ends.given = true;
     ends.closes = integrated->closes();
     ends.pointMiss = solution.pointMiss();
+    ends.size = integrated->size();
     ends.frameMiss = solution.frameMiss();
     ends.pointTolerance = KappaTauCurve::kClosurePoint;
     ends.frameTolerance = KappaTauCurve::kClosureFrame;

@@ -150,6 +150,7 @@ struct EndMeetsStart {
     bool given = false; // the curve on screen is such a curve
     bool closes = false;
     double pointMiss = 0.0; // |r(L) - r(0)|
+    double size = 0.0;      // the curve's, which pointTolerance is a share of
     double frameMiss = 0.0; // rad
     double pointTolerance = 0.0; // of the curve's size
     double frameTolerance = 0.0; // rad

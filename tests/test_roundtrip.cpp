@@ -251,7 +251,8 @@ void RoundTripTest::readoutSentences()
 
 // Whether a curve integrated from kappa and tau closes, as the readout
 // says it: a whole circle closes, half of one misses by its diameter and
-// a half turn, a turn of a helix by its pitch; any other curve says
+// a half turn (and 0.89 of its size, the box around it being 2 by 1), a
+// turn of a helix by its pitch; any other curve says
 // nothing of it.
 void RoundTripTest::closureSentences_data()
 {
@@ -261,14 +262,14 @@ void RoundTripTest::closureSentences_data()
                                           "within 1e-6 rad.");
     QTest::newRow("circle") << integratedCurve("1", "0", "2*pi") << closes;
     QTest::newRow("half circle") << integratedCurve("1", "0", "pi")
-                                 << QStringLiteral("Does not close: the end misses the start by 2.0 and its frame by "
-                                                   "3.1 rad.");
+                                 << QStringLiteral("Does not close: the end misses the start by 2.0 (0.89 of its "
+                                                   "size) and its frame by 3.1 rad.");
     // One turn of the helix of kappa = 1, tau = 0.5 is 2 pi / sqrt(1.25)
     // long and rises by its pitch 2 pi tau / (kappa^2 + tau^2) = 2.51; its
     // frame comes back as it was.
     QTest::newRow("one turn of a helix") << integratedCurve("1", "0.5", "2*pi/sqrt(1.25)")
-                                         << QStringLiteral("Does not close: the end misses the start by 2.5 and its "
-                                                           "frame by ");
+                                         << QStringLiteral("Does not close: the end misses the start by 2.5 (0.84 "
+                                                           "of its size) and its frame by ");
     QTest::newRow("start helix") << testsupport::startFamily(QStringLiteral("start helix")) << QString();
 }
 

@@ -605,6 +605,14 @@
         <source>must be at most %L1</source>
         <translation>darf höchstens %L1 sein</translation>
     </message>
+    <message>
+        <source>has a coordinate beyond %L1 in size</source>
+        <translation>hat eine Koordinate, die dem Betrag nach über %L1 liegt</translation>
+    </message>
+    <message>
+        <source>turn the curve too often for the integration to follow it over the length: it took more than %L1 steps to s = %2</source>
+        <translation>drehen die Kurve zu oft, als dass die Integration ihr über die ganze Länge folgen könnte: sie brauchte mehr als %L1 Schritte bis s = %2</translation>
+    </message>
 </context>
 <context>
     <name>KappaTauDialog</name>
@@ -1731,8 +1739,8 @@
         <translation>Geschlossen: das Ende trifft den Anfang bis auf %1 ihrer Größe und sein Dreibein bis auf %2 rad.</translation>
     </message>
     <message>
-        <source>Does not close: the end misses the start by %1 and its frame by %2 rad.</source>
-        <translation>Nicht geschlossen: das Ende verfehlt den Anfang um %1 und sein Dreibein um %2 rad.</translation>
+        <source>Does not close: the end misses the start by %1 (%2 of its size) and its frame by %3 rad.</source>
+        <translation>Nicht geschlossen: das Ende verfehlt den Anfang um %1 (%2 der Größe der Kurve) und sein Dreibein um %3 rad.</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2300,10 @@
     <message>
         <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
         <translation>„curve“ muss eines davon sein: sine wave, loop, spiral, helix, own, kappa tau</translation>
+    </message>
+    <message>
+        <source>the camera does not show the start point of the curve from kappa and tau</source>
+        <translation>die Kamera zeigt den Startpunkt der Kurve aus Kappa und Tau nicht</translation>
     </message>
 </context>
 <context>

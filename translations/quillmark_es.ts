@@ -605,6 +605,14 @@
         <source>must be at most %L1</source>
         <translation>debe ser como máximo %L1</translation>
     </message>
+    <message>
+        <source>has a coordinate beyond %L1 in size</source>
+        <translation>tiene una coordenada cuyo valor absoluto supera %L1</translation>
+    </message>
+    <message>
+        <source>turn the curve too often for the integration to follow it over the length: it took more than %L1 steps to s = %2</source>
+        <translation>hacen girar la curva demasiadas veces para que la integración la siga en toda la longitud: hicieron falta más de %L1 pasos hasta s = %2</translation>
+    </message>
 </context>
 <context>
     <name>KappaTauDialog</name>
@@ -1731,8 +1739,8 @@
         <translation>Se cierra: el final se une al inicio con %1 de su tamaño y su triedro con %2 rad.</translation>
     </message>
     <message>
-        <source>Does not close: the end misses the start by %1 and its frame by %2 rad.</source>
-        <translation>No se cierra: el final no alcanza el inicio por %1 y su triedro por %2 rad.</translation>
+        <source>Does not close: the end misses the start by %1 (%2 of its size) and its frame by %3 rad.</source>
+        <translation>No se cierra: el final no alcanza el inicio por %1 (%2 del tamaño de la curva) y su triedro por %3 rad.</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2300,10 @@
     <message>
         <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
         <translation>&quot;curve&quot; debe ser uno de: sine wave, loop, spiral, helix, own, kappa tau</translation>
+    </message>
+    <message>
+        <source>the camera does not show the start point of the curve from kappa and tau</source>
+        <translation>la cámara no muestra el punto de partida de la curva desde kappa y tau</translation>
     </message>
 </context>
 <context>

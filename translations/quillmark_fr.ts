@@ -605,6 +605,14 @@
         <source>must be at most %L1</source>
         <translation>doit valoir au plus %L1</translation>
     </message>
+    <message>
+        <source>has a coordinate beyond %L1 in size</source>
+        <translation>a une coordonnée dont la valeur absolue dépasse %L1</translation>
+    </message>
+    <message>
+        <source>turn the curve too often for the integration to follow it over the length: it took more than %L1 steps to s = %2</source>
+        <translation>font tourner la courbe trop souvent pour que l'intégration la suive sur toute la longueur : il a fallu plus de %L1 pas jusqu'à s = %2</translation>
+    </message>
 </context>
 <context>
     <name>KappaTauDialog</name>
@@ -1731,8 +1739,8 @@
         <translation>Fermée : la fin rejoint le début à %1 de sa taille près et son repère à %2 rad près.</translation>
     </message>
     <message>
-        <source>Does not close: the end misses the start by %1 and its frame by %2 rad.</source>
-        <translation>Ne se ferme pas : la fin manque le début de %1 et son repère de %2 rad.</translation>
+        <source>Does not close: the end misses the start by %1 (%2 of its size) and its frame by %3 rad.</source>
+        <translation>Ne se ferme pas : la fin manque le début de %1 (%2 de la taille de la courbe) et son repère de %3 rad.</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2300,10 @@
     <message>
         <source>&quot;curve&quot; must be one of: sine wave, loop, spiral, helix, own, kappa tau</source>
         <translation>« curve » doit être l&apos;une de : sine wave, loop, spiral, helix, own, kappa tau</translation>
+    </message>
+    <message>
+        <source>the camera does not show the start point of the curve from kappa and tau</source>
+        <translation>la caméra ne montre pas le point de départ de la courbe depuis kappa et tau</translation>
     </message>
 </context>
 <context>
