@@ -275,6 +275,14 @@ void KappaTauTest::refusals_data()
     // where it is 0.996): found where the integrator looks.
     QTest::newRow("kappa negative between the samples")
         << spec("1 - 2*exp(-((s - 500.5)/0.2)^2)", "0.5", "1000") << "kappa(s)" << -1 << ") at s = 500." << false;
+    // Rates so large that a step's arithmetic overflows: the step's error
+    // is then no number, which the step control does not refuse.
+    QTest::newRow("kappa too large to follow")
+        << spec("1e200", "0", "1") << "kappa(s), tau(s)" << -1 << "change too fast near s = 0 " << false;
+    QTest::newRow("tau too large to follow")
+        << spec("1", "-1e300", "1") << "kappa(s), tau(s)" << -1 << "change too fast near s = 0 " << false;
+    QTest::newRow("kappa growing too large to follow")
+        << spec("1 + 1e300*s", "0", "1") << "kappa(s), tau(s)" << -1 << "change too fast near s = " << false;
     QTest::newRow("kappa with no value") << spec("1/(s - 1)^2", "0", "2") << "kappa(s)" << -1 << "has no value at s = 1"
                                          << false;
     QTest::newRow("tau with no value") << spec("1", "sqrt(1 - s)", "2") << "tau(s)" << -1 << "has no value at s = 1.002"
