@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -126,6 +127,26 @@ public:
             *fault = faultOf(isFinite(t) ? "start N" : "start T", tr("is not a finite vector"));
             return false;
         }
+        const struct {
+            const char* field;
+            const Vec& v;
+        } given[] = {{"start point", spec.startPoint}, {"start T", t}, {"start N", n}};
+        for (const auto& g : given) {
+            if (std::max({std::abs(g.v.x), std::abs(g.v.y), std::abs(g.v.z)}) > kLargestStartCoordinate) {
+                *fault = faultOf(g.field, tr("must be three numbers from %L1 to %L2")
+                                              .arg(-kLargestStartCoordinate, 0, 'f', 0)
+                                              .arg(kLargestStartCoordinate, 0, 'f', 0));
+                return false;
+            }
+        }
+        // Made unit after the largest coordinate is 1, so that a vector as
+        // short as 1e-320 keeps the direction its square would lose.
+        auto scaled = [](Vec v) {
+            const double largest = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+            return largest > 0.0 ? v / largest : v;
+        };
+        t = scaled(t);
+        n = scaled(n);
         if (!normalizeIfPossible(t)) {
             *fault = faultOf("start T", tr("is the null vector: the tangent needs a direction"));
             return false;

@@ -48,6 +48,11 @@ class KappaTauCurve final : public Curve {
 public:
     // The curve's parameter is s, from 0 to L, its arc length.
     static constexpr double kLongestLength = 1000.0;
+    // The start point's, T's and N's coordinates lie within +-this, as a
+    // scene keeps them: a start farther out would be saved in a scene
+    // that does not open, and far enough out its points would lose the
+    // curve to rounding.
+    static constexpr double kLargestStartCoordinate = 1000.0;
     // kappa > 0 (and, with signed curvature, tau = 0) is checked at
     // s = i L / 1000, i = 0..1000, and at every point the integrator looks at.
     static constexpr int kCheckedSamples = 1001;

@@ -364,9 +364,9 @@ bool fromJson(const QByteArray& bytes, const QSize& view, Scene* out, QString* w
         s.kappaTau.kappa = read.text(k, "kappa");
         s.kappaTau.tau = read.text(k, "tau");
         read.maybe(k, "length", &s.kappaTau.length);
-        read.maybe(k, "startPoint", 1e3, &s.kappaTau.startPoint);
-        read.maybe(k, "startTangent", 1e3, &s.kappaTau.startTangent);
-        read.maybe(k, "startNormal", 1e3, &s.kappaTau.startNormal);
+        read.maybe(k, "startPoint", geometry::KappaTauCurve::kLargestStartCoordinate, &s.kappaTau.startPoint);
+        read.maybe(k, "startTangent", geometry::KappaTauCurve::kLargestStartCoordinate, &s.kappaTau.startTangent);
+        read.maybe(k, "startNormal", geometry::KappaTauCurve::kLargestStartCoordinate, &s.kappaTau.startNormal);
         read.maybe(k, "signedCurvature", &s.kappaTau.signedCurvature);
         s.parameters = read.freeParameters(k);
     }

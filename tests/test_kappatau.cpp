@@ -311,6 +311,16 @@ void KappaTauTest::refusals_data()
     start = spec("1", "0", "1");
     start.startTangent = Vec(0.0, 0.0, 0.0);
     QTest::newRow("T null") << start << "start T" << -1 << "null" << false;
+    // Farther out than a scene keeps: saved, it would not open again.
+    start.startPoint = Vec(1e308, 0.0, 0.0);
+    start.startTangent = Vec(1.0, 0.0, 0.0);
+    QTest::newRow("start point far out") << start << "start point" << -1 << "from -1,000 to 1,000" << false;
+    start.startPoint = Vec(0.0, 0.0, 0.0);
+    start.startTangent = Vec(1e308, 1e308, 0.0);
+    QTest::newRow("T long") << start << "start T" << -1 << "from -1,000 to 1,000" << false;
+    start = spec("1", "0", "1");
+    start.startNormal = Vec(0.0, -1001.0, 0.0);
+    QTest::newRow("N long") << start << "start N" << -1 << "from -1,000 to 1,000" << false;
     start = spec("1", "0", "1");
     start.startNormal = Vec(0.0, 0.0, 0.0);
     QTest::newRow("N null") << start << "start N" << -1 << "null" << false;
@@ -364,6 +374,14 @@ void KappaTauTest::startFrameIsTheSpecs()
     QCOMPARE_VEC(start.tangent, Vec(0.0, 0.0, 1.0), 1e-15);
     QCOMPARE_VEC(start.normal, Vec(1.0, 0.0, 0.0), 1e-15);
     QCOMPARE_VEC(start.binormal, Vec(0.0, 1.0, 0.0), 1e-15);
+    // Vectors so short that their squares are 0 still have a direction.
+    KappaTauSpec tiny = typed;
+    tiny.startTangent = Vec(0.0, 0.0, 1e-320);
+    tiny.startNormal = Vec(1e-300, 0.0, 1e-300);
+    const auto shortVectors = KappaTauCurve::compile(tiny, nullptr);
+    QVERIFY(shortVectors);
+    QCOMPARE_VEC(shortVectors->solution().at(0.0).tangent, start.tangent, 1e-15);
+    QCOMPARE_VEC(shortVectors->solution().at(0.0).normal, start.normal, 1e-15);
     for (double s : {0.0, 1.7, 5.0, 10.0}) {
         const Vec p = plain->point(s);
         // (x, y, z) in the plain frame is x T + y N + z B in the moved one.
