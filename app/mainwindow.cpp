@@ -263,10 +263,14 @@ void MainWindow::createActions()
     // moves the cursor slider on by one step.
     animateAction = checkable(make("animateAction", tr("A&nimate Cursor")));
     connect(animateAction, &QAction::triggered, this, [this](bool on) {
-        if (on)
+        // The animation moves the cursor from where it is: a growth,
+        // which moves it too, ends first.
+        if (on) {
+            viewer()->stopGrowing();
             viewer()->startAnimation();
-        else
+        } else {
             viewer()->stopAnimation();
+        }
     });
     connect(viewer(), &JViewer::animationStep, this, &MainWindow::stepCursor);
     fasterAction = make("fasterAction", tr("Animate &Faster"));
@@ -403,6 +407,9 @@ void MainWindow::createActions()
         [this] { return kappaTauEditor(); }, &kappaTauAction, &kappaTauEditorAction);
     // The cursor rides the tip of a growing curve, through its slider.
     connect(viewer(), &JViewer::growthStep, this, [this](int step) { panel->Slider1->setValue(step); });
+    // The cursor taken in hand ends the growth, the curve shown whole:
+    // the growth would move it back to the tip.
+    connect(panel->Slider1, &QAbstractSlider::actionTriggered, viewer(), &JViewer::stopGrowing);
     for (QRadioButton* button : buttons) {
         // Picking a family again leaves the own curve: the buttons are
         // exclusive again.

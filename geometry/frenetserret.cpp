@@ -33,6 +33,11 @@ void setPart(State& x, int which, const Vec& v)
     x[std::size_t(3 * which + 2)] = v.z;
 }
 
+bool finiteState(const State& x)
+{
+    return std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
+}
+
 FrenetFrame frameOf(const State& x)
 {
     return {part(x, 0), part(x, 1), part(x, 2), part(x, 3)};
@@ -234,8 +239,23 @@ FrenetSerretSolution::Outcome carry(const ArcLengthRates& rates, State x, double
         odeint::controlled_step_result result = odeint::fail;
         // The step control shortens a step it cannot accept; a run of
         // refusals with no step left means the rates are out of reach.
-        for (int tries = 0; tries < 200 && result == odeint::fail; ++tries)
+        // A step whose arithmetic overflowed has an error that is no
+        // number, which the step control takes for a small one: it is
+        // refused here, and tried again at half the length.
+        for (int tries = 0; tries < 200 && result == odeint::fail; ++tries) {
+            const State x0 = x;
+            const State rate0 = rate;
+            const double s0 = s;
+            const double h0 = h;
             result = controlled.try_step(equations, x, rate, s, h);
+            if (result == odeint::success && !finiteState(x)) {
+                x = x0;
+                rate = rate0;
+                s = s0;
+                h = 0.5 * h0;
+                result = odeint::fail;
+            }
+        }
         if (!std::isnan(missing))
             return Outcome::NotFinite;
         if (result == odeint::fail || s == before) {

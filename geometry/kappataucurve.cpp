@@ -133,10 +133,20 @@ public:
         } given[] = {{"start point", spec.startPoint}, {"start T", t}, {"start N", n}};
         for (const auto& g : given) {
             if (std::max({std::abs(g.v.x), std::abs(g.v.y), std::abs(g.v.z)}) > kLargestStart) {
-                *fault = faultOf(g.field, tr("has a coordinate beyond %L1 in size").arg(kLargestStart, 0, 'f', 0));
+                *fault = faultOf(g.field, tr("must be three numbers from %L1 to %L2")
+                                              .arg(-kLargestStart, 0, 'f', 0)
+                                              .arg(kLargestStart, 0, 'f', 0));
                 return false;
             }
         }
+        // Made unit after the largest coordinate is 1, so that a vector as
+        // short as 1e-320 keeps the direction its square would lose.
+        auto scaled = [](Vec v) {
+            const double largest = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+            return largest > 0.0 ? v / largest : v;
+        };
+        t = scaled(t);
+        n = scaled(n);
         if (!normalizeIfPossible(t)) {
             *fault = faultOf("start T", tr("is the null vector: the tangent needs a direction"));
             return false;

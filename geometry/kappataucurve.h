@@ -50,7 +50,8 @@ public:
     static constexpr double kLongestLength = 1000.0;
     // Each coordinate of the start point, T and N at most this in size: a
     // scene keeps no more (and its view's centre, the curve's, lies within
-    // kLargestStart + kLongestLength of the origin).
+    // kLargestStart + kLongestLength of the origin), and far out the
+    // curve's points would lose it to rounding.
     static constexpr double kLargestStart = 1000.0;
     // kappa > 0 (and, with signed curvature, tau = 0) is checked at
     // s = i L / 1000, i = 0..1000, and at every point the integrator looks at.

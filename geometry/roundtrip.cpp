@@ -95,7 +95,11 @@ double orthonormalityOf(const FrenetFrame& frame)
 RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
 {
     RoundTrip trip;
-    if (!curve || n < 1 || !ArcLengthCurve::possible(*curve))
+    // A curve in pieces (a gap among its samples, its range's ends
+    // included: the u beyond them reach every gap) has no one kappa and
+    // tau to be rebuilt from, and its length by the quadrature, whose
+    // nodes miss a pole, is no length.
+    if (!curve || n < 1 || curve->breaksBetween(-1.0, 2.0) || !ArcLengthCurve::possible(*curve))
         return trip;
     const auto inS = std::make_shared<const ArcLengthCurve>(curve);
     const double length = inS->parameter().length();

@@ -87,8 +87,8 @@ struct RoundTrip {
 };
 
 // The round trip of curve, in its own parameter, at n + 1 steps. Not done
-// (and no points) where the curve has no arc length (ArcLengthCurve::
-// possible) or the integration fails; the flat stretches are found
+// (and no points) where the curve breaks (a gap among its samples), has
+// no arc length (ArcLengthCurve::possible) or the integration fails; the flat stretches are found
 // wherever the curve has an arc length.
 RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n = kPolylineSteps);
 

@@ -275,6 +275,14 @@ void KappaTauTest::refusals_data()
     // where it is 0.996): found where the integrator looks.
     QTest::newRow("kappa negative between the samples")
         << spec("1 - 2*exp(-((s - 500.5)/0.2)^2)", "0.5", "1000") << "kappa(s)" << -1 << ") at s = 500." << false;
+    // Rates so large that a step's arithmetic overflows: the step's error
+    // is then no number, which the step control does not refuse.
+    QTest::newRow("kappa too large to follow")
+        << spec("1e200", "0", "1") << "kappa(s), tau(s)" << -1 << "change too fast near s = 0 " << false;
+    QTest::newRow("tau too large to follow")
+        << spec("1", "-1e300", "1") << "kappa(s), tau(s)" << -1 << "change too fast near s = 0 " << false;
+    QTest::newRow("kappa growing too large to follow")
+        << spec("1 + 1e300*s", "0", "1") << "kappa(s), tau(s)" << -1 << "change too fast near s = " << false;
     QTest::newRow("kappa with no value") << spec("1/(s - 1)^2", "0", "2") << "kappa(s)" << -1 << "has no value at s = 1"
                                          << false;
     QTest::newRow("tau with no value") << spec("1", "sqrt(1 - s)", "2") << "tau(s)" << -1 << "has no value at s = 1.002"
@@ -308,6 +316,16 @@ void KappaTauTest::refusals_data()
     start = spec("1", "0", "1");
     start.startTangent = Vec(0.0, 0.0, 0.0);
     QTest::newRow("T null") << start << "start T" << -1 << "null" << false;
+    // Farther out than a scene keeps: saved, it would not open again.
+    start.startPoint = Vec(1e308, 0.0, 0.0);
+    start.startTangent = Vec(1.0, 0.0, 0.0);
+    QTest::newRow("start point far out") << start << "start point" << -1 << "from -1,000 to 1,000" << false;
+    start.startPoint = Vec(0.0, 0.0, 0.0);
+    start.startTangent = Vec(1e308, 1e308, 0.0);
+    QTest::newRow("T long") << start << "start T" << -1 << "from -1,000 to 1,000" << false;
+    start = spec("1", "0", "1");
+    start.startNormal = Vec(0.0, -1001.0, 0.0);
+    QTest::newRow("N long") << start << "start N" << -1 << "from -1,000 to 1,000" << false;
     start = spec("1", "0", "1");
     start.startNormal = Vec(0.0, 0.0, 0.0);
     QTest::newRow("N null") << start << "start N" << -1 << "null" << false;
@@ -361,6 +379,14 @@ void KappaTauTest::startFrameIsTheSpecs()
     QCOMPARE_VEC(start.tangent, Vec(0.0, 0.0, 1.0), 1e-15);
     QCOMPARE_VEC(start.normal, Vec(1.0, 0.0, 0.0), 1e-15);
     QCOMPARE_VEC(start.binormal, Vec(0.0, 1.0, 0.0), 1e-15);
+    // Vectors so short that their squares are 0 still have a direction.
+    KappaTauSpec tiny = typed;
+    tiny.startTangent = Vec(0.0, 0.0, 1e-320);
+    tiny.startNormal = Vec(1e-300, 0.0, 1e-300);
+    const auto shortVectors = KappaTauCurve::compile(tiny, nullptr);
+    QVERIFY(shortVectors);
+    QCOMPARE_VEC(shortVectors->solution().at(0.0).tangent, start.tangent, 1e-15);
+    QCOMPARE_VEC(shortVectors->solution().at(0.0).normal, start.normal, 1e-15);
     for (double s : {0.0, 1.7, 5.0, 10.0}) {
         const Vec p = plain->point(s);
         // (x, y, z) in the plain frame is x T + y N + z B in the moved one.

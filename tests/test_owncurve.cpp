@@ -73,6 +73,8 @@ private Q_SLOTS:
     void kappaTauParametersIntegrateAgain();
     void growingEndsWithTheWholeCurve();
     void growingIsCutShortByAnotherCurve();
+    void growingIsCutShortByTheCursor_data();
+    void growingIsCutShortByTheCursor();
 
 private:
     // The kappa-tau editor opened from the Curve menu, its example name
@@ -897,6 +899,43 @@ void OwnCurveTest::growingIsCutShortByAnotherCurve()
     deleteWindow();
     QVERIFY(gone.isNull());
     QCoreApplication::processEvents();
+}
+
+// The cursor taken over while the curve grows, by Animate Cursor or by
+// hand, ends the growth with the curve whole: the growth moved the cursor
+// on to its tip at every step, so that the two fought over it and the
+// trihedron stood ahead of the curve drawn.
+void OwnCurveTest::growingIsCutShortByTheCursor_data()
+{
+    QTest::addColumn<bool>("animate");
+    QTest::newRow("Animate Cursor") << true;
+    QTest::newRow("the cursor slider's key") << false;
+}
+
+void OwnCurveTest::growingIsCutShortByTheCursor()
+{
+    QFETCH(bool, animate);
+    QSignalSpy ended(viewer, &JViewer::growingEnded);
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circular helix"), true) != nullptr);
+    QVERIFY(viewer->growing());
+    QTRY_VERIFY(viewer->grownShare() > 0.1f);
+    QAction* animateAction = window->findChild<QAction*>(QStringLiteral("animateAction"));
+    QVERIFY(animateAction);
+    if (animate) {
+        animateAction->trigger();
+    } else {
+        form->Slider1->setFocus();
+        QTest::keyClick(form->Slider1, Qt::Key_Home);
+    }
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
+    QVERIFY(!viewer->growing());
+    QCOMPARE(viewer->grownShare(), 1.0f);
+    QCOMPARE(int(curveStrip().size()), 1001);
+    if (animate)
+        animateAction->trigger();
+    else
+        QCOMPARE(form->Slider1->value(), form->Slider1->minimum());
 }
 
 QUILLMARK_GUI_TEST_MAIN(OwnCurveTest)

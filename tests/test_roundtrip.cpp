@@ -32,6 +32,7 @@ private Q_SLOTS:
     void inflectionBetweenSteps_data();
     void inflectionBetweenSteps();
     void straight();
+    void noArcLength_data();
     void noArcLength();
     void readoutSentences_data();
     void readoutSentences();
@@ -193,9 +194,21 @@ void RoundTripTest::straight()
 
 // A curve with no point on part of its range has no arc length to run
 // the round trip along.
+// Curves that are not one piece with a length: no round trip. A pole
+// inside the range or at its end has a finite length by the quadrature,
+// whose nodes miss it; rebuilt, it was integrated for some 20 s on the
+// viewer's thread into distances of 1e27.
+void RoundTripTest::noArcLength_data()
+{
+    QTest::addColumn<CurvePtr>("curve");
+    QTest::newRow("no value for t < 0") << testsupport::ownCurve("t", "sqrt(t)", "0", "-1", "1");
+    QTest::newRow("a pole inside") << testsupport::ownCurve("t", "1/t", "0", "-1", "1");
+    QTest::newRow("a pole at the start") << testsupport::ownCurve("t", "1/t", "0", "0", "1");
+}
+
 void RoundTripTest::noArcLength()
 {
-    const CurvePtr curve = testsupport::ownCurve("t", "sqrt(t)", "0", "-1", "1");
+    QFETCH(CurvePtr, curve);
     QVERIFY(curve);
     const RoundTrip trip = geometry::roundTrip(curve);
     QVERIFY(!trip.done);
