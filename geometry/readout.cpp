@@ -663,6 +663,11 @@ void addWholeCurveSentences(Readout& r, const TrihedronAt& tri, const QLocale& l
                                                                   "principal normal at its start to set the frame."),
                                     plain)
                                    .arg(significant(locale, trip->startS, 3, wantsExponent(trip->startS)));
+        } else if (trip->late) {
+            r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Not rebuilt from κ and τ: the integration takes "
+                                                              "more than %1 s along this curve."),
+                                plain)
+                               .arg(kRoundTripBudgetMs / 1000);
         } else {
             r.sentences << text(QT_TRANSLATE_NOOP("geometry", "Not rebuilt from κ and τ: the curve has no "
                                                               "arc length along its whole range, or the integration "

@@ -5,6 +5,7 @@
 #include "geometry/vecmath.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -82,17 +83,7 @@ bool RoundTrip::vanishes() const
     return std::any_of(flat.begin(), flat.end(), [](const FlatStretch& f) { return f.vanishes; });
 }
 
-double orthonormalityOf(const FrenetFrame& frame)
-{
-    const Vec rows[3] = {frame.tangent, frame.normal, frame.binormal};
-    double worst = 0.0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            worst = std::max(worst, std::abs(rows[i] * rows[j] - (i == j ? 1.0 : 0.0)));
-    return std::isfinite(worst) ? worst : kNaN;
-}
-
-RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
+RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n, int budgetMs)
 {
     RoundTrip trip;
     // A curve in pieces (a gap among its samples, its range's ends
@@ -244,21 +235,31 @@ RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
 
     FrenetSerretSolution::Settings settings;
     settings.margin = 0.0; // the steps lie within [0, L]
+    // Each rate is a jet of the curve in s, dear where the arc length is
+    // inverted at every one: a curve the steps crawl along (a pole between
+    // its samples, whose length the quadrature does not see) is given up
+    // on rather than let the window wait.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(budgetMs);
+    const auto late = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
     const double ahead = length - trip.startS;
     if (ahead > 0.0) {
-        trip.forward = FrenetSerretSolution::integrate(SampledRates(inS, trip.startS, 1.0).rates(), start, ahead, {},
+        trip.forward = FrenetSerretSolution::integrate(SampledRates(inS, trip.startS, 1.0).rates(), start, ahead, late,
                                                        settings);
-        if (!trip.forward.done())
+        if (!trip.forward.done()) {
+            trip.late = trip.forward.outcome() == FrenetSerretSolution::Outcome::Stopped;
             return trip;
+        }
     }
     if (trip.startsLater()) {
         FrenetFrame back = start;
         back.tangent = -start.tangent;
         back.binormal = -start.binormal;
         trip.backward = FrenetSerretSolution::integrate(SampledRates(inS, trip.startS, -1.0).rates(), back,
-                                                        trip.startS, {}, settings);
-        if (!trip.backward.done())
+                                                        trip.startS, late, settings);
+        if (!trip.backward.done()) {
+            trip.late = trip.backward.outcome() == FrenetSerretSolution::Outcome::Stopped;
             return trip;
+        }
     }
 
     trip.rebuilt.resize(std::size_t(n) + 1);
@@ -276,15 +277,11 @@ RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n)
             trip.largestAt = s;
         }
     }
-    // The frame where the curve ends: the forward run's end, or where it
-    // started when that is the end itself.
-    if (ahead > 0.0) {
-        trip.endOrthonormality = orthonormalityOf(trip.forward.at(ahead));
-    } else {
-        const FrenetFrame end{start.point, start.tangent, start.normal, start.binormal};
-        trip.endOrthonormality = orthonormalityOf(end);
-    }
-    trip.done = std::isfinite(trip.largestDistance) && std::isfinite(trip.endOrthonormality);
+    // How far the integrations' frames drifted from orthonormal before
+    // each step made them so again.
+    trip.largestDrift = std::max(ahead > 0.0 ? trip.forward.largestDrift() : 0.0,
+                                 trip.startsLater() ? trip.backward.largestDrift() : 0.0);
+    trip.done = std::isfinite(trip.largestDistance) && std::isfinite(trip.largestDrift);
     return trip;
 }
 

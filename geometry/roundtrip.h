@@ -36,6 +36,10 @@ using qglviewer::Vec;
 // rounding and of where the samples fall.
 constexpr double kNearZeroCurvature = 1e-3;
 
+// How long the integrations of one round trip may take before it is given
+// up on: it is worked out on the window's thread.
+constexpr int kRoundTripBudgetMs = 1000;
+
 // A stretch [from, to] of s where kappa came near zero (kNearZeroCurvature),
 // and whether it vanished there: zero to rounding (curvatureAndTorsion says
 // the curve is not curved), or passing through zero, where the Frenet
@@ -77,9 +81,12 @@ struct RoundTrip {
     std::vector<FlatStretch> flat;
     bool vanishes() const;
 
-    // The rebuilt frame at s = L: its largest departure from orthonormal
-    // (the largest entry of F F^T - I).
-    double endOrthonormality = 0.0;
+    // How far the rebuilt frame drifted from orthonormal over a step, at
+    // most, before it was made orthonormal again (the largest entry of
+    // F F^T - I): the integrations' own.
+    double largestDrift = 0.0;
+    // The integrations ran out of their time (kRoundTripBudgetMs).
+    bool late = false;
     // The integrations themselves: from startS on to L, and back to 0 when
     // it starts later.
     FrenetSerretSolution forward;
@@ -88,11 +95,12 @@ struct RoundTrip {
 
 // The round trip of curve, in its own parameter, at n + 1 steps. Not done
 // (and no points) where the curve breaks (a gap among its samples), has
-// no arc length (ArcLengthCurve::possible) or the integration fails; the flat stretches are found
+// no arc length (ArcLengthCurve::possible), the integration fails or runs
+// past kRoundTripBudgetMs (late); the flat stretches are found
 // wherever the curve has an arc length.
-RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n = kPolylineSteps);
+// budgetMs is the time the integrations may take.
+RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n = kPolylineSteps,
+                    int budgetMs = kRoundTripBudgetMs);
 
-// The largest entry of F F^T - I, F the frame's rows T, N, B.
-double orthonormalityOf(const FrenetFrame& frame);
 
 } // namespace geometry

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void straight();
     void noArcLength_data();
     void noArcLength();
+    void outOfTime();
     void readoutSentences_data();
     void readoutSentences();
     void closureSentences_data();
@@ -86,9 +87,9 @@ void RoundTripTest::curved()
     QVERIFY(trip.scale > 0.1);
     qInfo("%s: largest distance %.2g of the size %.3g, at s = %.3g of %.3g; frame off orthonormal by %.2g",
           QTest::currentDataTag(), trip.relativeDistance(), trip.scale, trip.largestAt, trip.length,
-          trip.endOrthonormality);
+          trip.largestDrift);
     QVERIFY2(trip.relativeDistance() < 1e-6, qPrintable(QString::number(trip.relativeDistance())));
-    QVERIFY(trip.endOrthonormality < 1e-9);
+    QVERIFY(trip.largestDrift < 1e-9);
     // The rebuilt curve is the curve, point for point at the same s, from
     // its start to its end.
     QVERIFY(testsupport::near(trip.rebuilt.front(), curve->point(curve->parameter().from), 1e-12));
@@ -129,10 +130,10 @@ void RoundTripTest::throughInflections()
     for (int i = 0; i <= trip.n && trip.s[std::size_t(i)] < 0.9 * first; ++i)
         QVERIFY((trip.rebuilt[std::size_t(i)] - trip.original[std::size_t(i)]).norm() < 1e-6 * trip.scale);
     qInfo("sine wave: largest distance %.3g of the size %.3g, at s = %.3g of %.3g; frame off orthonormal by %.2g",
-          trip.relativeDistance(), trip.scale, trip.largestAt, trip.length, trip.endOrthonormality);
+          trip.relativeDistance(), trip.scale, trip.largestAt, trip.length, trip.largestDrift);
     QVERIFY(trip.relativeDistance() > 0.05);
     QVERIFY(trip.largestAt > first);
-    QVERIFY(trip.endOrthonormality < 1e-9);
+    QVERIFY(trip.largestDrift < 1e-9);
 }
 
 // y = t^3 from t = -1 to 1.3: its inflection at t = 0 falls between two
@@ -213,6 +214,24 @@ void RoundTripTest::noArcLength()
     const RoundTrip trip = geometry::roundTrip(curve);
     QVERIFY(!trip.done);
     QVERIFY(trip.rebuilt.empty());
+}
+
+// A round trip that runs out of its time is given up on, and the readout
+// says why: here with no time at all, which the first look at the clock,
+// a few hundred steps in, finds spent.
+void RoundTripTest::outOfTime()
+{
+    const RoundTrip trip = geometry::roundTrip(testsupport::startFamily(QStringLiteral("start helix")),
+                                               geometry::kPolylineSteps, 0);
+    QVERIFY(!trip.done);
+    QVERIFY(trip.late);
+    QVERIFY(trip.rebuilt.empty());
+    geometry::TrihedronAt at;
+    at.roundTrip = &trip;
+    const QString values = geometry::readoutValues(
+        geometry::localGeometry(*testsupport::startFamily(QStringLiteral("start helix")), 0.4, 0.001), at);
+    QVERIFY2(values.contains(QStringLiteral("Not rebuilt from κ and τ: the integration takes more than 1 s")),
+             qPrintable(values));
 }
 
 // What the readout says of the round trip, as Copy Values carries it:

@@ -606,12 +606,12 @@
         <translation>darf höchstens %L1 sein</translation>
     </message>
     <message>
-        <source>has a coordinate beyond %L1 in size</source>
-        <translation>hat eine Koordinate, die dem Betrag nach über %L1 liegt</translation>
-    </message>
-    <message>
         <source>turn the curve too often for the integration to follow it over the length: it took more than %L1 steps to s = %2</source>
         <translation>drehen die Kurve zu oft, als dass die Integration ihr über die ganze Länge folgen könnte: sie brauchte mehr als %L1 Schritte bis s = %2</translation>
+    </message>
+    <message>
+        <source>must be three numbers from %L1 to %L2</source>
+        <translation>muss aus drei Zahlen von %L1 bis %L2 bestehen</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1741,10 @@
     <message>
         <source>Does not close: the end misses the start by %1 (%2 of its size) and its frame by %3 rad.</source>
         <translation>Nicht geschlossen: das Ende verfehlt den Anfang um %1 (%2 der Größe der Kurve) und sein Dreibein um %3 rad.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt from κ and τ: the integration takes more than %1 s along this curve.</source>
+        <translation>Nicht aus κ und τ neu aufgebaut: die Integration braucht entlang dieser Kurve mehr als %1 s.</translation>
     </message>
 </context>
 <context>

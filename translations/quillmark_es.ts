@@ -606,12 +606,12 @@
         <translation>debe ser como máximo %L1</translation>
     </message>
     <message>
-        <source>has a coordinate beyond %L1 in size</source>
-        <translation>tiene una coordenada cuyo valor absoluto supera %L1</translation>
-    </message>
-    <message>
         <source>turn the curve too often for the integration to follow it over the length: it took more than %L1 steps to s = %2</source>
         <translation>hacen girar la curva demasiadas veces para que la integración la siga en toda la longitud: hicieron falta más de %L1 pasos hasta s = %2</translation>
+    </message>
+    <message>
+        <source>must be three numbers from %L1 to %L2</source>
+        <translation>debe ser tres números de %L1 a %L2</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1741,10 @@
     <message>
         <source>Does not close: the end misses the start by %1 (%2 of its size) and its frame by %3 rad.</source>
         <translation>No se cierra: el final no alcanza el inicio por %1 (%2 del tamaño de la curva) y su triedro por %3 rad.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt from κ and τ: the integration takes more than %1 s along this curve.</source>
+        <translation>No reconstruida a partir de κ y τ: la integración tarda más de %1 s a lo largo de esta curva.</translation>
     </message>
 </context>
 <context>

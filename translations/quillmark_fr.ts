@@ -606,12 +606,12 @@
         <translation>doit valoir au plus %L1</translation>
     </message>
     <message>
-        <source>has a coordinate beyond %L1 in size</source>
-        <translation>a une coordonnée dont la valeur absolue dépasse %L1</translation>
+        <source>turn the curve too often for the integration to follow it over the length: it took more than %L1 steps to s = %2</source>
+        <translation>font tourner la courbe trop souvent pour que l&apos;intégration la suive sur toute la longueur : il a fallu plus de %L1 pas jusqu&apos;à s = %2</translation>
     </message>
     <message>
-        <source>turn the curve too often for the integration to follow it over the length: it took more than %L1 steps to s = %2</source>
-        <translation>font tourner la courbe trop souvent pour que l'intégration la suive sur toute la longueur : il a fallu plus de %L1 pas jusqu'à s = %2</translation>
+        <source>must be three numbers from %L1 to %L2</source>
+        <translation>doit être trois nombres de %L1 à %L2</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1741,10 @@
     <message>
         <source>Does not close: the end misses the start by %1 (%2 of its size) and its frame by %3 rad.</source>
         <translation>Ne se ferme pas : la fin manque le début de %1 (%2 de la taille de la courbe) et son repère de %3 rad.</translation>
+    </message>
+    <message>
+        <source>Not rebuilt from κ and τ: the integration takes more than %1 s along this curve.</source>
+        <translation>Non reconstruite à partir de κ et τ : l'intégration prend plus de %1 s le long de cette courbe.</translation>
     </message>
 </context>
 <context>
