@@ -113,7 +113,7 @@ public:
         return true;
     }
 
-    // The start as the spec has it, checked: its point finite, T not null, N
+    // The start as it was typed, checked: its point finite, T not null, N
     // not null nor parallel to T; N made perpendicular to T and B = T x N.
     static bool startOf(const KappaTauSpec& spec, FrenetFrame* start, FormulaFault* fault)
     {

@@ -109,7 +109,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void closesOnlyWhenItCloses();
-    void startFrameIsTheSpecs();
+    void startFrameIsTheTypedOne();
     void freeParametersMoveTheCurve();
     void stopReachesTheIntegration();
     void workerCompilesAndGivesUp();
@@ -364,9 +364,9 @@ void KappaTauTest::closesOnlyWhenItCloses()
     QVERIFY_AT_MOST(std::abs(short_->solution().pointMiss() - 1e-4), 1e-8);
 }
 
-// The curve starts where the spec says, turned as it says: the helix
+// The curve starts where it is told to, turned as it is told: the helix
 // from another start is the first one moved rigidly.
-void KappaTauTest::startFrameIsTheSpecs()
+void KappaTauTest::startFrameIsTheTypedOne()
 {
     KappaTauSpec typed = spec("1", "0.5", "10");
     const auto plain = KappaTauCurve::compile(typed, nullptr);
