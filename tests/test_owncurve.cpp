@@ -675,6 +675,12 @@ void OwnCurveTest::kappaTauExampleIsDrawnAsItsCurve()
     QTRY_VERIFY(!window->arcLengthAction->isEnabled());
     QVERIFY(window->ownParameterAction->isChecked());
     QCOMPARE(viewer->currentCurve(), std::shared_ptr<const geometry::Curve>(viewer->kappaTauCurve()));
+    // A control point moved leaves it, and what follows its shape, alone.
+    QSignalSpy reshaped(viewer, &JViewer::curveChanged);
+    viewer->controlPoints[0]->pointFrame.setPosition(Vec(0.1, -0.2, 0.05));
+    viewer->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(reshaped.count(), 0);
 
     // A family in its place, and back from the Curve menu as it was.
     const auto shown = viewer->kappaTauCurve();

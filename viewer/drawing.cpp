@@ -58,8 +58,12 @@ const std::shared_ptr<const geometry::Curve>& JViewer::currentCurve()
     }
     if (curveType == kOwnCurve || curveType == kKappaTauCurve)
         inputs.formulaVersion = formulaVersion;
-    inputs.a = a;
-    inputs.b = b;
+    // A curve from kappa and tau does not follow the control points: a
+    // drag of one leaves it, and all that is built on it, as it is.
+    if (curveType != kKappaTauCurve) {
+        inputs.a = a;
+        inputs.b = b;
+    }
     const bool baseChanged = !shownBase || !(inputs == shownInputs);
     if (baseChanged) {
         shownBase = makeCurve(a, b);
