@@ -49,18 +49,6 @@ FrenetFrame nowhere()
     return {none, none, none, none};
 }
 
-// How far the frame is from orthonormal: the largest entry of F F^T - I.
-double drift(const State& x)
-{
-    const Vec rows[3] = {part(x, 1), part(x, 2), part(x, 3)};
-    double largest = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = i; j < 3; ++j)
-            largest = std::max(largest, std::abs(rows[i] * rows[j] - (i == j ? 1.0 : 0.0)));
-    }
-    return largest;
-}
-
 // T and N made unit and perpendicular again (Gram-Schmidt), and B = T x N.
 void orthonormalise(State& x)
 {
@@ -264,7 +252,7 @@ FrenetSerretSolution::Outcome carry(const ArcLengthRates& rates, State x, double
         }
         if (last && direction * (s - to) >= -1e-15 * std::max(1.0, std::abs(to)))
             s = to;
-        largestDrift = std::max(largestDrift, drift(x));
+        largestDrift = std::max(largestDrift, departureFromOrthonormal(frameOf(x)));
         orthonormalise(x);
         // The frame was moved: its derivative is taken afresh.
         equations(x, rate, s);
@@ -281,6 +269,17 @@ FrenetSerretSolution::Outcome carry(const ArcLengthRates& rates, State x, double
 }
 
 } // namespace
+
+double departureFromOrthonormal(const FrenetFrame& frame)
+{
+    const Vec rows[3] = {frame.tangent, frame.normal, frame.binormal};
+    double largest = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = i; j < 3; ++j)
+            largest = std::max(largest, std::abs(rows[i] * rows[j] - (i == j ? 1.0 : 0.0)));
+    }
+    return largest;
+}
 
 FrenetSerretSolution::FrenetSerretSolution() = default;
 

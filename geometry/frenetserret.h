@@ -42,6 +42,10 @@ struct ArcLengthRates {
     std::function<double(double)> tau;
 };
 
+// How far a frame is from orthonormal: the largest entry of F F^T - I, F
+// the frame's rows T, N, B.
+double departureFromOrthonormal(const FrenetFrame& frame);
+
 class FrenetSerretSolution {
 public:
     struct Settings {

@@ -39,16 +39,10 @@ Vec helixPoint(double kappa, double tau, double s)
     return Vec(d * t0, d * n0, d * b0);
 }
 
+// Orthonormal, and right-handed as well.
 double orthonormalityError(const FrenetFrame& f)
 {
-    const Vec rows[3] = {f.tangent, f.normal, f.binormal};
-    double largest = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            largest = std::max(largest, std::abs(rows[i] * rows[j] - (i == j ? 1.0 : 0.0)));
-    }
-    // Right-handed as well.
-    return std::max(largest, (cross(f.tangent, f.normal) - f.binormal).norm());
+    return std::max(geometry::departureFromOrthonormal(f), (cross(f.tangent, f.normal) - f.binormal).norm());
 }
 
 } // namespace

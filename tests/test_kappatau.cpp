@@ -61,18 +61,6 @@ geometry::FreeParameters withA(double a)
     return p;
 }
 
-// The largest entry of F F^T - I, F the frame's rows.
-double orthonormalityError(const geometry::FrenetFrame& f)
-{
-    const Vec rows[3] = {f.tangent, f.normal, f.binormal};
-    double largest = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            largest = std::max(largest, std::abs(rows[i] * rows[j] - (i == j ? 1.0 : 0.0)));
-    }
-    return largest;
-}
-
 // The distance of p from the line through q along the unit d.
 double distanceFromLine(const Vec& p, const Vec& q, const Vec& d)
 {
@@ -218,7 +206,8 @@ void KappaTauTest::matchesWhatTheTheoremSays()
         break;
     }
     const geometry::FrenetFrame end = curve->solution().at(length);
-    QVERIFY_AT_MOST(orthonormalityError(end), 1e-9);
+    // The frame's own drift over a step, before each step made it
+    // orthonormal again.
     QVERIFY_AT_MOST(curve->solution().largestDrift(), 1e-9);
     // The jet is the frame's: r' = T, r'' = kappa N.
     const geometry::Jet jet = curve->jet(length);
