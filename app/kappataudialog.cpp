@@ -54,7 +54,7 @@ const QString kGroup = QStringLiteral("kappaTau");
 } // namespace
 
 KappaTauDialog::KappaTauDialog(JViewer* viewer, QWidget* parent)
-    : FormulaEditor(viewer, QStringLiteral("kappaTau"), namesOf("KappaTauDialog", ::examples(), kExamples), parent)
+    : FormulaEditor(viewer, kGroup, namesOf("KappaTauDialog", ::examples(), kExamples), parent)
 {
     setWindowTitle(tr("From Curvature and Torsion"));
 

@@ -60,7 +60,7 @@ const QString kGroup = QStringLiteral("ownCurve");
 } // namespace
 
 OwnCurveDialog::OwnCurveDialog(JViewer* viewer, QWidget* parent)
-    : FormulaEditor(viewer, QStringLiteral("ownCurve"), namesOf("OwnCurveDialog", ::examples(), kExamples), parent)
+    : FormulaEditor(viewer, kGroup, namesOf("OwnCurveDialog", ::examples(), kExamples), parent)
 {
     setWindowTitle(tr("Own Curve"));
 

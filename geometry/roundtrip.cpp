@@ -281,7 +281,9 @@ RoundTrip roundTrip(const std::shared_ptr<const Curve>& curve, int n, int budget
     // each step made them so again.
     trip.largestDrift = std::max(ahead > 0.0 ? trip.forward.largestDrift() : 0.0,
                                  trip.startsLater() ? trip.backward.largestDrift() : 0.0);
-    trip.done = std::isfinite(trip.largestDistance) && std::isfinite(trip.largestDrift);
+    // Every point rebuilt, and so the distance, a number.
+    const bool whole = std::all_of(trip.rebuilt.begin(), trip.rebuilt.end(), [](const Vec& p) { return isFinite(p); });
+    trip.done = whole && std::isfinite(trip.largestDistance) && std::isfinite(trip.largestDrift);
     return trip;
 }
 

@@ -52,7 +52,8 @@ struct FlatStretch {
 };
 
 struct RoundTrip {
-    // The curve had an arc length and both integrations went through.
+    // The curve had an arc length and both integrations went through:
+    // every rebuilt point is finite.
     bool done = false;
     double length = 0.0; // the curve's length L: s runs over [0, L]
     double scale = 1.0;  // curveScale of the original

@@ -3,8 +3,6 @@
 // only draws them.
 #include "viewer/jviewer.h"
 
-#include "geometry/vecmath.h"
-
 #include <algorithm>
 
 const float JViewer::kRoundTripColour[3] = {1.0f, 0.0f, 1.0f};
@@ -40,21 +38,12 @@ void JViewer::drawRoundTrip()
     // A hair nearer than the curve, whose line it lies on.
     glDepthRange(0.0, 0.9999);
     glColor3fv(kRoundTripColour);
-    bool inStrip = false;
-    for (const qglviewer::Vec& point : trip.rebuilt) {
-        if (!geometry::isFinite(point)) {
-            if (inStrip)
-                glEnd();
-            inStrip = false;
-            continue;
-        }
-        if (!inStrip)
-            glBegin(GL_LINE_STRIP);
-        inStrip = true;
+    // A round trip that went through has every rebuilt point finite: one
+    // strip.
+    glBegin(GL_LINE_STRIP);
+    for (const qglviewer::Vec& point : trip.rebuilt)
         glVertex3dv(point);
-    }
-    if (inStrip)
-        glEnd();
+    glEnd();
     glPopAttrib();
 }
 
