@@ -14,9 +14,8 @@ namespace geometry {
 // stays responsive while the formulas are read, differentiated and
 // compiled, and a formula that takes too long can be given up on; so are
 // curves typed by their curvature and torsion, read the same way and then
-// integrated. The
-// jobs run one after the other: the differentiator is not made for two
-// threads at once, and nothing else in the program uses it.
+// integrated. The jobs run one after the other: the differentiator is not
+// made for two threads at once, and nothing else in the program uses it.
 class FormulaWorker : public QObject {
     Q_OBJECT
 

@@ -72,9 +72,9 @@ private Q_SLOTS:
     void kappaTauCurveKeptAcrossRuns();
     void kappaTauParametersIntegrateAgain();
     void growingEndsWithTheWholeCurve();
-    void growingIsCutShortByAnotherCurve();
-    void growingIsCutShortByTheCursor_data();
-    void growingIsCutShortByTheCursor();
+    void growingIsCutShort_data();
+    void growingIsCutShort();
+    void growingGoesWithTheWindow();
 
 private:
     // The kappa-tau editor opened from the Curve menu, its example name
@@ -872,76 +872,63 @@ void OwnCurveTest::growingEndsWithTheWholeCurve()
     QVERIFY(testsupport::visibleShareOfCurve(viewer) > 0.9);
 }
 
-void OwnCurveTest::growingIsCutShortByAnotherCurve()
+// Anything else that changes the curve or takes the cursor over ends the
+// growth at once with the curve whole: another curve, one's own, a scene
+// (which shows its own curve); Animate Cursor or the cursor slider taken
+// in hand, for the growth moved the cursor on to its tip at every step, so
+// that the two fought over it and the trihedron stood ahead of the curve.
+void OwnCurveTest::growingIsCutShort_data()
 {
-    QSignalSpy ended(viewer, &JViewer::growingEnded);
-    QVERIFY(applyKappaTauExample(QStringLiteral("Circular helix"), true) != nullptr);
-    QVERIFY(viewer->growing());
-    testsupport::clickButton(form->RadioButton3);
-    QCOMPARE(ended.count(), 1);
-    QCOMPARE(ended.first().first().toBool(), false);
-    QVERIFY(!viewer->growing());
-    QCOMPARE(viewer->grownShare(), 1.0f);
-    QCOMPARE(int(curveStrip().size()), 1001);
-    // And by a curve of one's own.
-    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
-    QVERIFY(viewer->growing());
-    applyFormula("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi");
-    QCOMPARE(ended.count(), 2);
-    QCOMPARE(ended.last().first().toBool(), false);
-    QVERIFY(!viewer->growing());
-    // And by a scene opened: it shows its own curve, whole.
-    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
-    QVERIFY(viewer->growing());
-    QString why;
-    QVERIFY2(window->applyScene(scene::Scene(), &why), qPrintable(why));
-    QCOMPARE(ended.count(), 3);
-    QCOMPARE(ended.last().first().toBool(), false);
-    QVERIFY(!viewer->growing());
-    QCOMPARE(viewer->curveType, 1);
-    // The window going while the curve grows takes the growth with it.
-    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
-    QPointer<JViewer> gone = viewer;
-    deleteWindow();
-    QVERIFY(gone.isNull());
-    QCoreApplication::processEvents();
+    QTest::addColumn<QString>("by");
+    QTest::newRow("a family") << "family";
+    QTest::newRow("an own curve") << "own";
+    QTest::newRow("a scene") << "scene";
+    QTest::newRow("Animate Cursor") << "animate";
+    QTest::newRow("the cursor slider's key") << "key";
 }
 
-// The cursor taken over while the curve grows, by Animate Cursor or by
-// hand, ends the growth with the curve whole: the growth moved the cursor
-// on to its tip at every step, so that the two fought over it and the
-// trihedron stood ahead of the curve drawn.
-void OwnCurveTest::growingIsCutShortByTheCursor_data()
+void OwnCurveTest::growingIsCutShort()
 {
-    QTest::addColumn<bool>("animate");
-    QTest::newRow("Animate Cursor") << true;
-    QTest::newRow("the cursor slider's key") << false;
-}
-
-void OwnCurveTest::growingIsCutShortByTheCursor()
-{
-    QFETCH(bool, animate);
+    QFETCH(QString, by);
     QSignalSpy ended(viewer, &JViewer::growingEnded);
     QVERIFY(applyKappaTauExample(QStringLiteral("Circular helix"), true) != nullptr);
     QVERIFY(viewer->growing());
     QTRY_VERIFY(viewer->grownShare() > 0.1f);
     QAction* animateAction = window->findChild<QAction*>(QStringLiteral("animateAction"));
     QVERIFY(animateAction);
-    if (animate) {
+    QString why;
+    if (by == QLatin1String("family")) {
+        testsupport::clickButton(form->RadioButton3);
+    } else if (by == QLatin1String("own")) {
+        applyFormula("0.3*cos(t)", "0.3*sin(t)", "0", "0", "2*pi");
+    } else if (by == QLatin1String("scene")) {
+        QVERIFY2(window->applyScene(scene::Scene(), &why), qPrintable(why));
+        QCOMPARE(viewer->curveType, 1);
+    } else if (by == QLatin1String("animate")) {
         animateAction->trigger();
     } else {
         form->Slider1->setFocus();
         QTest::keyClick(form->Slider1, Qt::Key_Home);
+        QCOMPARE(form->Slider1->value(), form->Slider1->minimum());
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toBool(), false);
     QVERIFY(!viewer->growing());
     QCOMPARE(viewer->grownShare(), 1.0f);
     QCOMPARE(int(curveStrip().size()), 1001);
-    if (animate)
+    if (by == QLatin1String("animate"))
         animateAction->trigger();
-    else
-        QCOMPARE(form->Slider1->value(), form->Slider1->minimum());
+}
+
+// The window going while the curve grows takes the growth with it.
+void OwnCurveTest::growingGoesWithTheWindow()
+{
+    QVERIFY(applyKappaTauExample(QStringLiteral("Circle"), true) != nullptr);
+    QVERIFY(viewer->growing());
+    QPointer<JViewer> gone = viewer;
+    deleteWindow();
+    QVERIFY(gone.isNull());
+    QCoreApplication::processEvents();
 }
 
 QUILLMARK_GUI_TEST_MAIN(OwnCurveTest)
