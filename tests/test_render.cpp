@@ -230,15 +230,7 @@ void RenderTest::drawsACurveFromKappaAndTau()
     s.kappaTau.tau = QStringLiteral("0");
     s.kappaTau.length = QStringLiteral("2*pi*0.3");
     s.kappaTau.startPoint = qglviewer::Vec(0.0, -0.3, 0.0);
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("integrated.quillmark")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(scene::toJson(s));
-    file.close();
-    const Run run = quillmark({"--render", "integrated.png", "--size", "480x320", "--white", file.fileName()},
-                              folder.path());
-    QVERIFY2(run.status == 0, qPrintable(run.error));
-    QImage picture;
-    QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("integrated.png")), "PNG"));
+    const QImage picture = rendered(s, QStringLiteral("integrated"));
     QCOMPARE(picture.size(), QSize(480, 320));
     const auto [matched, total] = rampColoursShown(picture, s, [](double t) {
         return qglviewer::Vec(0.3 * std::sin(2 * M_PI * t), -0.3 * std::cos(2 * M_PI * t), 0.0);
@@ -246,6 +238,7 @@ void RenderTest::drawsACurveFromKappaAndTau()
     QVERIFY2(matched >= total - 1, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(total)));
     // A curve that cannot be integrated is refused, as an own curve is.
     s.kappaTau.kappa = QStringLiteral("-1");
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("integrated.quillmark")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(scene::toJson(s));
     file.close();
