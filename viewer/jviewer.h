@@ -11,6 +11,7 @@
 
 #include <QGLViewer/qglviewer.h>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPair>
 #include <QStringList>
@@ -25,6 +26,7 @@ class QVariantAnimation;
 class QKeyEvent;
 class QWheelEvent;
 class QPainter;
+class OverlayPen;
 class QTabWidget;
 class SelectableThing;
 
@@ -152,9 +154,9 @@ public:
     // The readout, painted in area, its sizes multiplied by scale; where
     // its card was painted, empty where there was none.
     QRectF paintReadout(QPainter& painter, const QRect& area, double scale);
-    // Everything painted over the pass: the readout, and the labels and
-    // key of the presentation in use.
-    void paintOverlay(QPainter& painter, const QRect& area, double scale);
+    // Everything painted over the pass: the readout unless left out, and
+    // the labels and key of the presentation in use.
+    void paintOverlay(QPainter& painter, const QRect& area, double scale, bool withReadout = true);
 
     // --- the readout's added rows ----------------------------------------
     // Which rows the readout shows below the curvature, the radius and the
@@ -634,6 +636,18 @@ private:
     // The card no wider than widest and no taller than tallest: a card
     // that would be taller takes a smaller font.
     QImage readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const;
+    // Where the card's lines go, each cut to the card's width, in its font.
+    struct CardLayout {
+        QFont font;
+        QStringList lines;
+        QRectF box;  // the card's rectangle, its edge centred on it
+        QSizeF size; // the room it takes, edge included
+        double scale = 1.0;
+    };
+    CardLayout readoutCardLayout(const QStringList& lines, double scale, int widest, int tallest) const;
+    static void paintCard(OverlayPen& pen, const CardLayout& card, const QPointF& corner);
+    // The overlay, as paintOverlay() paints it, given to pen.
+    void penOverlay(OverlayPen& pen, const QRect& area, double scale, bool withReadout);
     void drawReadoutCard();
     QStringList cardLines;
     geometry::ReadoutRows readoutRowChoice;
@@ -651,7 +665,7 @@ private:
     static void lightAxes();
     // The arrows' labels and the colour key, painted over the pass, the
     // key clear of the card, where it is; where the key was painted.
-    QRect paintLabels(QPainter& painter, const QRect& area, double scale, const QRectF& card);
+    QRect paintLabels(OverlayPen& pen, const QRect& area, double scale, const QRectF& card);
     QRect keyRect;
     float pictureScale = 0.0f; // non-zero while renderPicture() draws
     bool stateSaving = true;

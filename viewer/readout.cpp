@@ -3,6 +3,7 @@
 #include "viewer/jviewer.h"
 
 #include "geometry/readout.h"
+#include "viewer/overlaypen.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -96,17 +97,6 @@ QFont labelFont(QFont font, double textScale, double scale)
     return font;
 }
 
-// A text with a dark edge, which keeps pale letters legible on grey and on white.
-void paintOutlined(QPainter& painter, const QFont& font, const QPointF& at, const QString& text, const QColor& colour,
-                   double scale)
-{
-    QPainterPath path;
-    path.addText(at, font, text);
-    painter.setPen(QPen(QColor(20, 20, 30), 1.5 * scale));
-    painter.setBrush(colour);
-    painter.drawPath(path);
-}
-
 // The room the key's rows take, as paintKey() paints them, margins
 // included: ten units of scale each side, eight below.
 QSizeF keyExtent(const QFont& font, const QVector<QPair<QColor, QString>>& rows, double scale)
@@ -122,24 +112,24 @@ QSizeF keyExtent(const QFont& font, const QVector<QPair<QColor, QString>>& rows,
 }
 
 // The key: a swatch and a name on each line, above bottom, from left.
-void paintKey(QPainter& painter, const QFont& font, const QVector<QPair<QColor, QString>>& rows, double left,
+void paintKey(OverlayPen& pen, const QFont& font, const QVector<QPair<QColor, QString>>& rows, double left,
               double bottom, double scale)
 {
     const QFontMetricsF metrics(font);
     double y = bottom - 8.0 * scale - (rows.size() - 1) * metrics.lineSpacing();
     const double x = left + 10.0 * scale;
     for (const auto& row : rows) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(row.first);
-        painter.drawRect(QRectF(x, y - metrics.ascent() * 0.8, metrics.ascent() * 0.8, metrics.ascent() * 0.8));
-        paintOutlined(painter, font, QPointF(x + metrics.ascent(), y), row.second, row.first, scale);
+        pen.box(QRectF(x, y - metrics.ascent() * 0.8, metrics.ascent() * 0.8, metrics.ascent() * 0.8), row.first,
+                QColor(), 0.0);
+        pen.text(QPointF(x + metrics.ascent(), y), row.second, font, row.first, OverlayPen::Letters::Outlined,
+                 OverlayPen::Role::Label, scale);
         y += metrics.lineSpacing();
     }
 }
 
 } // namespace
 
-QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, const QRectF& card)
+QRect JViewer::paintLabels(OverlayPen& pen, const QRect& area, double scale, const QRectF& card)
 {
     // The key names the trihedron's objects in the lecture view; outside
     // it, the arrows drawn to scale say their scale there.
@@ -147,19 +137,17 @@ QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, c
     if (!style.labels && trihedronRows.isEmpty())
         return {};
     const QFont font = labelFont(this->font(), style.textScale, scale);
-    painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QColor tangent = QColor::fromRgbF(style.tangentColour[0], style.tangentColour[1], style.tangentColour[2]);
     const QColor normal = QColor::fromRgbF(kNormalArrowColour[0], kNormalArrowColour[1], kNormalArrowColour[2]);
     const QColor binormal = QColor::fromRgbF(kBinormalArrowColour[0], kBinormalArrowColour[1], kBinormalArrowColour[2]);
-    painter.setRenderHint(QPainter::Antialiasing);
     // A name centred where tip, in the world, is seen.
     auto label = [&](const Vec& tip, const QString& text, const QColor& colour) {
         const double toPicture = double(area.height()) / height();
         const Vec seen = camera()->projectedCoordinatesOf(tip);
         const QPointF at(area.center().x() + (seen.x - width() / 2.0) * toPicture, seen.y * toPicture);
-        paintOutlined(painter, font, at - QPointF(metrics.horizontalAdvance(text) / 2.0, -metrics.ascent() / 2.0), text,
-                      colour, scale);
+        pen.text(at - QPointF(metrics.horizontalAdvance(text) / 2.0, -metrics.ascent() / 2.0), text, font, colour,
+                 OverlayPen::Letters::Outlined, OverlayPen::Role::Label, scale);
     };
     if (style.labels && drawVectors) {
         const geometry::FrenetBase& base = cursorGeometry().estimate;
@@ -218,7 +206,7 @@ QRect JViewer::paintLabels(QPainter& painter, const QRect& area, double scale, c
             key = placed();
         }
     }
-    paintKey(painter, keyFont, rows, key.left(), area.bottom(), scale);
+    paintKey(pen, keyFont, rows, key.left(), area.bottom(), scale);
     return key.toAlignedRect();
 }
 
@@ -248,8 +236,9 @@ QStringList JViewer::wrappedLines(const QStringList& lines, const QFontMetricsF&
     return wrapped;
 }
 
-QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const
+JViewer::CardLayout JViewer::readoutCardLayout(const QStringList& lines, double scale, int widest, int tallest) const
 {
+    CardLayout card;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(font.pointSizeF() * scale * style.textScale);
     const double margin = 4.0 * scale;
@@ -270,30 +259,46 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
     for (const QString& line : shown)
         width = std::max(width, metrics.horizontalAdvance(line));
     width = std::min(width, room);
-    const QSizeF size(width + 2.0 * margin + scale, shown.size() * metrics.lineSpacing() + 2.0 * margin + scale);
-    // In a picture a few pixels high the card, scaled with it, rounds to
-    // nothing: there is none to paint.
-    if ((size * ratio).toSize().isEmpty())
-        return {};
-    QImage card((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    card.setDevicePixelRatio(ratio);
-    card.fill(Qt::transparent);
-    QPainter painter(&card);
-    painter.setFont(font);
+    for (const QString& line : shown)
+        card.lines.append(metrics.elidedText(line, Qt::ElideRight, width));
+    card.font = font;
+    card.scale = scale;
+    card.box = QRectF(scale / 2.0, scale / 2.0, width + 2.0 * margin, shown.size() * metrics.lineSpacing() + 2.0 * margin);
+    card.size = QSizeF(width + 2.0 * margin + scale, shown.size() * metrics.lineSpacing() + 2.0 * margin + scale);
+    return card;
+}
+
+void JViewer::paintCard(OverlayPen& pen, const CardLayout& card, const QPointF& corner)
+{
     // Dark text on an opaque pale card with a thin edge: legible over the
     // grey background, over the curve and on white, and copied to the view
     // without blending.
-    painter.setPen(QPen(QColor(90, 90, 100), scale));
-    painter.setBrush(QColor(250, 250, 245));
-    const QRectF box(scale / 2.0, scale / 2.0, width + 2.0 * margin, shown.size() * metrics.lineSpacing() + 2.0 * margin);
-    painter.drawRect(box);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(QColor(20, 20, 30));
+    const QRectF box = card.box.translated(corner);
+    pen.box(box, QColor(250, 250, 245), QColor(90, 90, 100), card.scale);
+    const QFontMetricsF metrics(card.font);
+    const double margin = 4.0 * card.scale;
     double y = box.top() + margin + metrics.ascent();
-    for (const QString& line : shown) {
-        painter.drawText(QPointF(box.left() + margin, y), metrics.elidedText(line, Qt::ElideRight, width));
+    for (const QString& line : card.lines) {
+        pen.text(QPointF(box.left() + margin, y), line, card.font, QColor(20, 20, 30), OverlayPen::Letters::Plain,
+                 OverlayPen::Role::Card, card.scale);
         y += metrics.lineSpacing();
     }
+}
+
+QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio, int widest, int tallest) const
+{
+    const CardLayout layout = readoutCardLayout(lines, scale, widest, tallest);
+    // In a picture a few pixels high the card, scaled with it, rounds to
+    // nothing: there is none to paint.
+    if ((layout.size * ratio).toSize().isEmpty())
+        return {};
+    QImage card((layout.size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    card.setDevicePixelRatio(ratio);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterPen pen(painter);
+    paintCard(pen, layout, QPointF());
     return card;
 }
 
@@ -308,12 +313,28 @@ QRectF JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
     return {corner, QSizeF(card.size()) / card.devicePixelRatio()};
 }
 
-void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale)
+void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale, bool withReadout)
 {
     QRectF card;
-    if (readoutOn && textIsEnabled())
+    if (withReadout && readoutOn && textIsEnabled())
         card = paintReadout(painter, area, scale);
-    paintLabels(painter, area, scale, card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PainterPen pen(painter);
+    paintLabels(pen, area, scale, card);
+}
+
+void JViewer::penOverlay(OverlayPen& pen, const QRect& area, double scale, bool withReadout)
+{
+    QRectF card;
+    if (withReadout && readoutOn && textIsEnabled()) {
+        const CardLayout layout = readoutCardLayout(readoutText(), scale, area.width(), area.height());
+        if (!layout.size.toSize().isEmpty()) {
+            const QPointF corner(area.left() + 5.0 * scale, area.top() + 5.0 * scale);
+            paintCard(pen, layout, corner);
+            card = QRectF(corner, layout.size);
+        }
+    }
+    paintLabels(pen, area, scale, card);
 }
 
 namespace {
@@ -487,7 +508,9 @@ void JViewer::postDraw()
     glPushMatrix();
     {
         QPainter painter(this);
-        keyRect = paintLabels(painter, rect(), 1.0, readoutOn && textIsEnabled() ? QRectF(cardRect) : QRectF());
+        painter.setRenderHint(QPainter::Antialiasing);
+        PainterPen pen(painter);
+        keyRect = paintLabels(pen, rect(), 1.0, readoutOn && textIsEnabled() ? QRectF(cardRect) : QRectF());
     }
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
@@ -523,13 +546,40 @@ void JViewer::drawTrihedronKey()
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
+            PainterPen pen(painter);
             // As the painter puts it over a picture: its last line on the
             // area's bottom row.
-            paintKey(painter, font, rows, 0.0, size.height() - 1.0, 1.0);
+            paintKey(pen, font, rows, 0.0, size.height() - 1.0, 1.0);
         }
         trihedronKeySize = image.size();
         loadCard(&trihedronKeyTexture, &trihedronKeyStorage, image);
     }
     drawCard(trihedronKeyTexture, trihedronKeyStorage, trihedronKeySize, 0.0, 0.0, width() * ratio, height() * ratio,
              true);
+}
+
+void PainterPen::box(const QRectF& rect, const QColor& fill, const QColor& edge, double edgeWidth)
+{
+    if (edge.isValid())
+        painter.setPen(QPen(edge, edgeWidth));
+    else
+        painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRect(rect);
+}
+
+void PainterPen::text(const QPointF& at, const QString& text, const QFont& font, const QColor& colour,
+                      Letters letters, Role, double scale)
+{
+    if (letters == Letters::Outlined) {
+        QPainterPath path;
+        path.addText(at, font, text);
+        painter.setPen(QPen(QColor(20, 20, 30), 1.5 * scale));
+        painter.setBrush(colour);
+        painter.drawPath(path);
+        return;
+    }
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(at, text);
 }
