@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -80,6 +81,9 @@ SavePictureDialog::SavePictureDialog(JViewer* viewer, QWidget* parent)
 
     whiteBox = new QCheckBox(tr("White background"), this);
     whiteBox->setToolTip(tr("Draw the picture on white instead of the view's grey, for printing"));
+    readoutBox = new QCheckBox(tr("With the readout"), this);
+    readoutBox->setChecked(true);
+    readoutBox->setToolTip(tr("Draw the readout's card in the picture, where the view shows it"));
 
     messageLabel = new QLabel(this);
     messageLabel->setWordWrap(true);
@@ -89,6 +93,7 @@ SavePictureDialog::SavePictureDialog(JViewer* viewer, QWidget* parent)
     form->addRow(tr("File:"), fileRow);
     form->addRow(tr("Size:"), sizeRow);
     form->addRow(QString(), whiteBox);
+    form->addRow(QString(), readoutBox);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -108,7 +113,18 @@ SavePictureDialog::SavePictureDialog(JViewer* viewer, QWidget* parent)
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     };
+    connect(fileEdit, &QLineEdit::textChanged, this, &SavePictureDialog::showUnit);
     takeViewSize();
+    showUnit();
+}
+
+void SavePictureDialog::showUnit()
+{
+    VectorFormat format;
+    const bool vector = vectorpicture::formatOf(fileEdit->text().trimmed(), &format);
+    const QString unit = vector ? tr(" pt") : tr(" px");
+    widthBox->setSuffix(unit);
+    heightBox->setSuffix(unit);
 }
 
 void SavePictureDialog::takeViewSize()
@@ -127,12 +143,24 @@ void SavePictureDialog::takeViewSize()
 
 void SavePictureDialog::browse()
 {
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, tr("Save Picture"), fileEdit->text(),
-        tr("PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)"), nullptr,
-        QFileDialog::DontConfirmOverwrite); // asked once, by save()
-    if (!chosen.isEmpty())
-        fileEdit->setText(chosen);
+    // A name chosen without an extension takes its filter's first.
+    const QStringList filters = {tr("PNG pictures (*.png)"), tr("SVG figures (*.svg)"), tr("PDF figures (*.pdf)"),
+                                 tr("EPS figures (*.eps)"), tr("TikZ figures for LaTeX (*.tikz *.pgf)"),
+                                 tr("JPEG pictures (*.jpg *.jpeg)"), tr("All files (*)")};
+    // The filter of the name's extension, where one has it.
+    QString filter;
+    const QString pattern = QStringLiteral("*.") + QFileInfo(fileEdit->text()).suffix().toLower();
+    for (const QString& f : filters)
+        if (pattern.size() > 2 && f.contains(QRegularExpression(QStringLiteral("[( ]") + QRegularExpression::escape(pattern) + QStringLiteral("[ )]"))))
+            filter = f;
+    QString chosen = QFileDialog::getSaveFileName(this, tr("Save Picture"), fileEdit->text(), filters.join(QStringLiteral(";;")),
+                                                  &filter, QFileDialog::DontConfirmOverwrite); // asked once, by save()
+    if (chosen.isEmpty())
+        return;
+    const QRegularExpressionMatch first = QRegularExpression(QStringLiteral("\\*(\\.[a-z]+)")).match(filter);
+    if (QFileInfo(chosen).suffix().isEmpty() && first.hasMatch())
+        chosen += first.captured(1);
+    fileEdit->setText(chosen);
 }
 
 bool SavePictureDialog::save()
@@ -152,7 +180,21 @@ bool SavePictureDialog::save()
         if (!confirmOverwrite(path))
             return fail(tr("Not saved: %1 was kept.").arg(QDir::toNativeSeparators(path)));
     }
-    const QImage picture = viewer->renderPicture(QSize(widthBox->value(), heightBox->value()), whiteBox->isChecked());
+    const QSize size(widthBox->value(), heightBox->value());
+    VectorFormat format;
+    if (vectorpicture::formatOf(path, &format)) {
+        QString why;
+        const QByteArray figure
+            = viewer->renderVectorPicture(size, format, whiteBox->isChecked(), readoutBox->isChecked(), &why);
+        if (figure.isEmpty())
+            return fail(tr("Cannot draw a figure of %1 \u00d7 %2 points: %3.").arg(size.width()).arg(size.height()).arg(why));
+        if (!safefile::write(path, figure, &why))
+            return fail(tr("Cannot save the picture to %1: %2.").arg(QDir::toNativeSeparators(path), why));
+        messageLabel->hide();
+        fileEdit->setText(path);
+        return true;
+    }
+    const QImage picture = viewer->renderPicture(size, whiteBox->isChecked(), readoutBox->isChecked());
     if (picture.isNull())
         return fail(tr("Cannot draw a picture of %1 \u00d7 %2 pixels.").arg(widthBox->value()).arg(heightBox->value()));
     QString error;

@@ -13,8 +13,9 @@ class QLineEdit;
 class QSpinBox;
 
 // Writing a picture to a file: PNG unless the name asks for another
-// format the toolkit can write (.jpg, .bmp, ...), atomically, so that a
-// failure leaves no partial file and the old file, if any, intact.
+// format the toolkit can write (.jpg, .bmp, ...) or a vector figure (.svg,
+// .pdf, .eps, .tikz, .pgf), atomically, so that a failure leaves no
+// partial file and the old file, if any, intact.
 namespace picturefile {
 
 // The name with ".png" added when it has no extension.
@@ -26,9 +27,10 @@ bool write(const QImage& image, const QString& path, QString* error);
 } // namespace picturefile
 
 // File > Save Picture...: where to, at what size (up to four times the
-// view on each side, at most the renderer's largest), and whether on a
-// white background. An existing file is replaced only when the user says
-// so.
+// view on each side, at most the renderer's largest; a vector figure's
+// page takes the size in points), whether on a white background, and
+// whether with the readout. An existing file is replaced only when the
+// user says so.
 class SavePictureDialog : public QDialog {
     Q_OBJECT
 
@@ -42,6 +44,7 @@ public:
     QSpinBox* widthBox;
     QSpinBox* heightBox;
     QCheckBox* whiteBox;
+    QCheckBox* readoutBox;
     QLabel* messageLabel;
 
     // Asked before an existing file is replaced; true replaces it. Shows a
@@ -55,5 +58,7 @@ public Q_SLOTS:
     void browse();
 
 private:
+    // The sizes' unit: points for a vector figure, pixels otherwise.
+    void showUnit();
     JViewer* viewer;
 };

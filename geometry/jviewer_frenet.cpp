@@ -50,12 +50,13 @@ void JViewer::drawFrenetAndCircle(const Vec& /*ahead*/, const Vec& at, const Vec
         const bool doubtful = !geometry::estimateReliable(local);
         if (doubtful) {
             glPushAttrib(GL_LINE_BIT | GL_ENABLE_BIT);
-            glEnable(GL_LINE_STIPPLE);
-            glLineStipple(std::max(1, int(std::lround(3.0f * pixelScale()))), 0x0F0F);
+            figureStipple(std::max(1, int(std::lround(3.0f * pixelScale()))), 0x0F0F);
         }
         drawCircleStrip(circle.centre, circle.axis, 500);
-        if (doubtful)
+        if (doubtful) {
             glPopAttrib();
+            figureSync();
+        }
     }
 }
 

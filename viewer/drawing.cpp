@@ -177,7 +177,7 @@ void JViewer::draw()
     const std::shared_ptr<const geometry::Curve> curve = currentCurve();
 
     glDisable(GL_LIGHTING);
-    glLineWidth(style.lineWidth * pixelScale());
+    figureLineWidth(style.lineWidth * pixelScale());
 
     // The parameter accumulates in float and the test follows the step, so
     // the strip always starts at t = 0 and ends just short of t = 1.
@@ -234,6 +234,7 @@ void JViewer::draw()
     drawFrenetAndCircle(ahead, cursor, behind);
     // After all that is opaque: the planes and the sphere let it show through.
     drawTrihedronObjects();
+    figureSync();
 
     glPopMatrix();
 }

@@ -8,6 +8,7 @@
 #include "geometry/readout.h"
 #include "geometry/roundtrip.h"
 #include "geometry/trihedron.h"
+#include "viewer/vectorpicture.h"
 
 #include <QGLViewer/qglviewer.h>
 #include <QColor>
@@ -255,7 +256,12 @@ public:
     // relative to the picture: at four times the view's size they are four
     // times as wide. A null image when the size is empty or too large, or
     // there is no OpenGL context.
-    QImage renderPicture(const QSize& size, bool whiteBackground);
+    QImage renderPicture(const QSize& size, bool whiteBackground, bool withReadout = true);
+    // The same view as a vector figure in format, the page size points,
+    // the readout left out unless withReadout: the file's bytes, or none
+    // with why in error.
+    QByteArray renderVectorPicture(const QSize& size, VectorFormat format, bool whiteBackground, bool withReadout,
+                                   QString* error);
     // The largest picture the renderer takes on each side.
     static constexpr int kLargestPictureSide = 16384;
     // Pixels drawn per logical pixel: the device pixel ratio on screen, the
@@ -668,6 +674,13 @@ private:
     QRect paintLabels(OverlayPen& pen, const QRect& area, double scale, const QRectF& card);
     QRect keyRect;
     float pictureScale = 0.0f; // non-zero while renderPicture() draws
+    // While a vector figure is drawn: what the pass sets that OpenGL's
+    // feedback does not report (line widths, dashes) is told to the figure
+    // as well.
+    bool vectorRecording = false;
+    void figureLineWidth(float width);
+    void figureStipple(int factor, unsigned short pattern);
+    void figureSync();
     bool stateSaving = true;
     bool stateFileUsed = true;
     bool stateRestored = true;

@@ -11,7 +11,7 @@ float JViewer::pixelScale() const
     return pictureScale > 0.0f ? pictureScale : float(devicePixelRatioF());
 }
 
-QImage JViewer::renderPicture(const QSize& size, bool whiteBackground)
+QImage JViewer::renderPicture(const QSize& size, bool whiteBackground, bool withReadout)
 {
     if (size.isEmpty() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide
         || context() == nullptr || !context()->isValid() || height() <= 0)
@@ -55,7 +55,7 @@ QImage JViewer::renderPicture(const QSize& size, bool whiteBackground)
             // The overlay as on screen, at the picture's scale.
             {
                 QPainter painter(&picture);
-                paintOverlay(painter, picture.rect(), pictureScale);
+                paintOverlay(painter, picture.rect(), pictureScale, withReadout);
             }
 
             pictureScale = 0.0f;

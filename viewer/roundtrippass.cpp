@@ -32,9 +32,8 @@ void JViewer::drawRoundTrip()
         return;
     glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LINE_BIT | GL_VIEWPORT_BIT);
     glDisable(GL_LIGHTING);
-    glLineWidth(0.6f * style.lineWidth * pixelScale());
-    glEnable(GL_LINE_STIPPLE);
-    glLineStipple(GLint(std::max(1.0f, 3.0f * pixelScale())), 0x0F0F);
+    figureLineWidth(0.6f * style.lineWidth * pixelScale());
+    figureStipple(GLint(std::max(1.0f, 3.0f * pixelScale())), 0x0F0F);
     // A hair nearer than the curve, whose line it lies on.
     glDepthRange(0.0, 0.9999);
     glColor3fv(kRoundTripColour);
@@ -45,6 +44,7 @@ void JViewer::drawRoundTrip()
         glVertex3dv(point);
     glEnd();
     glPopAttrib();
+    figureSync();
 }
 
 QVector<QPair<QColor, QString>> JViewer::roundTripKeyRows() const

@@ -188,7 +188,7 @@ void JViewer::drawCentresCurves()
         return;
     const TrihedronAlongCurve& along = trihedronAlongCurve();
     const geometry::EstimatedTrihedron& at = cursorTrihedron();
-    glLineWidth(1.0f * pixelScale());
+    figureLineWidth(1.0f * pixelScale());
     auto polylines = [](const std::vector<std::vector<Vec>>& lines) {
         for (const std::vector<Vec>& line : lines) {
             glBegin(GL_LINE_STRIP);
@@ -236,7 +236,7 @@ void JViewer::drawOsculatingSphere()
     const Vec& n = at.normal;
     const Vec& t = at.tangent;
     translucent();
-    glLineWidth(1.0f * pixelScale());
+    figureLineWidth(1.0f * pixelScale());
     colour(kSphereColour, kSphereOpacity);
     // The wire: circles of latitude parallel to the osculating plane, the
     // great one among them, and meridians through the binormal's axis.

@@ -1,0 +1,451 @@
+// Vector figures of the view, read back by the programs a lecturer's
+// figure meets: Qt's SVG renderer, poppler, Ghostscript, pdflatex. Each
+// format's file must parse, show what the view shows, keep its texts as
+// text, and leave the view and OpenGL as they were.
+#include "support/glprobe.h"
+#include "support/testmain.h"
+#include "support/windowfixture.h"
+
+#include "app/savepicture.h"
+#include "geometry/ramp.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+Q_DECLARE_METATYPE(VectorFormat)
+
+namespace {
+
+const QSize kPage(480, 320);
+
+// Runs program with arguments in folder; its exit status, -1 when it did
+// not finish, and all it wrote in output.
+int runTool(const QString& program, const QStringList& arguments, const QString& folder, QString* output = nullptr)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    if (output != nullptr)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The tool's path, or empty with the test skipped for want of package.
+QString tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QLatin1String(name));
+}
+
+QImage svgRaster(const QByteArray& svg, const QSize& size)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// A PDF's first page a point to a pixel: PostScript's points (72 to the
+// inch), or TeX's (72.27), in which a TikZ figure is measured.
+QImage pdfRaster(const QString& pdf, const QString& folder, const char* dotsPerInch = "72")
+{
+    if (runTool(tool("pdftoppm"), {"-r", dotsPerInch, "-png", "-singlefile", pdf, "page"}, folder) != 0)
+        return {};
+    return QImage(QDir(folder).filePath(QStringLiteral("page.png")));
+}
+
+// Pixels of image within 0.1 of colour on each channel.
+int pixelsOf(const QImage& image, const geometry::Rgb& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            n += std::abs(c.redF() - colour.r) < 0.1 && std::abs(c.greenF() - colour.g) < 0.1
+                         && std::abs(c.blueF() - colour.b) < 0.1
+                     ? 1
+                     : 0;
+        }
+    return n;
+}
+
+// The texts of an SVG's text elements, and whether it parsed as XML.
+QStringList svgTexts(const QByteArray& svg, bool* wellFormed)
+{
+    QStringList texts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("text"))
+            texts << reader.readElementText();
+    }
+    *wellFormed = !reader.hasError();
+    return texts;
+}
+
+bool isBackground(QRgb pixel)
+{
+    return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
+}
+
+} // namespace
+
+class FiguresTest : public testsupport::WindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void textsForEachFormat_data();
+    void textsForEachFormat();
+    void eachFormatReadsBack_data();
+    void eachFormatReadsBack();
+    void theSvgLooksLikeThePicture();
+    void textsStayText();
+    void readoutCanBeLeftOut();
+    void lectureLinesStayThick();
+    void viewAndOpenGLAsBefore();
+    void heaviestSceneStaysSmall();
+    void savedFromTheDialog();
+
+private:
+    QTemporaryDir folder;
+    QByteArray figure(VectorFormat format, bool withReadout = false);
+};
+
+void FiguresTest::init()
+{
+    WindowFixture::init();
+    if (QTest::currentTestFailed())
+        return;
+    // The helix, its Frenet base and its circle, the cursor a third along.
+    form->RadioButton3_2->click();
+    form->CheckBox3->click();
+    form->Slider1->setValue(30);
+}
+
+QByteArray FiguresTest::figure(VectorFormat format, bool withReadout)
+{
+    QString why;
+    const QByteArray bytes = viewer->renderVectorPicture(kPage, format, true, withReadout, &why);
+    if (bytes.isEmpty())
+        qWarning("no figure: %s", qPrintable(why));
+    return bytes;
+}
+
+void FiguresTest::textsForEachFormat_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QByteArray>("latex");
+    QTest::addColumn<QByteArray>("standard"); // the pieces, "|" between them, symbol ones in [ ]
+    QTest::newRow("plain") << "T tangent" << QByteArray("T tangent") << QByteArray("T tangent")
+                           << QByteArray("T tangent");
+    QTest::newRow("markup") << "a<b & c>\"d\"" << QByteArray("a&lt;b &amp; c&gt;&quot;d&quot;")
+                            << QByteArray("a\\textless{}b \\& c\\textgreater{}\"d\"") << QByteArray("a<b & c>\"d\"");
+    QTest::newRow("latex specials") << "50% of #1_x^2 {$} \\ ~" << QByteArray("50% of #1_x^2 {$} \\ ~")
+                                    << QByteArray("50\\% of \\#1\\_x\\textasciicircum{}2 \\{\\$\\} \\textbackslash{} "
+                                                  "\\textasciitilde{}")
+                                    << QByteArray("50% of #1_x^2 {$} \\ ~");
+    QTest::newRow("greek") << QString::fromUtf8("κ 1/κ τ") << QByteArray("κ 1/κ τ")
+                           << QByteArray("\\ensuremath{\\kappa} 1/\\ensuremath{\\kappa} \\ensuremath{\\tau}")
+                           << QByteArray("[k]| 1/|[k]| |[t]");
+    QTest::newRow("columns") << "a   b" << QByteArray("a \xc2\xa0\xc2\xa0" "b") << QByteArray("a ~~b")
+                             << QByteArray("a   b");
+    QTest::newRow("accents") << QString::fromUtf8("Schmiegkreis für à ñ ß") << QByteArray("Schmiegkreis für à ñ ß")
+                             << QByteArray("Schmiegkreis f\\\"{u}r \\`{a} \\~{n} {\\ss}")
+                             << QByteArray("Schmiegkreis f\xfcr \xe0 \xf1 \xdf");
+    QTest::newRow("control characters") << QStringLiteral("a\nb\x01") << QByteArray("a b ") << QByteArray("a b ")
+                                        << QByteArray("a b ");
+}
+
+void FiguresTest::textsForEachFormat()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, svg);
+    QFETCH(QByteArray, latex);
+    QFETCH(QByteArray, standard);
+    QCOMPARE(vectorpicture::svgText(text), svg);
+    QCOMPARE(vectorpicture::latexText(text), latex);
+    QByteArray pieces;
+    for (const vectorpicture::Piece& piece : vectorpicture::standardFontPieces(text)) {
+        if (!pieces.isEmpty())
+            pieces += '|';
+        pieces += piece.symbol ? '[' + piece.bytes + ']' : piece.bytes;
+        QCOMPARE(text.left(piece.column).size(), piece.column);
+    }
+    QCOMPARE(pieces, standard);
+}
+
+void FiguresTest::eachFormatReadsBack_data()
+{
+    QTest::addColumn<VectorFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("svg") << VectorFormat::Svg << "figure.svg";
+    QTest::newRow("pdf") << VectorFormat::Pdf << "figure.pdf";
+    QTest::newRow("eps") << VectorFormat::Eps << "figure.eps";
+    QTest::newRow("tikz") << VectorFormat::Tikz << "figure.tikz";
+}
+
+void FiguresTest::eachFormatReadsBack()
+{
+    QFETCH(VectorFormat, format);
+    QFETCH(QString, name);
+    const QByteArray bytes = figure(format);
+    QVERIFY(!bytes.isEmpty());
+    QTemporaryDir here;
+    QFile file(QDir(here.path()).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QImage raster;
+    QString said;
+    switch (format) {
+    case VectorFormat::Svg: {
+        bool wellFormed = false;
+        svgTexts(bytes, &wellFormed);
+        QVERIFY(wellFormed);
+        QVERIFY(QSvgRenderer(bytes).isValid());
+        raster = svgRaster(bytes, kPage);
+        break;
+    }
+    case VectorFormat::Pdf: {
+        if (tool("pdfinfo").isEmpty())
+            QSKIP("pdfinfo is missing (Debian package poppler-utils)");
+        QCOMPARE(runTool(tool("pdfinfo"), {name}, here.path(), &said), 0);
+        QVERIFY2(said.contains(QRegularExpression(QStringLiteral("Page size: +480 x 320 pts"))), qPrintable(said));
+        raster = pdfRaster(name, here.path());
+        break;
+    }
+    case VectorFormat::Eps: {
+        if (tool("gs").isEmpty())
+            QSKIP("gs is missing (Debian package ghostscript)");
+        QCOMPARE(runTool(tool("gs"), {"-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", name}, here.path(), &said),
+                 0);
+        QVERIFY2(!said.contains(QStringLiteral("Error")), qPrintable(said));
+        QCOMPARE(runTool(tool("gs"), {"-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-dEPSCrop", "-sDEVICE=png16m", "-r72",
+                                      "-sOutputFile=page.png", name},
+                         here.path()),
+                 0);
+        raster = QImage(QDir(here.path()).filePath(QStringLiteral("page.png")));
+        break;
+    }
+    case VectorFormat::Tikz: {
+        if (tool("pdflatex").isEmpty()) {
+            // Without LaTeX: at least the paths a figure is drawn with.
+            QVERIFY(bytes.startsWith("\n% Title: Quillmark") || bytes.contains("\\begin{pgfpicture}"));
+            QVERIFY(bytes.count("\\pgfusepath{stroke}") > 100);
+            QSKIP("pdflatex is missing (Debian packages texlive-latex-base, texlive-pictures)");
+        }
+        // \input in a document that loads tikz, on a page of the figure's size.
+        QFile document(QDir(here.path()).filePath(QStringLiteral("document.tex")));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write("\\documentclass{article}\\usepackage{tikz}\\pagestyle{empty}\n"
+                       "\\paperwidth=480pt \\paperheight=320pt \\hoffset=-1in \\voffset=-1in\n"
+                       "\\oddsidemargin=0pt \\topmargin=0pt \\headheight=0pt \\headsep=0pt \\parindent=0pt\n"
+                       "\\textwidth=2000pt \\textheight=2000pt \\topskip=0pt\n"
+                       "\\begin{document}\\input{figure.tikz}\\end{document}\n");
+        document.close();
+        const int status = runTool(tool("pdflatex"), {"-interaction=nonstopmode", "-halt-on-error", "document.tex"},
+                                   here.path(), &said);
+        QVERIFY2(status == 0, qPrintable(said.right(2000)));
+        raster = pdfRaster(QStringLiteral("document.pdf"), here.path(), "72.27");
+        break;
+    }
+    }
+    // The page's size, to the pixel where TeX's points round.
+    QVERIFY2(std::abs(raster.width() - kPage.width()) <= 1 && std::abs(raster.height() - kPage.height()) <= 1,
+             qPrintable(QStringLiteral("%1x%2").arg(raster.width()).arg(raster.height())));
+    // The ramp's two ends and the osculating circle's red.
+    const int blue = pixelsOf(raster, geometry::rampColor(0.02f, true));
+    const int yellow = pixelsOf(raster, geometry::rampColor(0.97f, true));
+    const int red = pixelsOf(raster, {0.8f, 0.2f, 0.2f});
+    QVERIFY2(blue > 20 && yellow > 20 && red > 50, qPrintable(QStringLiteral("%1 %2 %3").arg(blue).arg(yellow).arg(red)));
+}
+
+void FiguresTest::theSvgLooksLikeThePicture()
+{
+    viewer->setReadoutShown(false);
+    const QImage picture = viewer->renderPicture(kPage, true, false).convertToFormat(QImage::Format_RGB32);
+    const QImage raster = svgRaster(figure(VectorFormat::Svg), kPage);
+    QVERIFY(!picture.isNull() && !raster.isNull());
+    // Of the picture's drawn pixels, how many the figure draws within 2 px.
+    int drawn = 0;
+    int matched = 0;
+    for (int y = 0; y < kPage.height(); ++y)
+        for (int x = 0; x < kPage.width(); ++x) {
+            if (isBackground(picture.pixel(x, y)))
+                continue;
+            ++drawn;
+            bool near = false;
+            for (int dy = -2; dy <= 2 && !near; ++dy)
+                for (int dx = -2; dx <= 2 && !near; ++dx)
+                    near = raster.rect().contains(x + dx, y + dy) && !isBackground(raster.pixel(x + dx, y + dy));
+            matched += near ? 1 : 0;
+        }
+    QVERIFY(drawn > 1000);
+    QVERIFY2(matched >= 0.95 * drawn, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(drawn)));
+}
+
+void FiguresTest::textsStayText()
+{
+    const int before = viewer->width();
+    window->setLectureView(true);
+    QTRY_VERIFY(viewer->width() > before + 200);
+    viewer->setReadoutShown(true);
+    const QByteArray svg = figure(VectorFormat::Svg, true);
+    bool wellFormed = false;
+    const QStringList texts = svgTexts(svg, &wellFormed);
+    QVERIFY(wellFormed);
+    for (const char* name : {"T", "N", "B"})
+        QVERIFY2(texts.contains(QLatin1String(name)), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(texts.contains(QStringLiteral("osculating circle")));
+    // The readout's lines, their Greek letters among them.
+    QVERIFY(texts.contains(QString::fromUtf8("κ")));
+    // In TikZ as nodes, which LaTeX sets in the document's font.
+    const QByteArray tikz = figure(VectorFormat::Tikz, true);
+    QVERIFY(tikz.contains("\\pgfnode{rectangle}{south west}{\\fontsize"));
+    QVERIFY(tikz.contains("{{\\textbf{T}}}"));
+    QVERIFY(tikz.contains("\\texttt{\\ensuremath{\\kappa}}"));
+    // In a PDF as text its reader finds.
+    if (tool("pdftotext").isEmpty())
+        QSKIP("pdftotext is missing (Debian package poppler-utils)");
+    QTemporaryDir here;
+    QFile pdf(QDir(here.path()).filePath(QStringLiteral("figure.pdf")));
+    const QByteArray bytes = figure(VectorFormat::Pdf, true);
+    QVERIFY(pdf.open(QIODevice::WriteOnly) && pdf.write(bytes) == bytes.size());
+    pdf.close();
+    QString said;
+    QCOMPARE(runTool(tool("pdftotext"), {"figure.pdf", "-"}, here.path(), &said), 0);
+    QVERIFY2(said.contains(QStringLiteral("osculating circle")) && said.contains(QStringLiteral("estimate")),
+             qPrintable(said));
+}
+
+void FiguresTest::readoutCanBeLeftOut()
+{
+    viewer->setReadoutShown(true);
+    bool wellFormed = false;
+    const QStringList with = svgTexts(figure(VectorFormat::Svg, true), &wellFormed);
+    QVERIFY(!with.filter(QStringLiteral("estimate")).isEmpty());
+    const QStringList without = svgTexts(figure(VectorFormat::Svg, false), &wellFormed);
+    QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1Char('|'))));
+    // A picture too: the card's corner is the view's background there.
+    const QImage picture = viewer->renderPicture(kPage, true, false);
+    QVERIFY(isBackground(picture.pixel(20, 20)));
+    QVERIFY(!isBackground(viewer->renderPicture(kPage, true, true).pixel(20, 20)));
+}
+
+void FiguresTest::lectureLinesStayThick()
+{
+    // The curve's strokes as wide as the picture's lines: the view's width
+    // times the page's scale.
+    const auto widest = [this] {
+        const QByteArray svg = figure(VectorFormat::Svg);
+        double widest = 0.0;
+        for (int at = svg.indexOf("stroke-width=\""); at >= 0; at = svg.indexOf("stroke-width=\"", at + 1))
+            widest = std::max(widest, svg.mid(at + 14, 12).split('"').first().toDouble());
+        return widest;
+    };
+    const double scale = double(kPage.height()) / viewer->height();
+    QVERIFY(std::abs(widest() - viewer->presentation().lineWidth * scale) < 0.01);
+    window->setLectureView(true);
+    QTRY_VERIFY(viewer->presentation().labels);
+    const double lecture = double(kPage.height()) / viewer->height();
+    QVERIFY2(std::abs(widest() - JViewer::lecturePresentation().lineWidth * lecture) < 0.01,
+             qPrintable(QString::number(widest())));
+}
+
+void FiguresTest::viewAndOpenGLAsBefore()
+{
+    viewer->setTrihedronPartShown(JViewer::TrihedronPart::Planes, true);
+    viewer->setRoundTripShown(true);
+    const QImage before = viewer->grabFramebuffer();
+    for (VectorFormat format : {VectorFormat::Svg, VectorFormat::Pdf, VectorFormat::Eps, VectorFormat::Tikz})
+        QVERIFY(!figure(format, true).isEmpty());
+    QCOMPARE(viewer->grabFramebuffer(), before);
+    QCOMPARE(glprobe::checkPass(viewer), QString());
+    viewer->makeCurrent();
+    const glprobe::State state = glprobe::state();
+    viewer->doneCurrent();
+    QCOMPARE(state.error, 0u);
+    QCOMPARE(state.attributeDepth, 0);
+    // Too large a page is refused with a reason, and nothing is drawn.
+    QString why;
+    QVERIFY(viewer->renderVectorPicture(QSize(JViewer::kLargestPictureSide + 1, 10), VectorFormat::Svg, true, true, &why)
+                .isEmpty());
+    QVERIFY(!why.isEmpty());
+}
+
+void FiguresTest::heaviestSceneStaysSmall()
+{
+    // A helix of 99 loops, the ribbon at full length and width.
+    form->SpinBox1->setValue(99);
+    form->Slider4_2->setValue(20);
+    form->Slider4->setValue(20);
+    form->CheckBox7->click();
+    QCoreApplication::processEvents();
+    const QSize size(1200, 800);
+    QString why;
+    const QByteArray svg = viewer->renderVectorPicture(size, VectorFormat::Svg, false, true, &why);
+    QVERIFY2(!svg.isEmpty(), qPrintable(why));
+    qInfo("heaviest scene's SVG: %.2f MB", svg.size() / 1e6);
+    QVERIFY(svg.size() < 2000000);
+}
+
+void FiguresTest::savedFromTheDialog()
+{
+    SavePictureDialog dialog(viewer, window);
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("worksheet.pdf"));
+    dialog.fileEdit->setText(path);
+    // A page's size is in points.
+    QVERIFY(dialog.widthBox->suffix().contains(QStringLiteral("pt")));
+    dialog.widthBox->setValue(400);
+    dialog.heightBox->setValue(300);
+    QVERIFY2(dialog.save(), qPrintable(dialog.messageLabel->text()));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray written = saved.readAll();
+    saved.close();
+    QVERIFY(written.startsWith("%PDF-"));
+    QVERIFY(written.contains("/MediaBox [0 0 400 300]"));
+    // Replaced only when the user says so.
+    int asked = 0;
+    dialog.confirmOverwrite = [&](const QString&) {
+        ++asked;
+        return false;
+    };
+    dialog.fileEdit->setText(QDir(folder.path()).filePath(QStringLiteral("worksheet.pdf")));
+    QVERIFY(!dialog.save());
+    QCOMPARE(asked, 1);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), written);
+    saved.close();
+    // A name of a picture format shows pixels again.
+    dialog.fileEdit->setText(QDir(folder.path()).filePath(QStringLiteral("worksheet.png")));
+    QVERIFY(dialog.widthBox->suffix().contains(QStringLiteral("px")));
+}
+
+QUILLMARK_GUI_TEST_MAIN(FiguresTest)
+#include "test_figures.moc"
