@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/savepicture.h"
+#include "viewer/safefile.h"
 #include "viewer/safetext.h"
 #include "viewer/jviewer.h"
 
@@ -81,6 +82,8 @@ bool parse(const QStringList& arguments, Request* request, QString* why)
             r.size = QSize(w, h);
         } else if (a == QLatin1String("--white")) {
             r.white = true;
+        } else if (a == QLatin1String("--no-readout")) {
+            r.readout = false;
         } else if (a.startsWith(QLatin1Char('-'))) {
             *why = QStringLiteral("unknown option %1").arg(a);
             return false;
@@ -183,12 +186,29 @@ int run(const Request& request)
         safetext::say(QStringLiteral("%1 cannot be opened: %2").arg(safetext::value(request.scene), why));
         return 1;
     }
-    const QImage picture = viewer->renderPicture(request.size, request.white);
+    const QString output = picturefile::withDefaultSuffix(request.output);
+    VectorFormat format;
+    if (vectorpicture::formatOf(output, &format)) {
+        const QByteArray figure = viewer->renderVectorPicture(request.size, format, request.white, request.readout, &why);
+        if (figure.isEmpty()) {
+            safetext::say(QStringLiteral("cannot draw a figure of %1x%2: %3")
+                              .arg(request.size.width())
+                              .arg(request.size.height())
+                              .arg(why));
+            return 1;
+        }
+        if (!safefile::write(output, figure, &why)) {
+            safetext::say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
+            return 1;
+        }
+        return 0;
+    }
+    const QImage picture = viewer->renderPicture(request.size, request.white, request.readout);
     if (picture.isNull()) {
         safetext::say(QStringLiteral("cannot draw a picture of %1x%2").arg(request.size.width()).arg(request.size.height()));
         return 1;
     }
-    if (!picturefile::write(picture, picturefile::withDefaultSuffix(request.output), &why)) {
+    if (!picturefile::write(picture, output, &why)) {
         safetext::say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
         return 1;
     }

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// quillmark --render OUT.png [--size WxH] [--white] FILE.quillmark: the
-// scene drawn to a picture without a window on any screen, for scripting a
-// worksheet's figures. The picture is drawn by the program's own passes in
+// quillmark --render OUT.png [--size WxH] [--white] [--no-readout]
+// FILE.quillmark: the scene drawn to a picture without a window on any
+// screen, for scripting a worksheet's figures; OUT.svg, .pdf, .eps, .tikz
+// or .pgf writes a vector figure, its page the size in points. The picture is drawn by the program's own passes in
 // a real OpenGL context, on a private virtual X server (Xvfb) that the
 // program starts for the purpose and stops again, so no display is needed
 // and none is touched. StateFile.xml is neither read nor written.
@@ -17,6 +18,7 @@ struct Request {
     QString scene;
     QSize size{1200, 800};
     bool white = false;
+    bool readout = true; // the readout's card, where the scene shows it
 };
 
 // Whether the arguments ask for a render.

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +118,7 @@ private Q_SLOTS:
     void drawsTheTrihedronObjectsTheSceneShows();
     void drawsTheRibbonsTheSceneShows();
     void drawsTheRebuiltCurveTheSceneShows();
+    void writesVectorFiguresByTheirExtension();
 
 private:
     QTemporaryDir folder;
@@ -393,6 +395,8 @@ void RenderTest::faults_data()
                                  << 1 << "cannot be opened";
     QTest::newRow("picture not writable") << QStringList{"--render", "/proc/version.png", good} << 1
                                           << "cannot be written";
+    QTest::newRow("figure not writable") << QStringList{"--render", "/proc/version.svg", good} << 1
+                                         << "cannot be written";
     QTest::newRow("unknown picture format") << QStringList{"--render", "a.xyz", good} << 1 << "cannot be written";
     // A shared scene whose formula would have the differentiator work out
     // a number of billions of digits: refused at once.
@@ -417,6 +421,48 @@ void RenderTest::faults()
     QCOMPARE(run.status, status);
     QVERIFY2(run.error.contains(message), qPrintable(run.error));
     QCOMPARE(run.error.count(QStringLiteral("quillmark:")), 1);
+}
+
+void RenderTest::writesVectorFiguresByTheirExtension()
+{
+    // An SVG page of the size in points; its texts the readout's, unless
+    // left out.
+    const QString scenePath = example("sine-wave-inflection.quillmark");
+    auto texts = [&](const QStringList& extra) {
+        const QStringList arguments = QStringList{"--render", "wave.svg", "--size", "480x320", "--white"} + extra
+                                      + QStringList{scenePath};
+        const Run run = quillmark(arguments, folder.path());
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("wave.svg")));
+        if (run.status != 0 || !run.error.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return -1;
+        QXmlStreamReader reader(&file);
+        int count = 0;
+        bool sized = false;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            count += reader.name() == QLatin1String("text") ? 1 : 0;
+            if (reader.name() == QLatin1String("svg"))
+                sized = reader.attributes().value(QLatin1String("width")) == QLatin1String("480pt")
+                        && reader.attributes().value(QLatin1String("height")) == QLatin1String("320pt");
+        }
+        return reader.hasError() || !sized ? -1 : count;
+    };
+    QVERIFY(texts({}) > 3);
+    QCOMPARE(texts({"--no-readout"}), 0);
+    // The other formats by their extensions, each as its readers know it.
+    const struct {
+        const char* name;
+        const char* start;
+    } formats[] = {{"wave.pdf", "%PDF-"}, {"wave.eps", "%!PS-Adobe-3.0 EPSF"}, {"wave.tikz", "% Title: Quillmark"},
+                   {"wave.PGF", "% Title: Quillmark"}};
+    for (const auto& format : formats) {
+        const Run run = quillmark({"--render", format.name, "--size", "480x320", scenePath}, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(run.error));
+        QFile file(QDir(folder.path()).filePath(QLatin1String(format.name)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().trimmed().startsWith(format.start), format.name);
+    }
 }
 
 QTEST_GUILESS_MAIN(RenderTest)
