@@ -723,6 +723,46 @@ int countFramesChild(const QString& row)
 
 } // namespace userwait
 
+// Writing the heaviest scene as a vector figure of the default --render
+// size, each format: milliseconds (median of five) and the file's size;
+// with every object of the Trihedron menu on too, where the planes and
+// the sphere call for the BSP tree.
+int vectorFigures()
+{
+    ViewerInterface form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitFor([&] { return form.JViewer2->controlPoints[0] != nullptr; }))
+        return 1;
+    heaviestScene(form);
+    JViewer* viewer = form.JViewer2;
+    const QSize size(1200, 800);
+    std::printf("\nvector figure of the heaviest scene, %dx%d points: ms (median of 5), size\n", size.width(),
+                size.height());
+    for (const bool trihedron : {false, true}) {
+        for (int i = 0; i < JViewer::kTrihedronParts; ++i)
+            viewer->setTrihedronPartShown(JViewer::TrihedronPart(i), trihedron);
+        const struct {
+            VectorFormat format;
+            const char* name;
+        } formats[] = {{VectorFormat::Svg, "SVG"}, {VectorFormat::Pdf, "PDF"}, {VectorFormat::Eps, "EPS"},
+                       {VectorFormat::Tikz, "TikZ"}};
+        for (const auto& f : formats) {
+            std::vector<double> ms;
+            qsizetype bytes = 0;
+            for (int round = 0; round < 5; ++round) {
+                QElapsedTimer timer;
+                timer.start();
+                QString why;
+                bytes = viewer->renderVectorPicture(size, f.format, false, true, &why).size();
+                ms.push_back(timer.nsecsElapsed() / 1e6);
+            }
+            std::printf("  %-34s %-5s %8.1f ms %8.2f MB\n", trihedron ? "every trihedron object on" : "as it is", f.name,
+                        median(ms), bytes / 1e6);
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
@@ -742,6 +782,8 @@ int main(int argc, char** argv)
         return userwait::countFramesChild(arguments.at(2));
     if (arguments.contains(QStringLiteral("--user-wait")))
         return userwait::figures(300);
+    if (arguments.contains(QStringLiteral("--figures")))
+        return vectorFigures();
 
     const int count = 200;
     std::printf("Quillmark benchmark: medians over %d repaints%s\n\n", count,
@@ -1134,5 +1176,7 @@ int main(int argc, char** argv)
                     none.value(key) > 0 ? full.value(key) / none.value(key) : 0.0, most.value(key),
                     none.value(key) > 0 ? most.value(key) / none.value(key) : 0.0);
     std::printf("  peak resident, this benchmark %.1f MiB\n", peakResidentMiB());
+    if (vectorFigures() != 0)
+        return 1;
     return userwait::figures(300);
 }
