@@ -538,6 +538,34 @@
         <source>rebuilt from κ and τ</source>
         <translation>aus κ und τ neu aufgebaut</translation>
     </message>
+    <message>
+        <source>a figure of %1 × %2 points cannot be drawn</source>
+        <translation>eine Abbildung von %1 × %2 Punkten lässt sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>there is no OpenGL context to draw with</source>
+        <translation>es gibt keinen OpenGL-Kontext zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>there is no framebuffer to draw with</source>
+        <translation>es gibt keinen Framebuffer zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>no memory for the figure</source>
+        <translation>kein Speicher für die Abbildung</translation>
+    </message>
+    <message>
+        <source>the figure cannot be started</source>
+        <translation>die Abbildung lässt sich nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the view has too many lines and triangles for a figure</source>
+        <translation>die Ansicht hat zu viele Linien und Dreiecke für eine Abbildung</translation>
+    </message>
+    <message>
+        <source>the figure could not be made</source>
+        <translation>die Abbildung ließ sich nicht erstellen</translation>
+    </message>
 </context>
 <context>
     <name>KappaTauCurve</name>
@@ -1299,10 +1327,6 @@
         <translation>höchstens %L1 × %L2 Pixel</translation>
     </message>
     <message>
-        <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
-        <translation>PNG-Bilder (*.png);;JPEG-Bilder (*.jpg *.jpeg);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Give the picture a file name.</source>
         <translation>Geben Sie dem Bild einen Dateinamen.</translation>
     </message>
@@ -1317,6 +1341,50 @@
     <message>
         <source>Cannot draw a picture of %1 × %2 pixels.</source>
         <translation>Ein Bild von %1 × %2 Pixeln lässt sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>With the readout</source>
+        <translation>Mit der Anzeige der Werte</translation>
+    </message>
+    <message>
+        <source>Draw the readout&apos;s card in the picture, where the view shows it</source>
+        <translation>Die Karte der Werte ins Bild zeichnen, wo die Ansicht sie zeigt</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG figures (*.svg)</source>
+        <translation>SVG-Abbildungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF figures (*.pdf)</source>
+        <translation>PDF-Abbildungen (*.pdf)</translation>
+    </message>
+    <message>
+        <source>EPS figures (*.eps)</source>
+        <translation>EPS-Abbildungen (*.eps)</translation>
+    </message>
+    <message>
+        <source>TikZ figures for LaTeX (*.tikz *.pgf)</source>
+        <translation>TikZ-Abbildungen für LaTeX (*.tikz *.pgf)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot draw a figure of %1 × %2 points: %3.</source>
+        <translation>Eine Abbildung von %1 × %2 Punkten lässt sich nicht zeichnen: %3.</translation>
     </message>
 </context>
 <context>

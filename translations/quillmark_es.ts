@@ -538,6 +538,34 @@
         <source>rebuilt from κ and τ</source>
         <translation>reconstruida a partir de κ y τ</translation>
     </message>
+    <message>
+        <source>a figure of %1 × %2 points cannot be drawn</source>
+        <translation>no se puede dibujar una figura de %1 × %2 puntos</translation>
+    </message>
+    <message>
+        <source>there is no OpenGL context to draw with</source>
+        <translation>no hay ningún contexto OpenGL con el que dibujar</translation>
+    </message>
+    <message>
+        <source>there is no framebuffer to draw with</source>
+        <translation>no hay ningún framebuffer con el que dibujar</translation>
+    </message>
+    <message>
+        <source>no memory for the figure</source>
+        <translation>no hay memoria para la figura</translation>
+    </message>
+    <message>
+        <source>the figure cannot be started</source>
+        <translation>no se puede empezar la figura</translation>
+    </message>
+    <message>
+        <source>the view has too many lines and triangles for a figure</source>
+        <translation>la vista tiene demasiadas líneas y triángulos para una figura</translation>
+    </message>
+    <message>
+        <source>the figure could not be made</source>
+        <translation>no se pudo hacer la figura</translation>
+    </message>
 </context>
 <context>
     <name>KappaTauCurve</name>
@@ -1299,10 +1327,6 @@
         <translation>como mucho %L1 × %L2 píxeles</translation>
     </message>
     <message>
-        <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
-        <translation>Imágenes PNG (*.png);;Imágenes JPEG (*.jpg *.jpeg);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Give the picture a file name.</source>
         <translation>Dé un nombre de archivo a la imagen.</translation>
     </message>
@@ -1317,6 +1341,50 @@
     <message>
         <source>Cannot draw a picture of %1 × %2 pixels.</source>
         <translation>No se puede dibujar una imagen de %1 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>With the readout</source>
+        <translation>Con los valores</translation>
+    </message>
+    <message>
+        <source>Draw the readout&apos;s card in the picture, where the view shows it</source>
+        <translation>Dibujar la tarjeta de valores en la imagen, donde la vista la muestra</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG figures (*.svg)</source>
+        <translation>Figuras SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF figures (*.pdf)</source>
+        <translation>Figuras PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>EPS figures (*.eps)</source>
+        <translation>Figuras EPS (*.eps)</translation>
+    </message>
+    <message>
+        <source>TikZ figures for LaTeX (*.tikz *.pgf)</source>
+        <translation>Figuras TikZ para LaTeX (*.tikz *.pgf)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Imágenes JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot draw a figure of %1 × %2 points: %3.</source>
+        <translation>No se puede dibujar una figura de %1 × %2 puntos: %3.</translation>
     </message>
 </context>
 <context>

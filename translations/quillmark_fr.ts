@@ -538,6 +538,34 @@
         <source>rebuilt from κ and τ</source>
         <translation>reconstruite à partir de κ et τ</translation>
     </message>
+    <message>
+        <source>a figure of %1 × %2 points cannot be drawn</source>
+        <translation>une figure de %1 × %2 points ne peut pas être dessinée</translation>
+    </message>
+    <message>
+        <source>there is no OpenGL context to draw with</source>
+        <translation>il n&apos;y a pas de contexte OpenGL pour dessiner</translation>
+    </message>
+    <message>
+        <source>there is no framebuffer to draw with</source>
+        <translation>il n&apos;y a pas de framebuffer pour dessiner</translation>
+    </message>
+    <message>
+        <source>no memory for the figure</source>
+        <translation>pas de mémoire pour la figure</translation>
+    </message>
+    <message>
+        <source>the figure cannot be started</source>
+        <translation>la figure ne peut pas être commencée</translation>
+    </message>
+    <message>
+        <source>the view has too many lines and triangles for a figure</source>
+        <translation>la vue a trop de lignes et de triangles pour une figure</translation>
+    </message>
+    <message>
+        <source>the figure could not be made</source>
+        <translation>la figure n&apos;a pas pu être faite</translation>
+    </message>
 </context>
 <context>
     <name>KappaTauCurve</name>
@@ -1299,10 +1327,6 @@
         <translation>au plus %L1 × %L2 pixels</translation>
     </message>
     <message>
-        <source>PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;All files (*)</source>
-        <translation>Images PNG (*.png);;Images JPEG (*.jpg *.jpeg);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Give the picture a file name.</source>
         <translation>Donnez un nom de fichier à l&apos;image.</translation>
     </message>
@@ -1317,6 +1341,50 @@
     <message>
         <source>Cannot draw a picture of %1 × %2 pixels.</source>
         <translation>Impossible de dessiner une image de %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>With the readout</source>
+        <translation>Avec les valeurs</translation>
+    </message>
+    <message>
+        <source>Draw the readout&apos;s card in the picture, where the view shows it</source>
+        <translation>Dessiner la carte des valeurs dans l&apos;image, là où la vue la montre</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG figures (*.svg)</source>
+        <translation>Figures SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF figures (*.pdf)</source>
+        <translation>Figures PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>EPS figures (*.eps)</source>
+        <translation>Figures EPS (*.eps)</translation>
+    </message>
+    <message>
+        <source>TikZ figures for LaTeX (*.tikz *.pgf)</source>
+        <translation>Figures TikZ pour LaTeX (*.tikz *.pgf)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Images JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot draw a figure of %1 × %2 points: %3.</source>
+        <translation>Impossible de dessiner une figure de %1 × %2 points : %3.</translation>
     </message>
 </context>
 <context>
@@ -1744,7 +1812,7 @@
     </message>
     <message>
         <source>Not rebuilt from κ and τ: the integration takes more than %1 s along this curve.</source>
-        <translation>Non reconstruite à partir de κ et τ : l'intégration prend plus de %1 s le long de cette courbe.</translation>
+        <translation>Non reconstruite à partir de κ et τ : l&apos;intégration prend plus de %1 s le long de cette courbe.</translation>
     </message>
 </context>
 <context>
