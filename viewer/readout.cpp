@@ -141,11 +141,11 @@ QRect JViewer::paintLabels(OverlayPen& pen, const QRect& area, double scale, con
     const QColor tangent = QColor::fromRgbF(style.tangentColour[0], style.tangentColour[1], style.tangentColour[2]);
     const QColor normal = QColor::fromRgbF(kNormalArrowColour[0], kNormalArrowColour[1], kNormalArrowColour[2]);
     const QColor binormal = QColor::fromRgbF(kBinormalArrowColour[0], kBinormalArrowColour[1], kBinormalArrowColour[2]);
-    // A name centred where tip, in the world, is seen.
+    // A name centred where tip, in the world, is seen: the camera is the
+    // area's, the screen's or the picture's.
     auto label = [&](const Vec& tip, const QString& text, const QColor& colour) {
-        const double toPicture = double(area.height()) / height();
         const Vec seen = camera()->projectedCoordinatesOf(tip);
-        const QPointF at(area.center().x() + (seen.x - width() / 2.0) * toPicture, seen.y * toPicture);
+        const QPointF at(area.left() + seen.x, area.top() + seen.y);
         pen.text(at - QPointF(metrics.horizontalAdvance(text) / 2.0, -metrics.ascent() / 2.0), text, font, colour,
                  OverlayPen::Letters::Outlined, OverlayPen::Role::Label, scale);
     };
