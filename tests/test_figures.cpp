@@ -10,6 +10,7 @@
 #include "geometry/ramp.h"
 
 #include <QCheckBox>
+#include <QGLViewer/camera.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -106,6 +107,21 @@ QStringList svgTexts(const QByteArray& svg, bool* wellFormed)
     return texts;
 }
 
+// Where an SVG puts the start of its text element text: (-1, -1) where it
+// has none.
+QPointF svgTextAt(const QByteArray& svg, const QString& text)
+{
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("text"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.readElementText() == text)
+            return {attributes.value(QLatin1String("x")).toDouble(), attributes.value(QLatin1String("y")).toDouble()};
+    }
+    return {-1.0, -1.0};
+}
+
 bool isBackground(QRgb pixel)
 {
     return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
@@ -123,6 +139,7 @@ private Q_SLOTS:
     void textsForEachFormat();
     void eachFormatReadsBack_data();
     void eachFormatReadsBack();
+    void theSvgLooksLikeThePicture_data();
     void theSvgLooksLikeThePicture();
     void textsStayText();
     void readoutCanBeLeftOut();
@@ -161,25 +178,41 @@ void FiguresTest::textsForEachFormat_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("svg");
     QTest::addColumn<QByteArray>("latex");
-    QTest::addColumn<QByteArray>("standard"); // the pieces, "|" between them, symbol ones in [ ]
+    // The pieces for EPS and for PDF: each its column, ":", its bytes,
+    // those in the Symbol font in [ ], "|" between them.
+    QTest::addColumn<QByteArray>("eps");
+    QTest::addColumn<QByteArray>("pdf");
     QTest::newRow("plain") << "T tangent" << QByteArray("T tangent") << QByteArray("T tangent")
-                           << QByteArray("T tangent");
+                           << QByteArray("0:T tangent") << QByteArray("0:T tangent");
     QTest::newRow("markup") << "a<b & c>\"d\"" << QByteArray("a&lt;b &amp; c&gt;&quot;d&quot;")
-                            << QByteArray("a\\textless{}b \\& c\\textgreater{}\"d\"") << QByteArray("a<b & c>\"d\"");
+                            << QByteArray("a\\textless{}b \\& c\\textgreater{}\\textquotedbl{}d\\textquotedbl{}")
+                            << QByteArray("0:a<b & c>\"d\"") << QByteArray("0:a<b & c>\"d\"");
     QTest::newRow("latex specials") << "50% of #1_x^2 {$} \\ ~" << QByteArray("50% of #1_x^2 {$} \\ ~")
                                     << QByteArray("50\\% of \\#1\\_x\\textasciicircum{}2 \\{\\$\\} \\textbackslash{} "
                                                   "\\textasciitilde{}")
-                                    << QByteArray("50% of #1_x^2 {$} \\ ~");
+                                    << QByteArray("0:50% of #1_x^2 {$} \\ ~") << QByteArray("0:50% of #1_x^2 {$} \\ ~");
+    // The acceleration's key row: two primes, not a closing quote.
+    QTest::newRow("primes") << "r'' acceleration" << QByteArray("r&#39;&#39; acceleration")
+                            << QByteArray("r\\textquotesingle{}\\textquotesingle{} acceleration")
+                            << QByteArray("0:r'' acceleration") << QByteArray("0:r'' acceleration");
     QTest::newRow("greek") << QString::fromUtf8("κ 1/κ τ") << QByteArray("κ 1/κ τ")
                            << QByteArray("\\ensuremath{\\kappa} 1/\\ensuremath{\\kappa} \\ensuremath{\\tau}")
-                           << QByteArray("[k]| 1/|[k]| |[t]");
+                           << QByteArray("0:[k]|1: 1/|4:[k]|5: |6:[t]") << QByteArray("0:[k]|1: 1/|4:[k]|5: |6:[t]");
+    // Latin-1 has the times sign, a PDF's Mac letters have not.
+    QTest::newRow("times") << QString::fromUtf8("x 0.1 × ±") << QByteArray("x 0.1 × ±")
+                           << QByteArray("x 0.1 \\ensuremath{\\times} \\ensuremath{\\pm}")
+                           << QByteArray("0:x 0.1 \xd7 \xb1") << QByteArray("0:x 0.1 |6:[\xb4]|7: \xb1");
     QTest::newRow("columns") << "a   b" << QByteArray("a \xc2\xa0\xc2\xa0" "b") << QByteArray("a ~~b")
-                             << QByteArray("a   b");
+                             << QByteArray("0:a   b") << QByteArray("0:a   b");
     QTest::newRow("accents") << QString::fromUtf8("Schmiegkreis für à ñ ß") << QByteArray("Schmiegkreis für à ñ ß")
                              << QByteArray("Schmiegkreis f\\\"{u}r \\`{a} \\~{n} {\\ss}")
-                             << QByteArray("Schmiegkreis f\xfcr \xe0 \xf1 \xdf");
+                             << QByteArray("0:Schmiegkreis f\xfcr \xe0 \xf1 \xdf")
+                             << QByteArray("0:Schmiegkreis f\xfcr \xe0 \xf1 \xdf");
+    // What no table knows: a question mark, where pdflatex would stop.
+    QTest::newRow("unknown") << QString::fromUtf8("↺ ok") << QByteArray("↺ ok") << QByteArray("? ok")
+                             << QByteArray("0:? ok") << QByteArray("0:? ok");
     QTest::newRow("control characters") << QStringLiteral("a\nb\x01") << QByteArray("a b ") << QByteArray("a b ")
-                                        << QByteArray("a b ");
+                                        << QByteArray("0:a b ") << QByteArray("0:a b ");
 }
 
 void FiguresTest::textsForEachFormat()
@@ -187,17 +220,19 @@ void FiguresTest::textsForEachFormat()
     QFETCH(QString, text);
     QFETCH(QByteArray, svg);
     QFETCH(QByteArray, latex);
-    QFETCH(QByteArray, standard);
+    QFETCH(QByteArray, eps);
+    QFETCH(QByteArray, pdf);
     QCOMPARE(vectorpicture::svgText(text), svg);
     QCOMPARE(vectorpicture::latexText(text), latex);
-    QByteArray pieces;
-    for (const vectorpicture::Piece& piece : vectorpicture::standardFontPieces(text)) {
-        if (!pieces.isEmpty())
-            pieces += '|';
-        pieces += piece.symbol ? '[' + piece.bytes + ']' : piece.bytes;
-        QCOMPARE(text.left(piece.column).size(), piece.column);
+    for (const bool macRoman : {false, true}) {
+        QByteArray pieces;
+        for (const vectorpicture::Piece& piece : vectorpicture::standardFontPieces(text, macRoman)) {
+            if (!pieces.isEmpty())
+                pieces += '|';
+            pieces += QByteArray::number(piece.column) + ':' + (piece.symbol ? '[' + piece.bytes + ']' : piece.bytes);
+        }
+        QCOMPARE(pieces, macRoman ? pdf : eps);
     }
-    QCOMPARE(pieces, standard);
 }
 
 void FiguresTest::eachFormatReadsBack_data()
@@ -242,9 +277,9 @@ void FiguresTest::eachFormatReadsBack()
     case VectorFormat::Eps: {
         if (tool("gs").isEmpty())
             QSKIP("gs is missing (Debian package ghostscript)");
-        QCOMPARE(runTool(tool("gs"), {"-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", name}, here.path(), &said),
-                 0);
-        QVERIFY2(!said.contains(QStringLiteral("Error")), qPrintable(said));
+        QCOMPARE(runTool(tool("gs"), {"-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", name}, here.path(), &said), 0);
+        // Every font it names is one Ghostscript has or the file defines.
+        QVERIFY2(!said.contains(QStringLiteral("Error")) && !said.contains(QStringLiteral("Can't find")), qPrintable(said));
         QCOMPARE(runTool(tool("gs"), {"-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-dEPSCrop", "-sDEVICE=png16m", "-r72",
                                       "-sOutputFile=page.png", name},
                          here.path()),
@@ -285,26 +320,46 @@ void FiguresTest::eachFormatReadsBack()
     QVERIFY2(blue > 20 && yellow > 20 && red > 50, qPrintable(QStringLiteral("%1 %2 %3").arg(blue).arg(yellow).arg(red)));
 }
 
+void FiguresTest::theSvgLooksLikeThePicture_data()
+{
+    QTest::addColumn<bool>("planes");
+    QTest::newRow("as it is") << false;
+    // The curve seen through the translucent planes, which must hide
+    // nothing.
+    QTest::newRow("planes") << true;
+}
+
 void FiguresTest::theSvgLooksLikeThePicture()
 {
+    QFETCH(bool, planes);
     viewer->setReadoutShown(false);
+    const QImage bare = viewer->renderPicture(kPage, true, false).convertToFormat(QImage::Format_RGB32);
+    viewer->setTrihedronPartShown(JViewer::TrihedronPart::Planes, planes);
     const QImage picture = viewer->renderPicture(kPage, true, false).convertToFormat(QImage::Format_RGB32);
     const QImage raster = svgRaster(figure(VectorFormat::Svg), kPage);
     QVERIFY(!picture.isNull() && !raster.isNull());
-    // Of the picture's drawn pixels, how many the figure draws within 2 px.
+    // Of the picture's drawn pixels (with the planes: those the planes
+    // cover, where the curve shows through them), how many the figure
+    // draws within 2 px in much the same colour.
+    auto alike = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+               && std::abs(qBlue(a) - qBlue(b)) < 40;
+    };
     int drawn = 0;
     int matched = 0;
     for (int y = 0; y < kPage.height(); ++y)
         for (int x = 0; x < kPage.width(); ++x) {
-            if (isBackground(picture.pixel(x, y)))
+            const QRgb pixel = picture.pixel(x, y);
+            if (planes ? pixel == bare.pixel(x, y) : isBackground(pixel))
                 continue;
             ++drawn;
             bool near = false;
             for (int dy = -2; dy <= 2 && !near; ++dy)
                 for (int dx = -2; dx <= 2 && !near; ++dx)
-                    near = raster.rect().contains(x + dx, y + dy) && !isBackground(raster.pixel(x + dx, y + dy));
+                    near = raster.rect().contains(x + dx, y + dy) && alike(raster.pixel(x + dx, y + dy), pixel);
             matched += near ? 1 : 0;
         }
+    qInfo("%d of %d drawn pixels matched", matched, drawn);
     QVERIFY(drawn > 1000);
     QVERIFY2(matched >= 0.95 * drawn, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(drawn)));
 }
@@ -321,13 +376,24 @@ void FiguresTest::textsStayText()
     QVERIFY(wellFormed);
     for (const char* name : {"T", "N", "B"})
         QVERIFY2(texts.contains(QLatin1String(name)), qPrintable(texts.join(QLatin1Char('|'))));
+    // T at the tangent's tip, as the page's camera sees it: the page is
+    // not the view's size.
+    const geometry::FrenetBase& base = viewer->cursorGeometry().estimate;
+    qglviewer::Camera page(*viewer->camera());
+    page.setScreenWidthAndHeight(kPage.width(), kPage.height());
+    const qglviewer::Vec tip
+        = page.projectedCoordinatesOf(base.point + base.tangent / viewer->presentation().arrowDivisor * 1.15);
+    const QPointF at = svgTextAt(svg, QStringLiteral("T"));
+    QVERIFY2(std::abs(at.x() - tip.x) < 20.0 && std::abs(at.y() - tip.y) < 20.0,
+             qPrintable(QStringLiteral("T at %1, %2; the tip at %3, %4").arg(at.x()).arg(at.y()).arg(tip.x).arg(tip.y)));
     QVERIFY(texts.contains(QStringLiteral("osculating circle")));
     // The readout's lines, their Greek letters among them.
     QVERIFY(texts.contains(QString::fromUtf8("κ")));
     // In TikZ as nodes, which LaTeX sets in the document's font.
     const QByteArray tikz = figure(VectorFormat::Tikz, true);
-    QVERIFY(tikz.contains("\\pgfnode{rectangle}{south west}{\\fontsize"));
-    QVERIFY(tikz.contains("{{\\textbf{T}}}"));
+    QVERIFY(tikz.contains("\\pgfnode{rectangle}{base west}{\\fontsize"));
+    QVERIFY(!tikz.contains("{south west}"));
+    QVERIFY(tikz.contains("{{\\frenchspacing\\textbf{T}}}"));
     QVERIFY(tikz.contains("\\texttt{\\ensuremath{\\kappa}}"));
     // In a PDF as text its reader finds.
     if (tool("pdftotext").isEmpty())
@@ -341,6 +407,8 @@ void FiguresTest::textsStayText()
     QCOMPARE(runTool(tool("pdftotext"), {"figure.pdf", "-"}, here.path(), &said), 0);
     QVERIFY2(said.contains(QStringLiteral("osculating circle")) && said.contains(QStringLiteral("estimate")),
              qPrintable(said));
+    // Its Greek letters as Greek letters, from the Symbol font's own.
+    QVERIFY2(said.contains(QString::fromUtf8("κ")) && said.contains(QString::fromUtf8("τ")), qPrintable(said));
 }
 
 void FiguresTest::readoutCanBeLeftOut()
@@ -385,6 +453,19 @@ void FiguresTest::viewAndOpenGLAsBefore()
     for (VectorFormat format : {VectorFormat::Svg, VectorFormat::Pdf, VectorFormat::Eps, VectorFormat::Tikz})
         QVERIFY(!figure(format, true).isEmpty());
     QCOMPARE(viewer->grabFramebuffer(), before);
+    // The rebuilt curve dashed, as on screen, and the lines after it at
+    // the curve's width again.
+    QTRY_VERIFY(viewer->curveRoundTrip().done);
+    const QByteArray svg = figure(VectorFormat::Svg, true);
+    const QByteArray magenta
+        = QColor::fromRgbF(JViewer::kRoundTripColour[0], JViewer::kRoundTripColour[1], JViewer::kRoundTripColour[2])
+              .name()
+              .toLatin1();
+    const int rebuilt = svg.indexOf("stroke=\"" + magenta + "\"");
+    QVERIFY(rebuilt > 0);
+    QVERIFY(svg.mid(rebuilt, svg.indexOf('>', rebuilt) - rebuilt).contains("stroke-dasharray"));
+    // Nothing else dashed: the dashes end with the rebuilt curve.
+    QCOMPARE(svg.count("stroke-dasharray"), svg.count("stroke=\"" + magenta + "\""));
     QCOMPARE(glprobe::checkPass(viewer), QString());
     viewer->makeCurrent();
     const glprobe::State state = glprobe::state();

@@ -555,10 +555,6 @@
         <translation>kein Speicher für die Abbildung</translation>
     </message>
     <message>
-        <source>the figure cannot be started</source>
-        <translation>die Abbildung lässt sich nicht beginnen</translation>
-    </message>
-    <message>
         <source>the view has too many lines and triangles for a figure</source>
         <translation>die Ansicht hat zu viele Linien und Dreiecke für eine Abbildung</translation>
     </message>

@@ -555,10 +555,6 @@
         <translation>no hay memoria para la figura</translation>
     </message>
     <message>
-        <source>the figure cannot be started</source>
-        <translation>no se puede empezar la figura</translation>
-    </message>
-    <message>
         <source>the view has too many lines and triangles for a figure</source>
         <translation>la vista tiene demasiadas líneas y triángulos para una figura</translation>
     </message>

@@ -555,10 +555,6 @@
         <translation>pas de mémoire pour la figure</translation>
     </message>
     <message>
-        <source>the figure cannot be started</source>
-        <translation>la figure ne peut pas être commencée</translation>
-    </message>
-    <message>
         <source>the view has too many lines and triangles for a figure</source>
         <translation>la vue a trop de lignes et de triangles pour une figure</translation>
     </message>

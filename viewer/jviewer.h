@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFontMetricsF;
@@ -678,6 +679,18 @@ private:
     // feedback does not report (line widths, dashes) is told to the figure
     // as well.
     bool vectorRecording = false;
+    bool figureOpaque = false; // and in a format that knows no translucency
+    // Runs drawing with the camera, the line scale, the viewport and the
+    // background of a picture of size, and puts them back after.
+    void asPicture(const QSize& size, bool whiteBackground, const std::function<void()>& drawing);
+    // The pass as a picture has it: the screen's, and the grid and axes
+    // the library adds after it.
+    void drawPicturePass();
+    bool pictureSizeTaken(const QSize& size) const;
+    // The pass caught by gl2ps as a figure of size in format, in the
+    // picture's camera: its bytes, or none with why.
+    QByteArray recordFigure(const QSize& size, VectorFormat format, bool withReadout, QString* why);
+    bool readyToDraw();
     void figureLineWidth(float width);
     void figureStipple(int factor, unsigned short pattern);
     void figureSync();

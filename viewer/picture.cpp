@@ -11,10 +11,58 @@ float JViewer::pixelScale() const
     return pictureScale > 0.0f ? pictureScale : float(devicePixelRatioF());
 }
 
+void JViewer::asPicture(const QSize& size, bool whiteBackground, const std::function<void()>& drawing)
+{
+    const QColor background = backgroundColor();
+    const int screenWidth = camera()->screenWidth();
+    const int screenHeight = camera()->screenHeight();
+    // The camera keeps its vertical field of view, so the picture shows
+    // what the view shows, scaled by the ratio of heights; lines are
+    // widened by the same ratio.
+    camera()->setScreenWidthAndHeight(size.width(), size.height());
+    pictureScale = float(size.height()) / float(height());
+    setBackgroundColor(whiteBackground ? QColor(Qt::white) : background);
+    glViewport(0, 0, size.width(), size.height());
+    drawing();
+    pictureScale = 0.0f;
+    setBackgroundColor(background);
+    camera()->setScreenWidthAndHeight(screenWidth, screenHeight);
+    glViewport(0, 0, int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
+}
+
+void JViewer::drawPicturePass()
+{
+    preDraw();
+    draw();
+    // What the library adds after the pass on screen, but for texts,
+    // which it paints on the widget itself.
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_LIGHTING);
+    if (gridIsDrawn()) {
+        figureLineWidth(pictureScale);
+        drawGrid(camera()->sceneRadius());
+    }
+    if (axisIsDrawn()) {
+        lightAxes();
+        figureLineWidth(2.0f * pictureScale);
+        drawAxis(camera()->sceneRadius());
+    }
+    glPopAttrib();
+}
+
+bool JViewer::pictureSizeTaken(const QSize& size) const
+{
+    return !size.isEmpty() && size.width() <= kLargestPictureSide && size.height() <= kLargestPictureSide;
+}
+
+bool JViewer::readyToDraw()
+{
+    return context() != nullptr && context()->isValid() && height() > 0;
+}
+
 QImage JViewer::renderPicture(const QSize& size, bool whiteBackground, bool withReadout)
 {
-    if (size.isEmpty() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide
-        || context() == nullptr || !context()->isValid() || height() <= 0)
+    if (!pictureSizeTaken(size) || !readyToDraw())
         return {};
     makeCurrent();
     QOpenGLFramebufferObjectFormat format;
@@ -23,46 +71,15 @@ QImage JViewer::renderPicture(const QSize& size, bool whiteBackground, bool with
     {
         QOpenGLFramebufferObject target(size, format);
         if (target.isValid() && target.bind()) {
-            const QColor background = backgroundColor();
-            const int screenWidth = camera()->screenWidth();
-            const int screenHeight = camera()->screenHeight();
-            // The camera keeps its vertical field of view, so the picture
-            // shows what the view shows, scaled by the ratio of heights;
-            // lines are widened by the same ratio.
-            camera()->setScreenWidthAndHeight(size.width(), size.height());
-            pictureScale = float(size.height()) / float(height());
-            setBackgroundColor(whiteBackground ? QColor(Qt::white) : background);
-            glViewport(0, 0, size.width(), size.height());
-
-            preDraw();
-            draw();
-            // What the library adds after the pass on screen, but for texts,
-            // which it paints on the widget itself.
-            glPushAttrib(GL_ALL_ATTRIB_BITS);
-            glDisable(GL_LIGHTING);
-            if (gridIsDrawn()) {
-                glLineWidth(pictureScale);
-                drawGrid(camera()->sceneRadius());
-            }
-            if (axisIsDrawn()) {
-                lightAxes();
-                glLineWidth(2.0f * pictureScale);
-                drawAxis(camera()->sceneRadius());
-            }
-            glPopAttrib();
-            glFinish();
-            picture = target.toImage(true).convertToFormat(QImage::Format_RGB32);
-            // The overlay as on screen, at the picture's scale.
-            {
+            asPicture(size, whiteBackground, [&] {
+                drawPicturePass();
+                glFinish();
+                picture = target.toImage(true).convertToFormat(QImage::Format_RGB32);
+                // The overlay as on screen, at the picture's scale.
                 QPainter painter(&picture);
                 paintOverlay(painter, picture.rect(), pictureScale, withReadout);
-            }
-
-            pictureScale = 0.0f;
-            setBackgroundColor(background);
-            camera()->setScreenWidthAndHeight(screenWidth, screenHeight);
+            });
             target.release();
-            glViewport(0, 0, int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
         }
     }
     doneCurrent();

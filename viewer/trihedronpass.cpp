@@ -276,10 +276,30 @@ void JViewer::drawTrihedronPlanes()
     for (const auto& square : squares) {
         if (square.corners->size() != 4)
             continue;
+        const std::vector<Vec>& c = *square.corners;
         colour(square.rgb, kPlaneOpacity);
+        if (figureOpaque) {
+            // A figure that knows no translucency would hide all behind
+            // the planes: it shows their edges.
+            glBegin(GL_LINE_LOOP);
+            for (const Vec& corner : c)
+                glVertex3dv(corner);
+            glEnd();
+            continue;
+        }
+        // In its four quarters, which the other two planes cut it into
+        // through the point: pieces that do not pass through one another
+        // can be put in order by depth, as a vector figure does.
         glBegin(GL_QUADS);
-        for (const Vec& corner : *square.corners)
+        for (int k = 0; k < 4; ++k) {
+            const Vec& corner = c[std::size_t(k)];
+            const Vec& before = c[std::size_t((k + 3) % 4)];
+            const Vec& after = c[std::size_t((k + 1) % 4)];
+            glVertex3dv(at.point);
+            glVertex3dv((before + corner) / 2.0);
             glVertex3dv(corner);
+            glVertex3dv((corner + after) / 2.0);
+        }
         glEnd();
     }
 }

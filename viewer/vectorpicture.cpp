@@ -71,6 +71,10 @@ QByteArray latexSymbol(QChar c)
     } symbols[] = {
         {0x03b1, "\\ensuremath{\\alpha}"},  {0x03b2, "\\ensuremath{\\beta}"},   {0x03b3, "\\ensuremath{\\gamma}"},
         {0x03b4, "\\ensuremath{\\delta}"},  {0x03b5, "\\ensuremath{\\varepsilon}"}, {0x03b8, "\\ensuremath{\\theta}"},
+        {0x03b6, "\\ensuremath{\\zeta}"},   {0x03b7, "\\ensuremath{\\eta}"},    {0x03b9, "\\ensuremath{\\iota}"},
+        {0x03bd, "\\ensuremath{\\nu}"},     {0x03be, "\\ensuremath{\\xi}"},     {0x03bf, "o"},
+        {0x03c5, "\\ensuremath{\\upsilon}"}, {0x03c7, "\\ensuremath{\\chi}"},   {0x03c8, "\\ensuremath{\\psi}"},
+        {0x03a3, "\\ensuremath{\\Sigma}"},  {0x03a6, "\\ensuremath{\\Phi}"},    {0x03a0, "\\ensuremath{\\Pi}"},
         {0x03ba, "\\ensuremath{\\kappa}"},  {0x03bb, "\\ensuremath{\\lambda}"}, {0x03bc, "\\ensuremath{\\mu}"},
         {0x03c0, "\\ensuremath{\\pi}"},     {0x03c1, "\\ensuremath{\\rho}"},    {0x03c3, "\\ensuremath{\\sigma}"},
         {0x03c4, "\\ensuremath{\\tau}"},    {0x03c6, "\\ensuremath{\\varphi}"}, {0x03c9, "\\ensuremath{\\omega}"},
@@ -137,6 +141,10 @@ QByteArray latexText(const QString& text)
             case '<': latex += "\\textless{}"; break;
             case '>': latex += "\\textgreater{}"; break;
             case '|': latex += "\\textbar{}"; break;
+            // Straight, as typed: two would otherwise make a closing quote.
+            case '\'': latex += "\\textquotesingle{}"; break;
+            case '"': latex += "\\textquotedbl{}"; break;
+            case '`': latex += "\\textasciigrave{}"; break;
             default:
                 // Control characters have no place in a figure.
                 latex += u >= 0x20 ? char(u) : ' ';
@@ -153,8 +161,8 @@ QByteArray latexText(const QString& text)
             latex += QByteArray(latexAccent(parts[1])) + '{' + char(parts[0].unicode()) + '}';
             continue;
         }
-        // Left to the document, which may know it (XeLaTeX, LuaLaTeX).
-        latex += QString(c).toUtf8();
+        // What pdflatex would stop at.
+        latex += '?';
     }
     return latex;
 }
@@ -183,13 +191,15 @@ char symbolFontCode(QChar c)
 
 } // namespace
 
-QVector<Piece> standardFontPieces(const QString& text)
+QVector<Piece> standardFontPieces(const QString& text, bool macRoman)
 {
     QVector<Piece> pieces;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const char symbol = symbolFontCode(c);
-        const bool inSymbol = symbol != 0 && c.unicode() != 0x00d7 && c.unicode() != 0x00b1;
+        // Latin-1's times and plus-minus in the standard font, but for a
+        // PDF's, whose Mac letters have no times.
+        const bool inSymbol = symbol != 0 && c.unicode() != 0x00b1 && (c.unicode() != 0x00d7 || macRoman);
         if (pieces.isEmpty() || pieces.last().symbol != inSymbol) {
             Piece piece;
             piece.symbol = inSymbol;
@@ -241,8 +251,8 @@ QByteArray escapedForPostScript(const QByteArray& bytes)
 
 // The standard fonts, as PostScript names them, with Latin-1 letters: a
 // PostScript interpreter reads them in the standard encoding, which has
-// no accented letters, unless told otherwise; these names are defined at
-// the top of an EPS figure.
+// no accented letters, unless told otherwise; these names are defined in
+// an EPS figure's prolog.
 const char* const kLatin1FontsPostScript
     = "/QuillmarkLatin1 { findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall "
       "/Encoding ISOLatin1Encoding def currentdict end definefont pop } bind def\n"
@@ -289,17 +299,18 @@ public:
               Role role, double) override
     {
         // The card's columns are runs of spaces, which a reader of the
-        // figure may set narrower (SVG and LaTeX set a run as one space)
-        // and in a font of other widths: each piece between them is put
-        // where the view puts it.
+        // figure may set narrower (SVG and LaTeX set a run as one space),
+        // and the reader's font may be wider or narrower than the view's:
+        // each word of the card, and each piece of a label between runs
+        // of spaces, is put where the view puts it.
         const QFontMetricsF metrics(font);
+        const int gap = role == Role::Card ? 1 : 2;
         int start = 0;
         while (start < text.size()) {
             while (start < text.size() && text[start] == QLatin1Char(' '))
                 ++start;
             int end = start;
-            while (end < text.size() && !(text[end] == QLatin1Char(' ') && end + 1 < text.size()
-                                          && text[end + 1] == QLatin1Char(' ')))
+            while (end < text.size() && text.mid(end, gap) != QString(gap, QLatin1Char(' ')))
                 ++end;
             if (end > start)
                 piece(at + QPointF(metrics.horizontalAdvance(text.left(start)), 0.0), text.mid(start, end - start),
@@ -325,13 +336,11 @@ public:
             put(at, vectorpicture::svgText(text), card ? "Courier" : "Helvetica-Bold", fontSize, rgba);
             break;
         case VectorFormat::Tikz: {
-            // In the document's own fonts: the card in its typewriter face,
-            // whose columns the card's lines are laid out in. A node's
-            // text stands a third of an em above its anchor, and its
-            // anchor is below the descenders: the baseline is put back.
+            // In the document's own fonts, the card in its typewriter
+            // face, a full stop followed by no wider space than a word.
             QByteArray latex = vectorpicture::latexText(text);
-            latex = (card ? "\\texttt{" : "\\textbf{") + latex + '}';
-            put(at + QPointF(0.0, 0.55 * fontSize), latex, "", fontSize, rgba);
+            latex = (card ? "\\frenchspacing\\texttt{" : "\\frenchspacing\\textbf{") + latex + '}';
+            put(at, latex, "", fontSize, rgba);
             break;
         }
         case VectorFormat::Pdf:
@@ -339,7 +348,7 @@ public:
             const bool eps = format == VectorFormat::Eps;
             const char* standard = card ? (eps ? "Courier-Latin1" : "Courier")
                                         : (eps ? "Helvetica-Bold-Latin1" : "Helvetica-Bold");
-            for (const Piece& piece : vectorpicture::standardFontPieces(text)) {
+            for (const Piece& piece : vectorpicture::standardFontPieces(text, !eps)) {
                 QByteArray bytes = piece.bytes;
                 // A PDF's standard fonts read bytes as the Mac's letters.
                 if (!eps && !piece.symbol) {
@@ -401,6 +410,25 @@ void giveSymbolItsOwnLetters(QByteArray* pdf)
     }
 }
 
+// The Latin-1 fonts' definitions, put in the EPS figure's prolog, where
+// a PostScript reader finds them before any text that uses them.
+void defineLatin1Fonts(QByteArray* eps)
+{
+    const QByteArray end = "%%EndProlog\n";
+    const int at = eps->indexOf(end);
+    if (at >= 0)
+        eps->insert(at, kLatin1FontsPostScript);
+}
+
+// gl2ps puts each text node's south west corner where the text starts,
+// a third of an em right of it and below the descenders: the node's
+// baseline is put there instead, without the room around the text.
+void anchorTextsOnTheirBaselines(QByteArray* pgf)
+{
+    pgf->replace("\\pgfnode{rectangle}{south west}{", "\\pgfsetshapeinnerxsep{0pt}\\pgfsetshapeinnerysep{0pt}"
+                                                       "\\pgfnode{rectangle}{base west}{");
+}
+
 } // namespace
 
 void JViewer::figureLineWidth(float width)
@@ -441,9 +469,9 @@ QByteArray JViewer::renderVectorPicture(const QSize& size, VectorFormat format, 
             *error = why;
         return QByteArray();
     };
-    if (size.isEmpty() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
+    if (!pictureSizeTaken(size))
         return fail(tr("a figure of %1 \u00d7 %2 points cannot be drawn").arg(size.width()).arg(size.height()));
-    if (context() == nullptr || !context()->isValid() || height() <= 0)
+    if (!readyToDraw())
         return fail(tr("there is no OpenGL context to draw with"));
     makeCurrent();
     QByteArray figure;
@@ -456,115 +484,112 @@ QByteArray JViewer::renderVectorPicture(const QSize& size, VectorFormat format, 
             doneCurrent();
             return fail(tr("there is no framebuffer to draw with"));
         }
-        const QColor background = backgroundColor();
-        const int screenWidth = camera()->screenWidth();
-        const int screenHeight = camera()->screenHeight();
-        camera()->setScreenWidthAndHeight(size.width(), size.height());
-        pictureScale = float(size.height()) / float(height());
-        setBackgroundColor(whiteBackground ? QColor(Qt::white) : background);
-        GLint viewport[4] = {0, 0, size.width(), size.height()};
-        // Back to front. A BSP tree cuts triangles where they pass through
-        // one another, which the trihedron's translucent planes and sphere
-        // do, with the ribbon, the circle and each other: no order of
-        // whole triangles draws that right, and the tree is taken there.
-        // Elsewhere nothing crosses (the ribbon's two strips meet only at
-        // its edge), and whole triangles sorted by depth draw the same
-        // figure: the tree would cut the ribbon's thin quads against one
-        // another's planes into some fifteen times as many pieces, for
-        // nothing. What lies wholly behind an opaque triangle is left out.
-        const bool crossing = trihedronPartShown(TrihedronPart::Planes) || trihedronPartShown(TrihedronPart::Sphere);
-        const GLint sort = crossing ? GL2PS_BSP_SORT : GL2PS_SIMPLE_SORT;
-        const GLint options = GL2PS_DRAW_BACKGROUND | GL2PS_SILENT | GL2PS_OCCLUSION_CULL | GL2PS_BEST_ROOT
-                              | GL2PS_SIMPLE_LINE_OFFSET;
-        GLint bufferSize = 1 << 22;
-        for (;;) {
-            char* data = nullptr;
-            size_t length = 0;
-            FILE* stream = open_memstream(&data, &length);
-            if (stream == nullptr) {
-                why = tr("no memory for the figure");
-                break;
-            }
-            glViewport(0, 0, size.width(), size.height());
-            const GLint begun
-                = gl2psBeginPage("Quillmark", "Quillmark", viewport, gl2psFormat(format), sort, options, GL_RGBA,
-                                 0, nullptr, 0, 0, 0, bufferSize, stream, "figure");
-            if (begun != GL2PS_SUCCESS) {
-                std::fclose(stream);
-                std::free(data);
-                why = tr("the figure cannot be started");
-                break;
-            }
-            vectorRecording = true;
-            gl2psEnable(GL2PS_BLEND);
-            gl2psBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            if (format == VectorFormat::Eps) {
-                glRasterPos3d(0.0, 0.0, 0.0);
-                gl2psSpecial(GL2PS_EPS, kLatin1FontsPostScript);
-            }
-            preDraw();
-            draw();
-            // What the library adds after the pass, as a picture has it.
-            glPushAttrib(GL_ALL_ATTRIB_BITS);
-            glDisable(GL_LIGHTING);
-            if (gridIsDrawn()) {
-                figureLineWidth(pictureScale);
-                drawGrid(camera()->sceneRadius());
-            }
-            if (axisIsDrawn()) {
-                lightAxes();
-                figureLineWidth(2.0f * pictureScale);
-                drawAxis(camera()->sceneRadius());
-            }
-            // The overlay in the picture's pixels, in front of the pass.
-            glDisable(GL_DEPTH_TEST);
-            glMatrixMode(GL_PROJECTION);
-            glPushMatrix();
-            glLoadIdentity();
-            glOrtho(0.0, size.width(), 0.0, size.height(), -1.0, 1.0);
-            glMatrixMode(GL_MODELVIEW);
-            glPushMatrix();
-            glLoadIdentity();
-            {
-                FigurePen pen(format, size);
-                penOverlay(pen, QRect(QPoint(0, 0), size), pictureScale, withReadout);
-            }
-            glMatrixMode(GL_PROJECTION);
-            glPopMatrix();
-            glMatrixMode(GL_MODELVIEW);
-            glPopMatrix();
-            glPopAttrib();
-            vectorRecording = false;
-            const GLint ended = gl2psEndPage();
-            const bool written = std::fclose(stream) == 0;
-            QByteArray bytes(data, int(std::min<size_t>(length, size_t(std::numeric_limits<int>::max()))));
-            std::free(data);
-            if (ended == GL2PS_OVERFLOW && bufferSize < (1 << 28)) {
-                bufferSize *= 2;
-                continue;
-            }
-            if (ended != GL2PS_SUCCESS && ended != GL2PS_NO_FEEDBACK) {
-                why = ended == GL2PS_OVERFLOW ? tr("the view has too many lines and triangles for a figure")
-                                              : tr("the figure could not be made");
-                break;
-            }
-            if (!written || bytes.isEmpty()) {
-                why = tr("no memory for the figure");
-                break;
-            }
-            if (format == VectorFormat::Pdf)
-                giveSymbolItsOwnLetters(&bytes);
-            figure = bytes;
-            break;
-        }
-        pictureScale = 0.0f;
-        setBackgroundColor(background);
-        camera()->setScreenWidthAndHeight(screenWidth, screenHeight);
+        asPicture(size, whiteBackground, [&] { figure = recordFigure(size, format, withReadout, &why); });
         target.release();
-        glViewport(0, 0, int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
     doneCurrent();
     if (figure.isEmpty())
         return fail(why);
+    return figure;
+}
+
+QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool withReadout, QString* why)
+{
+    GLint viewport[4] = {0, 0, size.width(), size.height()};
+    // Back to front, each line and triangle by its mean depth. Nothing the
+    // pass draws passes through anything else: the ribbon's two strips
+    // meet only at its edge, and the trihedron's planes, which cross one
+    // another, are drawn in the quarters they cut one another into. A BSP
+    // tree, which cuts whatever crosses, would cut the ribbon's thin quads
+    // against one another's planes into some fifteen times as many pieces,
+    // and the translucent planes into pieces whose seams show.
+    // What lies behind an opaque triangle is left out, unless translucent
+    // planes are drawn, which gl2ps would take for opaque ones.
+    const bool translucentPlanes = trihedronPartShown(TrihedronPart::Planes);
+    const GLint options = GL2PS_DRAW_BACKGROUND | GL2PS_SILENT | GL2PS_SIMPLE_LINE_OFFSET
+                          | (translucentPlanes ? 0 : GL2PS_OCCLUSION_CULL);
+    // Where the format has no translucency (gl2ps writes none in EPS and
+    // PGF), the planes show their edges.
+    figureOpaque = format == VectorFormat::Eps || format == VectorFormat::Tikz;
+    // A quarter of a gigabyte of feedback is some ten million triangles.
+    constexpr GLint kLargestBuffer = 1 << 26;
+    GLint bufferSize = 1 << 22;
+    QByteArray figure;
+    for (;;) {
+        char* data = nullptr;
+        size_t length = 0;
+        FILE* stream = open_memstream(&data, &length);
+        if (stream == nullptr) {
+            *why = tr("no memory for the figure");
+            break;
+        }
+        // gl2ps has no way to say that its feedback buffer could not be
+        // had but the error OpenGL raises then.
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        const GLint begun = gl2psBeginPage("Quillmark", "Quillmark", viewport, gl2psFormat(format), GL2PS_SIMPLE_SORT,
+                                           options, GL_RGBA, 0, nullptr, 0, 0, 0, bufferSize, stream, "figure");
+        if (begun != GL2PS_SUCCESS || glGetError() != GL_NO_ERROR) {
+            if (begun == GL2PS_SUCCESS)
+                gl2psEndPage();
+            std::fclose(stream);
+            std::free(data);
+            *why = tr("no memory for the figure");
+            break;
+        }
+        vectorRecording = true;
+        gl2psEnable(GL2PS_BLEND);
+        gl2psBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        drawPicturePass();
+        // The overlay in the picture's pixels, in front of the pass.
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0.0, size.width(), 0.0, size.height(), -1.0, 1.0);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        {
+            FigurePen pen(format, size);
+            penOverlay(pen, QRect(QPoint(0, 0), size), pictureScale, withReadout);
+        }
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        vectorRecording = false;
+        const GLint ended = gl2psEndPage();
+        // gl2ps checks none of its writes: the stream's error is the one.
+        const bool written = std::ferror(stream) == 0;
+        const bool closed = std::fclose(stream) == 0;
+        const bool fits = length < size_t(std::numeric_limits<int>::max());
+        if (written && closed && fits && ended == GL2PS_SUCCESS)
+            figure = QByteArray(data, int(length));
+        std::free(data);
+        if (ended == GL2PS_OVERFLOW && bufferSize < kLargestBuffer) {
+            bufferSize *= 2;
+            continue;
+        }
+        if (ended == GL2PS_OVERFLOW || !fits)
+            *why = tr("the view has too many lines and triangles for a figure");
+        else if (ended != GL2PS_SUCCESS)
+            *why = tr("the figure could not be made");
+        else if (!written || !closed)
+            *why = tr("no memory for the figure");
+        break;
+    }
+    figureOpaque = false;
+    if (figure.isEmpty())
+        return {};
+    if (format == VectorFormat::Pdf)
+        giveSymbolItsOwnLetters(&figure);
+    if (format == VectorFormat::Eps)
+        defineLatin1Fonts(&figure);
+    if (format == VectorFormat::Tikz)
+        anchorTextsOnTheirBaselines(&figure);
     return figure;
 }

@@ -23,16 +23,19 @@ bool formatOf(const QString& path, VectorFormat* format);
 // SVG: UTF-8 with the XML markup characters escaped.
 QByteArray svgText(const QString& text);
 // LaTeX for pdflatex: its special characters escaped, Greek letters and
-// symbols as math, accented letters as accents, runs of spaces kept.
+// symbols as math, accented letters as accents, runs of spaces kept, and
+// "?" for a character it would not know.
 QByteArray latexText(const QString& text);
 // PDF and PostScript, whose standard fonts know no Greek: pieces of text,
 // each in the standard font's encoding (Latin-1) or, for Greek letters and
-// the few symbols among them, in the Symbol font's.
+// the few symbols among them, in the Symbol font's; macRoman for a PDF's
+// standard fonts, which have the Mac's letters, where some of Latin-1's
+// are missing.
 struct Piece {
     QByteArray bytes;
     bool symbol = false; // in the Symbol font
     int column = 0;      // characters of the text before it
 };
-QVector<Piece> standardFontPieces(const QString& text);
+QVector<Piece> standardFontPieces(const QString& text, bool macRoman = false);
 
 } // namespace vectorpicture
