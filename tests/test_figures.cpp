@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -141,6 +142,7 @@ private Q_SLOTS:
     void eachFormatReadsBack();
     void theSvgLooksLikeThePicture_data();
     void theSvgLooksLikeThePicture();
+    void planesKeepTheirOpacityWhereThePageCutsThem();
     void textsStayText();
     void readoutCanBeLeftOut();
     void lectureLinesStayThick();
@@ -362,6 +364,18 @@ void FiguresTest::theSvgLooksLikeThePicture()
     qInfo("%d of %d drawn pixels matched", matched, drawn);
     QVERIFY(drawn > 1000);
     QVERIFY2(matched >= 0.95 * drawn, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(drawn)));
+}
+
+void FiguresTest::planesKeepTheirOpacityWhereThePageCutsThem()
+{
+    viewer->setTrihedronPartShown(JViewer::TrihedronPart::Planes, true);
+    // So near the cursor that the planes reach past the page's edges.
+    viewer->camera()->fitSphere(viewer->cursorGeometry().estimate.point, 0.02);
+    const QByteArray svg = figure(VectorFormat::Svg);
+    QSet<QByteArray> opacities;
+    for (int at = svg.indexOf("fill-opacity=\""); at >= 0; at = svg.indexOf("fill-opacity=\"", at + 1))
+        opacities.insert(svg.mid(at + 14, 10).split('"').first());
+    QCOMPARE(opacities, QSet<QByteArray>{"0.3"});
 }
 
 void FiguresTest::textsStayText()

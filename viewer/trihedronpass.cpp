@@ -267,6 +267,12 @@ void JViewer::drawTrihedronPlanes()
         at.point, at.tangent, at.normal, at.binormal, trihedronAlongCurve().scale / 10.0);
     // The curve shows through, and each plane through the others.
     translucent();
+    // Each plane is of one colour either way; shaded smoothly, a corner
+    // that the view's edge cuts off keeps it too, where with flat shading
+    // the renderer's clipper gives the new corners other colours, other
+    // opacities among them, which a vector figure would show.
+    glPushAttrib(GL_LIGHTING_BIT);
+    glShadeModel(GL_SMOOTH);
     const struct {
         const std::vector<Vec>* corners;
         const float* rgb;
@@ -302,6 +308,7 @@ void JViewer::drawTrihedronPlanes()
         }
         glEnd();
     }
+    glPopAttrib();
 }
 
 QVector<QPair<QColor, QString>> JViewer::trihedronKeyRows(bool everyObject)
