@@ -271,28 +271,24 @@ public:
 
     void box(const QRectF& rect, const QColor& fill, const QColor& edge, double edgeWidth) override
     {
-        const double left = rect.left();
-        const double right = rect.right();
-        const double top = size.height() - rect.top();
-        const double bottom = size.height() - rect.bottom();
-        glColor4d(fill.redF(), fill.greenF(), fill.blueF(), fill.alphaF());
-        glBegin(GL_QUADS);
-        glVertex3d(left, bottom, kBoxDepth);
-        glVertex3d(right, bottom, kBoxDepth);
-        glVertex3d(right, top, kBoxDepth);
-        glVertex3d(left, top, kBoxDepth);
-        glEnd();
+        // Filled, then its edge just in front of it.
+        auto corners = [&](GLenum mode, const QColor& colour, double depth) {
+            const double top = size.height() - rect.top();
+            const double bottom = size.height() - rect.bottom();
+            glColor4d(colour.redF(), colour.greenF(), colour.blueF(), colour.alphaF());
+            glBegin(mode);
+            glVertex3d(rect.left(), bottom, depth);
+            glVertex3d(rect.right(), bottom, depth);
+            glVertex3d(rect.right(), top, depth);
+            glVertex3d(rect.left(), top, depth);
+            glEnd();
+        };
+        corners(GL_QUADS, fill, kBoxDepth);
         if (!edge.isValid())
             return;
         glLineWidth(float(edgeWidth));
         gl2psLineWidth(float(edgeWidth));
-        glColor4d(edge.redF(), edge.greenF(), edge.blueF(), edge.alphaF());
-        glBegin(GL_LINE_LOOP);
-        glVertex3d(left, bottom, kEdgeDepth);
-        glVertex3d(right, bottom, kEdgeDepth);
-        glVertex3d(right, top, kEdgeDepth);
-        glVertex3d(left, top, kEdgeDepth);
-        glEnd();
+        corners(GL_LINE_LOOP, edge, kEdgeDepth);
     }
 
     void text(const QPointF& at, const QString& text, const QFont& font, const QColor& colour, Letters,
