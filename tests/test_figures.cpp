@@ -324,17 +324,35 @@ void FiguresTest::eachFormatReadsBack()
 
 void FiguresTest::theSvgLooksLikeThePicture_data()
 {
-    QTest::addColumn<bool>("planes");
-    QTest::newRow("as it is") << false;
+    QTest::addColumn<QString>("view");
+    QTest::newRow("as it is") << "as it is";
     // The curve seen through the translucent planes, which must hide
     // nothing.
-    QTest::newRow("planes") << true;
+    QTest::newRow("planes") << "planes";
+    // The ribbon, lit, reaching past the page's edges, where the renderer
+    // makes new corners of its triangles.
+    QTest::newRow("ribbon cut by the page") << "cut";
+    // A plane curve's two ribbons, which lie on one another where its
+    // normal has not turned over: the Frenet ribbon shows there.
+    QTest::newRow("both ribbons") << "ribbons";
 }
 
 void FiguresTest::theSvgLooksLikeThePicture()
 {
-    QFETCH(bool, planes);
+    QFETCH(QString, view);
+    const bool planes = view == QLatin1String("planes");
     viewer->setReadoutShown(false);
+    if (view == QLatin1String("cut")) {
+        form->Slider4_2->setValue(20);
+        form->Slider4->setValue(20);
+        viewer->camera()->fitSphere(viewer->cursorGeometry().estimate.point, 0.05);
+    }
+    if (view == QLatin1String("ribbons")) {
+        form->RadioButton1->click();
+        form->Slider4_2->setValue(20);
+        form->Slider4->setValue(10);
+        viewer->setMinimisingRibbonShown(true);
+    }
     const QImage bare = viewer->renderPicture(kPage, true, false).convertToFormat(QImage::Format_RGB32);
     viewer->setTrihedronPartShown(JViewer::TrihedronPart::Planes, planes);
     const QImage picture = viewer->renderPicture(kPage, true, false).convertToFormat(QImage::Format_RGB32);

@@ -60,7 +60,13 @@ void JViewer::drawMinimisingRibbon()
     // Lighting, culling and the colour as they were before.
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
-    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_VIEWPORT_BIT);
+    // Where it lies on the Frenet ribbon (a plane curve's, where N has not
+    // turned over), the screen shows the Frenet ribbon, drawn first. A
+    // figure draws the later of two at one depth over the earlier: there
+    // this one stands a hair behind.
+    if (vectorRecording)
+        glDepthRange(2e-4, 1.0);
     drawRibbonStrips(samples, kMinimisingRibbonColour);
     glPopAttrib();
     glColor4fv(colour);

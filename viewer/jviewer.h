@@ -679,7 +679,11 @@ private:
     // feedback does not report (line widths, dashes) is told to the figure
     // as well.
     bool vectorRecording = false;
-    bool figureOpaque = false; // and in a format that knows no translucency
+    bool figureOpaque = false;      // and in a format that knows no translucency
+    bool figureLinesOpaque = false; // or none for lines
+    // The colour of translucent lines: as on screen, or in a figure that
+    // draws lines opaque, as they show on the background.
+    void translucentLines(const float rgb[3], float opacity);
     // Runs drawing with the camera, the line scale, the viewport and the
     // background of a picture of size, and puts them back after.
     void asPicture(const QSize& size, bool whiteBackground, const std::function<void()>& drawing);

@@ -237,7 +237,7 @@ void JViewer::drawOsculatingSphere()
     const Vec& t = at.tangent;
     translucent();
     figureLineWidth(1.0f * pixelScale());
-    colour(kSphereColour, kSphereOpacity);
+    translucentLines(kSphereColour, kSphereOpacity);
     // The wire: circles of latitude parallel to the osculating plane, the
     // great one among them, and meridians through the binormal's axis.
     for (const double latitude : {-50.0, 0.0, 50.0}) {
@@ -252,8 +252,22 @@ void JViewer::drawOsculatingSphere()
     // circle, drawn stronger.
     const double height = (at.point - sphere.centre) * b;
     const double across = std::sqrt(std::max(0.0, r * r - height * height));
-    colour(kSphereColour, 0.9f);
+    translucentLines(kSphereColour, 0.9f);
     drawCircleStrip(sphere.centre + b * height, b * across, 64);
+}
+
+void JViewer::translucentLines(const float rgb[3], float opacity)
+{
+    // A figure whose lines know no opacity (PDF, EPS, TikZ) gets the
+    // colour they show on the background instead, not their full one.
+    if (vectorRecording && figureLinesOpaque) {
+        const QColor background = backgroundColor();
+        auto over = [&](float c, double b) { return GLfloat(opacity * c + (1.0f - opacity) * b); };
+        glColor4f(over(rgb[0], background.redF()), over(rgb[1], background.greenF()),
+                  over(rgb[2], background.blueF()), 1.0f);
+        return;
+    }
+    colour(rgb, opacity);
 }
 
 void JViewer::drawTrihedronPlanes()
@@ -267,12 +281,7 @@ void JViewer::drawTrihedronPlanes()
         at.point, at.tangent, at.normal, at.binormal, trihedronAlongCurve().scale / 10.0);
     // The curve shows through, and each plane through the others.
     translucent();
-    // Each plane is of one colour either way; shaded smoothly, a corner
-    // that the view's edge cuts off keeps it too, where with flat shading
-    // the renderer's clipper gives the new corners other colours, other
-    // opacities among them, which a vector figure would show.
-    glPushAttrib(GL_LIGHTING_BIT);
-    glShadeModel(GL_SMOOTH);
+
     const struct {
         const std::vector<Vec>* corners;
         const float* rgb;
@@ -308,7 +317,6 @@ void JViewer::drawTrihedronPlanes()
         }
         glEnd();
     }
-    glPopAttrib();
 }
 
 QVector<QPair<QColor, QString>> JViewer::trihedronKeyRows(bool everyObject)

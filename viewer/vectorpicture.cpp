@@ -425,6 +425,31 @@ void anchorTextsOnTheirBaselines(QByteArray* pgf)
                                                        "\\pgfnode{rectangle}{base west}{");
 }
 
+// An SVG's opaque triangles, each given an edge of its own colour half a
+// point wide: a reader that smooths each triangle's edges on its own lets
+// the background show through the seams between them, and a lit surface
+// cut into many triangles (the ribbon, the card) comes out striped.
+// Translucent ones are left alone: their edges would show twice.
+void closeTheSeams(QByteArray* svg)
+{
+    const QByteArray start = "<polygon fill=\"#";
+    QByteArray closed;
+    closed.reserve(svg->size() + svg->size() / 4);
+    int from = 0;
+    for (int at = svg->indexOf(start); at >= 0; at = svg->indexOf(start, at + 1)) {
+        const int colourAt = at + start.size() - 1;
+        const QByteArray colour = svg->mid(colourAt, 7);
+        const QByteArray opaque = "\" shape-rendering=\"crispEdges\"";
+        if (svg->mid(colourAt + 7, opaque.size()) != opaque)
+            continue;
+        closed += svg->mid(from, colourAt + 8 - from);
+        closed += " stroke=\"" + colour + "\" stroke-width=\"0.5\" stroke-linejoin=\"round\"";
+        from = colourAt + 8;
+    }
+    closed += svg->mid(from);
+    *svg = closed;
+}
+
 } // namespace
 
 void JViewer::figureLineWidth(float width)
@@ -499,14 +524,18 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
     // tree, which cuts whatever crosses, would cut the ribbon's thin quads
     // against one another's planes into some fifteen times as many pieces,
     // and the translucent planes into pieces whose seams show.
-    // What lies behind an opaque triangle is left out, unless translucent
-    // planes are drawn, which gl2ps would take for opaque ones.
+    // Lines are sorted by their own depth, not pulled to the front (which
+    // gl2ps can do), so that the circle passes behind the ribbon as it does
+    // on screen. What lies behind an opaque triangle is left out, unless
+    // translucent planes are drawn, which gl2ps would take for opaque ones.
     const bool translucentPlanes = trihedronPartShown(TrihedronPart::Planes);
-    const GLint options = GL2PS_DRAW_BACKGROUND | GL2PS_SILENT | GL2PS_SIMPLE_LINE_OFFSET
+    const GLint options = GL2PS_DRAW_BACKGROUND | GL2PS_SILENT
                           | (translucentPlanes ? 0 : GL2PS_OCCLUSION_CULL);
     // Where the format has no translucency (gl2ps writes none in EPS and
     // PGF), the planes show their edges.
     figureOpaque = format == VectorFormat::Eps || format == VectorFormat::Tikz;
+    // gl2ps writes the opacity of lines in SVG alone.
+    figureLinesOpaque = format != VectorFormat::Svg;
     // A quarter of a gigabyte of feedback is some ten million triangles.
     constexpr GLint kLargestBuffer = 1 << 26;
     GLint bufferSize = 1 << 22;
@@ -523,8 +552,11 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
         // had but the error OpenGL raises then.
         while (glGetError() != GL_NO_ERROR) {
         }
+        // Each triangle in one colour in SVG, as the screen shades it,
+        // not cut into pieces of more alike colours (the last three
+        // numbers are how finely colours are told apart).
         const GLint begun = gl2psBeginPage("Quillmark", "Quillmark", viewport, gl2psFormat(format), GL2PS_SIMPLE_SORT,
-                                           options, GL_RGBA, 0, nullptr, 0, 0, 0, bufferSize, stream, "figure");
+                                           options, GL_RGBA, 0, nullptr, 1, 1, 1, bufferSize, stream, "figure");
         if (begun != GL2PS_SUCCESS || glGetError() != GL_NO_ERROR) {
             if (begun == GL2PS_SUCCESS)
                 gl2psEndPage();
@@ -536,7 +568,15 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
         vectorRecording = true;
         gl2psEnable(GL2PS_BLEND);
         gl2psBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        // Shaded smoothly, as the screen's flat shading would not be: the
+        // renderer's clipper gives the corners it makes where the page's
+        // edge cuts a flat-shaded polygon colours of no meaning (some of
+        // -1e38 were seen), which a figure would show, and which sent
+        // gl2ps's SVG writer into subdividing without end.
+        glPushAttrib(GL_LIGHTING_BIT);
+        glShadeModel(GL_SMOOTH);
         drawPicturePass();
+        glPopAttrib();
         // The overlay in the picture's pixels, in front of the pass.
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glDisable(GL_LIGHTING);
@@ -579,8 +619,11 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
         break;
     }
     figureOpaque = false;
+    figureLinesOpaque = false;
     if (figure.isEmpty())
         return {};
+    if (format == VectorFormat::Svg)
+        closeTheSeams(&figure);
     if (format == VectorFormat::Pdf)
         giveSymbolItsOwnLetters(&figure);
     if (format == VectorFormat::Eps)
