@@ -74,7 +74,7 @@ bool parse(const QStringList& arguments, Request* request, QString* why)
             const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
             const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
             if (w < 1 || h < 1 || w > JViewer::kLargestPictureSide || h > JViewer::kLargestPictureSide) {
-                *why = QStringLiteral("--size takes WIDTHxHEIGHT, each from 1 to %1 pixels, not \"%2\"")
+                *why = QStringLiteral("--size takes WIDTHxHEIGHT, each from 1 to %1 (pixels, or a figure's points), not \"%2\"")
                            .arg(JViewer::kLargestPictureSide)
                            .arg(value);
                 return false;
