@@ -147,6 +147,7 @@ private Q_SLOTS:
     void readoutCanBeLeftOut();
     void lectureLinesStayThick();
     void viewAndOpenGLAsBefore();
+    void anEmptyViewIsAnEmptyPage();
     void heaviestSceneStaysSmall();
     void savedFromTheDialog();
 
@@ -509,6 +510,20 @@ void FiguresTest::viewAndOpenGLAsBefore()
     QVERIFY(viewer->renderVectorPicture(QSize(JViewer::kLargestPictureSide + 1, 10), VectorFormat::Svg, true, true, &why)
                 .isEmpty());
     QVERIFY(!why.isEmpty());
+}
+
+void FiguresTest::anEmptyViewIsAnEmptyPage()
+{
+    // The camera turned away from everything: a page of the background.
+    viewer->setReadoutShown(false);
+    viewer->camera()->setPosition(qglviewer::Vec(0.0, 0.0, 5.0));
+    viewer->camera()->lookAt(qglviewer::Vec(0.0, 0.0, 50.0));
+    QString why;
+    const QByteArray svg = viewer->renderVectorPicture(kPage, VectorFormat::Svg, true, false, &why);
+    QVERIFY2(!svg.isEmpty(), qPrintable(why));
+    QVERIFY(QSvgRenderer(svg).isValid());
+    QCOMPARE(svg.count("<polygon"), 1);
+    QCOMPARE(svg.count("<polyline"), 0);
 }
 
 void FiguresTest::heaviestSceneStaysSmall()

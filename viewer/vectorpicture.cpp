@@ -603,7 +603,10 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
         const bool written = std::ferror(stream) == 0;
         const bool closed = std::fclose(stream) == 0;
         const bool fits = length < size_t(std::numeric_limits<int>::max());
-        if (written && closed && fits && ended == GL2PS_SUCCESS)
+        // A view that shows nothing (the camera turned away) is an empty
+        // page, which gl2ps writes whole and calls "no feedback".
+        const bool drawn = ended == GL2PS_SUCCESS || ended == GL2PS_NO_FEEDBACK;
+        if (written && closed && fits && drawn)
             figure = QByteArray(data, int(length));
         std::free(data);
         if (ended == GL2PS_OVERFLOW && bufferSize < kLargestBuffer) {
@@ -612,7 +615,7 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
         }
         if (ended == GL2PS_OVERFLOW || !fits)
             *why = tr("the view has too many lines and triangles for a figure");
-        else if (ended != GL2PS_SUCCESS)
+        else if (!drawn)
             *why = tr("the figure could not be made");
         else if (!written || !closed)
             *why = tr("no memory for the figure");
