@@ -147,6 +147,7 @@ private Q_SLOTS:
     void readoutCanBeLeftOut();
     void lectureLinesStayThick();
     void viewAndOpenGLAsBefore();
+    void theGridKeepsItsColour();
     void anEmptyViewIsAnEmptyPage();
     void heaviestSceneStaysSmall();
     void savedFromTheDialog();
@@ -510,6 +511,18 @@ void FiguresTest::viewAndOpenGLAsBefore()
     QVERIFY(viewer->renderVectorPicture(QSize(JViewer::kLargestPictureSide + 1, 10), VectorFormat::Svg, true, true, &why)
                 .isEmpty());
     QVERIFY(!why.isEmpty());
+}
+
+void FiguresTest::theGridKeepsItsColour()
+{
+    // The grid in the library's grey, as on screen, not in the red of the
+    // circle drawn last: as many red pixels with the grid as without.
+    const geometry::Rgb red{0.8f, 0.2f, 0.2f};
+    const int without = pixelsOf(viewer->renderPicture(kPage, true, false), red);
+    const int withoutInFigure = pixelsOf(svgRaster(figure(VectorFormat::Svg), kPage), red);
+    viewer->setGridIsDrawn(true);
+    QVERIFY(pixelsOf(viewer->renderPicture(kPage, true, false), red) <= without + 20);
+    QVERIFY(pixelsOf(svgRaster(figure(VectorFormat::Svg), kPage), red) <= withoutInFigure + 20);
 }
 
 void FiguresTest::anEmptyViewIsAnEmptyPage()

@@ -38,6 +38,9 @@ void JViewer::drawPicturePass()
     // which it paints on the widget itself.
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
+    // In the library's colour for them, not in whichever the pass set last.
+    const QColor foreground = foregroundColor();
+    glColor4d(foreground.redF(), foreground.greenF(), foreground.blueF(), foreground.alphaF());
     if (gridIsDrawn()) {
         figureLineWidth(pictureScale);
         drawGrid(camera()->sceneRadius());
