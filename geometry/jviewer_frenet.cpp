@@ -65,8 +65,5 @@ void JViewer::drawCircleStrip(Vec centre, Vec axis, int segments)
     const std::vector<Vec> strip = geometry::circleStrip(centre, axis, segments);
     if (strip.empty())
         return;
-    glBegin(GL_LINE_STRIP);
-    for (const Vec& vertex : strip)
-        glVertex3dv(vertex);
-    glEnd();
+    drawLineStrip(strip);
 }

@@ -487,19 +487,41 @@ void FiguresTest::viewAndOpenGLAsBefore()
     for (VectorFormat format : {VectorFormat::Svg, VectorFormat::Pdf, VectorFormat::Eps, VectorFormat::Tikz})
         QVERIFY(!figure(format, true).isEmpty());
     QCOMPARE(viewer->grabFramebuffer(), before);
-    // The rebuilt curve dashed, as on screen, and the lines after it at
-    // the curve's width again.
+    // The rebuilt curve dashed, as on screen: drawn along about half its
+    // length, in pieces, and nothing else dashed.
     QTRY_VERIFY(viewer->curveRoundTrip().done);
     const QByteArray svg = figure(VectorFormat::Svg, true);
     const QByteArray magenta
         = QColor::fromRgbF(JViewer::kRoundTripColour[0], JViewer::kRoundTripColour[1], JViewer::kRoundTripColour[2])
               .name()
               .toLatin1();
-    const int rebuilt = svg.indexOf("stroke=\"" + magenta + "\"");
-    QVERIFY(rebuilt > 0);
-    QVERIFY(svg.mid(rebuilt, svg.indexOf('>', rebuilt) - rebuilt).contains("stroke-dasharray"));
-    // Nothing else dashed: the dashes end with the rebuilt curve.
-    QCOMPARE(svg.count("stroke-dasharray"), svg.count("stroke=\"" + magenta + "\""));
+    double drawn = 0.0;
+    int pieces = 0;
+    for (int at = svg.indexOf("stroke=\"" + magenta + "\""); at >= 0;
+         at = svg.indexOf("stroke=\"" + magenta + "\"", at + 1)) {
+        const int points = svg.indexOf("points=\"", at) + 8;
+        QPointF last(-1, -1);
+        for (const QByteArray& pair : svg.mid(points, svg.indexOf('"', points) - points).split(' ')) {
+            const QList<QByteArray> xy = pair.split(',');
+            const QPointF p(xy.value(0).toDouble(), xy.value(1).toDouble());
+            if (last.x() >= 0)
+                drawn += QLineF(last, p).length();
+            last = p;
+        }
+        ++pieces;
+    }
+    qglviewer::Camera page(*viewer->camera());
+    page.setScreenWidthAndHeight(kPage.width(), kPage.height());
+    double whole = 0.0;
+    const std::vector<qglviewer::Vec>& rebuilt = viewer->curveRoundTrip().rebuilt;
+    for (std::size_t i = 1; i < rebuilt.size(); ++i) {
+        const qglviewer::Vec a = page.projectedCoordinatesOf(rebuilt[i - 1]);
+        const qglviewer::Vec b = page.projectedCoordinatesOf(rebuilt[i]);
+        whole += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    QVERIFY2(pieces > 10 && drawn > 0.4 * whole && drawn < 0.6 * whole,
+             qPrintable(QStringLiteral("%1 pieces, %2 of %3").arg(pieces).arg(drawn).arg(whole)));
+    QVERIFY(!svg.contains("stroke-dasharray"));
     QCOMPARE(glprobe::checkPass(viewer), QString());
     viewer->makeCurrent();
     const glprobe::State state = glprobe::state();

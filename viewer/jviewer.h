@@ -698,6 +698,11 @@ private:
     void figureLineWidth(float width);
     void figureStipple(int factor, unsigned short pattern);
     void figureSync();
+    // A line strip through points, dashed where figureStipple() is on: on
+    // screen by OpenGL's stipple, in a figure as the dashes themselves.
+    void drawLineStrip(const std::vector<qglviewer::Vec>& points);
+    int figureDashFactor = 0; // 0: no dashes
+    unsigned short figureDashPattern = 0;
     bool stateSaving = true;
     bool stateFileUsed = true;
     bool stateRestored = true;

@@ -39,10 +39,7 @@ void JViewer::drawRoundTrip()
     glColor3fv(kRoundTripColour);
     // A round trip that went through has every rebuilt point finite: one
     // strip.
-    glBegin(GL_LINE_STRIP);
-    for (const qglviewer::Vec& point : trip.rebuilt)
-        glVertex3dv(point);
-    glEnd();
+    drawLineStrip(trip.rebuilt);
     glPopAttrib();
     figureSync();
 }

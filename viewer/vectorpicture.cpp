@@ -18,6 +18,7 @@
 #include <gl2ps.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -463,8 +464,13 @@ void JViewer::figureStipple(int factor, unsigned short pattern)
 {
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(factor, pattern);
-    if (vectorRecording)
-        gl2psEnable(GL2PS_LINE_STIPPLE);
+    // A figure gets the dashes themselves: gl2ps would start the pattern
+    // anew on each of the strip's short segments, all of them shorter than
+    // a dash, and draw the strip solid.
+    if (vectorRecording) {
+        figureDashFactor = std::max(1, factor);
+        figureDashPattern = pattern;
+    }
 }
 
 void JViewer::figureSync()
@@ -476,10 +482,51 @@ void JViewer::figureSync()
     GLfloat width = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
     gl2psLineWidth(width);
-    if (glIsEnabled(GL_LINE_STIPPLE))
-        gl2psEnable(GL2PS_LINE_STIPPLE);
-    else
-        gl2psDisable(GL2PS_LINE_STIPPLE);
+    if (!glIsEnabled(GL_LINE_STIPPLE))
+        figureDashFactor = 0;
+}
+
+void JViewer::drawLineStrip(const std::vector<qglviewer::Vec>& points)
+{
+    if (!vectorRecording || figureDashFactor == 0) {
+        glBegin(GL_LINE_STRIP);
+        for (const qglviewer::Vec& point : points)
+            glVertex3dv(point);
+        glEnd();
+        return;
+    }
+    // The dashes as OpenGL lays them along a strip on screen: each bit of
+    // the pattern, lowest first, is factor pixels of the line, on or off,
+    // counted along the strip as the page shows it, from its start.
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LINE_STIPPLE);
+    glBegin(GL_LINES);
+    const double step = figureDashFactor;
+    double along = 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const qglviewer::Vec a = points[i - 1];
+        const qglviewer::Vec b = points[i];
+        const qglviewer::Vec seenA = camera()->projectedCoordinatesOf(a);
+        const qglviewer::Vec seenB = camera()->projectedCoordinatesOf(b);
+        const double length = std::hypot(seenB.x - seenA.x, seenB.y - seenA.y);
+        if (!std::isfinite(length))
+            continue;
+        // Each bit's stretch of the segment that is on, from one bit's
+        // boundary to the next.
+        double from = 0.0;
+        while (from < length) {
+            const double bit = std::floor((along + from) / step);
+            const double to = std::min(length, (bit + 1.0) * step - along);
+            if ((figureDashPattern >> (int(bit) % 16)) & 1) {
+                glVertex3dv(a + (b - a) * (from / length));
+                glVertex3dv(a + (b - a) * (to / length));
+            }
+            from = std::max(to, from + 1e-9);
+        }
+        along += length;
+    }
+    glEnd();
+    glPopAttrib();
 }
 
 QByteArray JViewer::renderVectorPicture(const QSize& size, VectorFormat format, bool whiteBackground,
@@ -623,6 +670,7 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
     }
     figureOpaque = false;
     figureLinesOpaque = false;
+    figureDashFactor = 0;
     if (figure.isEmpty())
         return {};
     if (format == VectorFormat::Svg)
