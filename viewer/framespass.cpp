@@ -66,7 +66,7 @@ void JViewer::drawMinimisingRibbon()
     // figure draws the later of two at one depth over the earlier: there
     // this one stands a hair behind.
     if (vectorRecording)
-        glDepthRange(2e-4, 1.0);
+        glDepthRange(2e-5, 1.0);
     drawRibbonStrips(samples, kMinimisingRibbonColour);
     glPopAttrib();
     glColor4fv(colour);
