@@ -337,6 +337,8 @@ void FiguresTest::theSvgLooksLikeThePicture_data()
     // A plane curve's two ribbons, which lie on one another where its
     // normal has not turned over: the Frenet ribbon shows there.
     QTest::newRow("both ribbons") << "ribbons";
+    // The grid, which a figure draws in pieces: where the library draws it.
+    QTest::newRow("grid") << "grid";
 }
 
 void FiguresTest::theSvgLooksLikeThePicture()
@@ -349,6 +351,7 @@ void FiguresTest::theSvgLooksLikeThePicture()
         form->Slider4->setValue(20);
         viewer->camera()->fitSphere(viewer->cursorGeometry().estimate.point, 0.05);
     }
+    viewer->setGridIsDrawn(view == QLatin1String("grid"));
     if (view == QLatin1String("ribbons")) {
         form->RadioButton1->click();
         form->Slider4_2->setValue(20);
@@ -362,7 +365,10 @@ void FiguresTest::theSvgLooksLikeThePicture()
     QVERIFY(!picture.isNull() && !raster.isNull());
     // Of the picture's drawn pixels (with the planes: those the planes
     // cover, where the curve shows through them), how many the figure
-    // draws within 2 px in much the same colour.
+    // draws within 2 px in much the same colour; the grid's lines, thinner
+    // than a pixel on this page, which a reader of SVG smooths paler, in
+    // any colour.
+    const bool thin = view == QLatin1String("grid");
     auto alike = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
                && std::abs(qBlue(a) - qBlue(b)) < 40;
@@ -378,7 +384,9 @@ void FiguresTest::theSvgLooksLikeThePicture()
             bool near = false;
             for (int dy = -2; dy <= 2 && !near; ++dy)
                 for (int dx = -2; dx <= 2 && !near; ++dx)
-                    near = raster.rect().contains(x + dx, y + dy) && alike(raster.pixel(x + dx, y + dy), pixel);
+                    near = raster.rect().contains(x + dx, y + dy)
+                           && (thin ? !isBackground(raster.pixel(x + dx, y + dy))
+                                    : alike(raster.pixel(x + dx, y + dy), pixel));
             matched += near ? 1 : 0;
         }
     qInfo("%d of %d drawn pixels matched", matched, drawn);

@@ -691,6 +691,8 @@ private:
     // the library adds after it.
     void drawPicturePass();
     bool pictureSizeTaken(const QSize& size) const;
+    // The grid as the library draws it, for a figure.
+    void drawFigureGrid(double size);
     // The pass caught by gl2ps as a figure of size in format, in the
     // picture's camera: its bytes, or none with why.
     QByteArray recordFigure(const QSize& size, VectorFormat format, bool withReadout, QString* why);

@@ -43,7 +43,10 @@ void JViewer::drawPicturePass()
     glColor4d(foreground.redF(), foreground.greenF(), foreground.blueF(), foreground.alphaF());
     if (gridIsDrawn()) {
         figureLineWidth(pictureScale);
-        drawGrid(camera()->sceneRadius());
+        if (vectorRecording)
+            drawFigureGrid(camera()->sceneRadius());
+        else
+            drawGrid(camera()->sceneRadius());
     }
     if (axisIsDrawn()) {
         lightAxes();
@@ -51,6 +54,29 @@ void JViewer::drawPicturePass()
         drawAxis(camera()->sceneRadius());
     }
     glPopAttrib();
+}
+
+void JViewer::drawFigureGrid(double size)
+{
+    // The library's grid, ten squares a side in the plane z = 0, each of
+    // its lines in short pieces: a figure puts whole lines in order by
+    // their middles, and a line across the whole grid would come out in
+    // front of all that it passes behind, or behind all it passes in front of.
+    constexpr int kSquares = 10;
+    constexpr int kPieces = 40;
+    glBegin(GL_LINES);
+    for (int i = 0; i <= kSquares; ++i) {
+        const double at = size * (2.0 * i / kSquares - 1.0);
+        for (int k = 0; k < kPieces; ++k) {
+            const double from = size * (2.0 * k / kPieces - 1.0);
+            const double to = size * (2.0 * (k + 1) / kPieces - 1.0);
+            glVertex2d(at, from);
+            glVertex2d(at, to);
+            glVertex2d(from, at);
+            glVertex2d(to, at);
+        }
+    }
+    glEnd();
 }
 
 bool JViewer::pictureSizeTaken(const QSize& size) const
