@@ -253,7 +253,9 @@ void FiguresTest::eachFormatReadsBack()
 {
     QFETCH(VectorFormat, format);
     QFETCH(QString, name);
-    const QByteArray bytes = figure(format);
+    // With the readout, whose texts a reader must take too.
+    viewer->setReadoutShown(true);
+    const QByteArray bytes = figure(format, true);
     QVERIFY(!bytes.isEmpty());
     QTemporaryDir here;
     QFile file(QDir(here.path()).filePath(name));
@@ -310,6 +312,25 @@ void FiguresTest::eachFormatReadsBack()
         const int status = runTool(tool("pdflatex"), {"-interaction=nonstopmode", "-halt-on-error", "document.tex"},
                                    here.path(), &said);
         QVERIFY2(status == 0, qPrintable(said.right(2000)));
+        // Every text in a size its font comes in, on a page for a narrow
+        // column too: a size LaTeX would replace with another would set the
+        // words over one another.
+        {
+            QString why;
+            QFile small(QDir(here.path()).filePath(QStringLiteral("figure.tikz")));
+            const QByteArray column = viewer->renderVectorPicture(QSize(240, 160), format, true, true, &why);
+            QVERIFY(small.open(QIODevice::WriteOnly) && small.write(column) == column.size());
+            small.close();
+            QVERIFY(runTool(tool("pdflatex"), {"-interaction=nonstopmode", "-halt-on-error", "-jobname=column",
+                                               "document.tex"},
+                            here.path(), &said)
+                    == 0);
+            QFile log(QDir(here.path()).filePath(QStringLiteral("column.log")));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            const QByteArray logged = log.readAll();
+            QVERIFY2(!logged.contains("not available"),
+                     logged.mid(logged.indexOf("not available") - 200, 400).constData());
+        }
         raster = pdfRaster(QStringLiteral("document.pdf"), here.path(), "72.27");
         break;
     }
@@ -433,9 +454,9 @@ void FiguresTest::textsStayText()
     QVERIFY(texts.contains(QString::fromUtf8("κ")));
     // In TikZ as nodes, which LaTeX sets in the document's font.
     const QByteArray tikz = figure(VectorFormat::Tikz, true);
-    QVERIFY(tikz.contains("\\pgfnode{rectangle}{base west}{\\fontsize"));
+    QVERIFY(tikz.contains("\\pgfnode{rectangle}{base west}{\\textcolor"));
     QVERIFY(!tikz.contains("{south west}"));
-    QVERIFY(tikz.contains("{{\\frenchspacing\\textbf{T}}}"));
+    QVERIFY(tikz.contains("\\selectfont\\frenchspacing\\textbf{T}}"));
     QVERIFY(tikz.contains("\\texttt{\\ensuremath{\\kappa}}"));
     // In a PDF as text its reader finds.
     if (tool("pdftotext").isEmpty())

@@ -9,10 +9,13 @@
 #include "viewer/overlaypen.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QRegularExpression>
 #include <QTextCodec>
 
 #include <gl2ps.h>
@@ -334,9 +337,15 @@ public:
             break;
         case VectorFormat::Tikz: {
             // In the document's own fonts, the card in its typewriter
-            // face, a full stop followed by no wider space than a word.
-            QByteArray latex = vectorpicture::latexText(text);
-            latex = (card ? "\\frenchspacing\\texttt{" : "\\frenchspacing\\textbf{") + latex + '}';
+            // face, a full stop followed by no wider space than a word;
+            // set at ten points and scaled to the view's size, which may be
+            // one the document's fonts do not come in (below five points,
+            // LaTeX would take five, and the words would run together).
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const double points = QFontInfo(font).pointSizeF() * (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+            const QByteArray latex = "\\scalebox{" + QByteArray::number(points / 10.0, 'f', 4)
+                                     + "}{\\fontsize{10pt}{12pt}\\selectfont\\frenchspacing"
+                                     + (card ? "\\texttt{" : "\\textbf{") + vectorpicture::latexText(text) + "}}";
             put(at, latex, "", fontSize, rgba);
             break;
         }
@@ -422,8 +431,14 @@ void defineLatin1Fonts(QByteArray* eps)
 // baseline is put there instead, without the room around the text.
 void anchorTextsOnTheirBaselines(QByteArray* pgf)
 {
-    pgf->replace("\\pgfnode{rectangle}{south west}{", "\\pgfsetshapeinnerxsep{0pt}\\pgfsetshapeinnerysep{0pt}"
-                                                       "\\pgfnode{rectangle}{base west}{");
+    // And without gl2ps's whole-point size before each text, which sets its
+    // own.
+    static const QRegularExpression node(QStringLiteral(
+        "\\\\pgfnode\\{rectangle\\}\\{south west\\}\\{\\\\fontsize\\{\\d+\\}\\{0\\}\\\\selectfont"));
+    QString text = QString::fromUtf8(*pgf);
+    text.replace(node, QStringLiteral("\\pgfsetshapeinnerxsep{0pt}\\pgfsetshapeinnerysep{0pt}"
+                                      "\\pgfnode{rectangle}{base west}{"));
+    *pgf = text.toUtf8();
 }
 
 // An SVG's opaque triangles, each given an edge of its own colour half a
