@@ -370,7 +370,8 @@ void RenderTest::drawsTinyPicturesSilently()
     const QString value = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     const Run run = quillmark({"--render", "tiny.png", "--size", value, example("helix-constant-torsion.quillmark")},
                               folder.path());
-    QCOMPARE(run.status, 0);
+    // All the run said, where it failed: the log then shows why.
+    QVERIFY2(run.status == 0, qPrintable(run.output));
     QCOMPARE(run.output, QString());
     QImage picture;
     QVERIFY(picture.load(QDir(folder.path()).filePath(QStringLiteral("tiny.png")), "PNG"));
@@ -458,7 +459,7 @@ void RenderTest::writesVectorFiguresByTheirExtension()
                    {"wave.PGF", "% Title: Quillmark"}};
     for (const auto& format : formats) {
         const Run run = quillmark({"--render", format.name, "--size", "480x320", scenePath}, folder.path());
-        QVERIFY2(run.status == 0, qPrintable(run.error));
+        QVERIFY2(run.status == 0, qPrintable(run.output));
         QFile file(QDir(folder.path()).filePath(QLatin1String(format.name)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(file.readAll().trimmed().startsWith(format.start), format.name);
