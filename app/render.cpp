@@ -187,28 +187,8 @@ int run(const Request& request)
         return 1;
     }
     const QString output = picturefile::withDefaultSuffix(request.output);
-    VectorFormat format;
-    if (vectorpicture::formatOf(output, &format)) {
-        const QByteArray figure = viewer->renderVectorPicture(request.size, format, request.white, request.readout, &why);
-        if (figure.isEmpty()) {
-            safetext::say(QStringLiteral("cannot draw a figure of %1x%2: %3")
-                              .arg(request.size.width())
-                              .arg(request.size.height())
-                              .arg(why));
-            return 1;
-        }
-        if (!safefile::write(output, figure, &why)) {
-            safetext::say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
-            return 1;
-        }
-        return 0;
-    }
-    const QImage picture = viewer->renderPicture(request.size, request.white, request.readout);
-    if (picture.isNull()) {
-        safetext::say(QStringLiteral("cannot draw a picture of %1x%2").arg(request.size.width()).arg(request.size.height()));
-        return 1;
-    }
-    if (!picturefile::write(picture, output, &why)) {
+    const QByteArray bytes = picturefile::draw(viewer, output, request.size, request.white, request.readout, &why);
+    if (bytes.isEmpty() || !safefile::write(output, bytes, &why)) {
         safetext::say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
         return 1;
     }

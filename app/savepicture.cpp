@@ -31,23 +31,62 @@ QString withDefaultSuffix(const QString& path)
     return path + QStringLiteral(".png");
 }
 
-bool write(const QImage& image, const QString& path, QString* error)
+namespace {
+
+// The image format the name's extension asks for; empty, with why, where
+// the toolkit cannot write it.
+QByteArray imageFormat(const QString& path, QString* error)
 {
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(format)) {
-        *error = QCoreApplication::translate("SavePicture", "pictures cannot be written as .%1")
-                     .arg(QString::fromLatin1(format));
-        return false;
-    }
+    if (QImageWriter::supportedImageFormats().contains(format))
+        return format;
+    *error = QCoreApplication::translate("SavePicture", "pictures cannot be written as .%1")
+                 .arg(QString::fromLatin1(format));
+    return {};
+}
+
+QByteArray encoded(const QImage& image, const QByteArray& format, QString* error)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image)) {
         *error = writer.errorString();
-        return false;
+        return {};
     }
-    return safefile::write(path, bytes, error);
+    return bytes;
+}
+
+} // namespace
+
+bool write(const QImage& image, const QString& path, QString* error)
+{
+    const QByteArray format = imageFormat(path, error);
+    if (format.isEmpty())
+        return false;
+    const QByteArray bytes = encoded(image, format, error);
+    return !bytes.isEmpty() && safefile::write(path, bytes, error);
+}
+
+QByteArray draw(JViewer* viewer, const QString& path, const QSize& size, bool whiteBackground, bool withReadout,
+                QString* error)
+{
+    VectorFormat figure;
+    if (vectorpicture::formatOf(path, &figure))
+        return viewer->renderVectorPicture(size, figure, whiteBackground, withReadout, error);
+    // Asked before the picture is drawn, which may take a while.
+    const QByteArray format = imageFormat(path, error);
+    if (format.isEmpty())
+        return {};
+    const QImage picture = viewer->renderPicture(size, whiteBackground, withReadout);
+    if (picture.isNull()) {
+        *error = QCoreApplication::translate("SavePicture", "a picture of %1 \u00d7 %2 pixels cannot be drawn")
+                     .arg(size.width())
+                     .arg(size.height());
+        return {};
+    }
+    return encoded(picture, format, error);
 }
 
 } // namespace picturefile
@@ -120,9 +159,7 @@ SavePictureDialog::SavePictureDialog(JViewer* viewer, QWidget* parent)
 
 void SavePictureDialog::showUnit()
 {
-    VectorFormat format;
-    const bool vector = vectorpicture::formatOf(fileEdit->text().trimmed(), &format);
-    const QString unit = vector ? tr(" pt") : tr(" px");
+    const QString unit = vectorpicture::formatOf(fileEdit->text().trimmed()) ? tr(" pt") : tr(" px");
     widthBox->setSuffix(unit);
     heightBox->setSuffix(unit);
 }
@@ -180,26 +217,11 @@ bool SavePictureDialog::save()
         if (!confirmOverwrite(path))
             return fail(tr("Not saved: %1 was kept.").arg(QDir::toNativeSeparators(path)));
     }
-    const QSize size(widthBox->value(), heightBox->value());
-    VectorFormat format;
-    if (vectorpicture::formatOf(path, &format)) {
-        QString why;
-        const QByteArray figure
-            = viewer->renderVectorPicture(size, format, whiteBox->isChecked(), readoutBox->isChecked(), &why);
-        if (figure.isEmpty())
-            return fail(tr("Cannot draw a figure of %1 \u00d7 %2 points: %3.").arg(size.width()).arg(size.height()).arg(why));
-        if (!safefile::write(path, figure, &why))
-            return fail(tr("Cannot save the picture to %1: %2.").arg(QDir::toNativeSeparators(path), why));
-        messageLabel->hide();
-        fileEdit->setText(path);
-        return true;
-    }
-    const QImage picture = viewer->renderPicture(size, whiteBox->isChecked(), readoutBox->isChecked());
-    if (picture.isNull())
-        return fail(tr("Cannot draw a picture of %1 \u00d7 %2 pixels.").arg(widthBox->value()).arg(heightBox->value()));
-    QString error;
-    if (!picturefile::write(picture, path, &error))
-        return fail(tr("Cannot save the picture to %1: %2.").arg(QDir::toNativeSeparators(path), error));
+    QString why;
+    const QByteArray bytes = picturefile::draw(viewer, path, QSize(widthBox->value(), heightBox->value()),
+                                               whiteBox->isChecked(), readoutBox->isChecked(), &why);
+    if (bytes.isEmpty() || !safefile::write(path, bytes, &why))
+        return fail(tr("Cannot save the picture to %1: %2.").arg(QDir::toNativeSeparators(path), why));
     messageLabel->hide();
     fileEdit->setText(path);
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -23,6 +25,14 @@ QString withDefaultSuffix(const QString& path);
 
 // Writes image to path; on failure error says why.
 bool write(const QImage& image, const QString& path, QString* error);
+
+// The bytes of the file path names: the view drawn at size (pixels, a
+// vector figure's points), on white if asked, with the readout if asked;
+// a vector figure where the name's extension names one, else a picture in
+// the format it names. None, with why in error, where the view cannot be
+// drawn so or the format is not known.
+QByteArray draw(JViewer* viewer, const QString& path, const QSize& size, bool whiteBackground, bool withReadout,
+                QString* error);
 
 } // namespace picturefile
 

@@ -53,7 +53,7 @@ int runTool(const QString& program, const QStringList& arguments, const QString&
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// The tool's path, or empty with the test skipped for want of package.
+// The tool's path, or empty where it is not installed.
 QString tool(const char* name)
 {
     return QStandardPaths::findExecutable(QLatin1String(name));
@@ -95,32 +95,41 @@ int pixelsOf(const QImage& image, const geometry::Rgb& colour)
     return n;
 }
 
-// The texts of an SVG's text elements, and whether it parsed as XML.
-QStringList svgTexts(const QByteArray& svg, bool* wellFormed)
+// An SVG's elements in order, each with its attributes and, for a text
+// element, its text; *wellFormed false where it does not parse as XML.
+struct SvgElement {
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+
+    double number(const char* attribute) const { return attributes.value(QLatin1String(attribute)).toDouble(); }
+    QString value(const char* attribute) const { return attributes.value(QLatin1String(attribute)).toString(); }
+};
+
+QVector<SvgElement> svgElements(const QByteArray& svg, bool* wellFormed = nullptr)
 {
-    QStringList texts;
+    QVector<SvgElement> elements;
     QXmlStreamReader reader(svg);
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("text"))
-            texts << reader.readElementText();
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        SvgElement element{reader.name().toString(), reader.attributes(), {}};
+        if (element.name == QLatin1String("text"))
+            element.text = reader.readElementText();
+        elements << element;
     }
-    *wellFormed = !reader.hasError();
-    return texts;
+    if (wellFormed != nullptr)
+        *wellFormed = !reader.hasError();
+    return elements;
 }
 
-// Where an SVG puts the start of its text element text: (-1, -1) where it
-// has none.
-QPointF svgTextAt(const QByteArray& svg, const QString& text)
+QStringList svgTexts(const QByteArray& svg)
 {
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("text"))
-            continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        if (reader.readElementText() == text)
-            return {attributes.value(QLatin1String("x")).toDouble(), attributes.value(QLatin1String("y")).toDouble()};
-    }
-    return {-1.0, -1.0};
+    QStringList texts;
+    for (const SvgElement& element : svgElements(svg))
+        if (element.name == QLatin1String("text"))
+            texts << element.text;
+    return texts;
 }
 
 bool isBackground(QRgb pixel)
@@ -147,6 +156,7 @@ private Q_SLOTS:
     void readoutCanBeLeftOut();
     void lectureLinesStayThick();
     void viewAndOpenGLAsBefore();
+    void rebuiltCurveIsDashed();
     void theGridKeepsItsColour();
     void anEmptyViewIsAnEmptyPage();
     void heaviestSceneStaysSmall();
@@ -155,6 +165,8 @@ private Q_SLOTS:
 private:
     QTemporaryDir folder;
     QByteArray figure(VectorFormat format, bool withReadout = false);
+    // Where the page's camera shows a point.
+    qglviewer::Vec onPage(const qglviewer::Vec& point) const;
 };
 
 void FiguresTest::init()
@@ -175,6 +187,13 @@ QByteArray FiguresTest::figure(VectorFormat format, bool withReadout)
     if (bytes.isEmpty())
         qWarning("no figure: %s", qPrintable(why));
     return bytes;
+}
+
+qglviewer::Vec FiguresTest::onPage(const qglviewer::Vec& point) const
+{
+    qglviewer::Camera page(*viewer->camera());
+    page.setScreenWidthAndHeight(kPage.width(), kPage.height());
+    return page.projectedCoordinatesOf(point);
 }
 
 void FiguresTest::textsForEachFormat_data()
@@ -266,7 +285,7 @@ void FiguresTest::eachFormatReadsBack()
     switch (format) {
     case VectorFormat::Svg: {
         bool wellFormed = false;
-        svgTexts(bytes, &wellFormed);
+        svgElements(bytes, &wellFormed);
         QVERIFY(wellFormed);
         QVERIFY(QSvgRenderer(bytes).isValid());
         raster = svgRaster(bytes, kPage);
@@ -300,7 +319,8 @@ void FiguresTest::eachFormatReadsBack()
             QVERIFY(bytes.count("\\pgfusepath{stroke}") > 100);
             QSKIP("pdflatex is missing (Debian packages texlive-latex-base, texlive-pictures)");
         }
-        // \input in a document that loads tikz, on a page of the figure's size.
+        // \input in a document that loads tikz, on a page of the figure's
+        // size; the log, where it compiled.
         QFile document(QDir(here.path()).filePath(QStringLiteral("document.tex")));
         QVERIFY(document.open(QIODevice::WriteOnly));
         document.write("\\documentclass{article}\\usepackage{tikz}\\pagestyle{empty}\n"
@@ -309,9 +329,14 @@ void FiguresTest::eachFormatReadsBack()
                        "\\textwidth=2000pt \\textheight=2000pt \\topskip=0pt\n"
                        "\\begin{document}\\input{figure.tikz}\\end{document}\n");
         document.close();
-        const int status = runTool(tool("pdflatex"), {"-interaction=nonstopmode", "-halt-on-error", "document.tex"},
-                                   here.path(), &said);
-        QVERIFY2(status == 0, qPrintable(said.right(2000)));
+        auto compiled = [&](const QString& job) {
+            const int status = runTool(tool("pdflatex"),
+                                       {"-interaction=nonstopmode", "-halt-on-error", "-jobname=" + job, "document.tex"},
+                                       here.path(), &said);
+            QFile log(QDir(here.path()).filePath(job + QStringLiteral(".log")));
+            return status == 0 && log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        };
+        QVERIFY2(!compiled(QStringLiteral("document")).isEmpty(), qPrintable(said.right(2000)));
         // Every text in a size its font comes in, on a page for a narrow
         // column too: a size LaTeX would replace with another would set the
         // words over one another.
@@ -321,13 +346,8 @@ void FiguresTest::eachFormatReadsBack()
             const QByteArray column = viewer->renderVectorPicture(QSize(240, 160), format, true, true, &why);
             QVERIFY(small.open(QIODevice::WriteOnly) && small.write(column) == column.size());
             small.close();
-            QVERIFY(runTool(tool("pdflatex"), {"-interaction=nonstopmode", "-halt-on-error", "-jobname=column",
-                                               "document.tex"},
-                            here.path(), &said)
-                    == 0);
-            QFile log(QDir(here.path()).filePath(QStringLiteral("column.log")));
-            QVERIFY(log.open(QIODevice::ReadOnly));
-            const QByteArray logged = log.readAll();
+            const QByteArray logged = compiled(QStringLiteral("column"));
+            QVERIFY2(!logged.isEmpty(), qPrintable(said.right(2000)));
             QVERIFY2(!logged.contains("not available"),
                      logged.mid(logged.indexOf("not available") - 200, 400).constData());
         }
@@ -420,11 +440,11 @@ void FiguresTest::planesKeepTheirOpacityWhereThePageCutsThem()
     viewer->setTrihedronPartShown(JViewer::TrihedronPart::Planes, true);
     // So near the cursor that the planes reach past the page's edges.
     viewer->camera()->fitSphere(viewer->cursorGeometry().estimate.point, 0.02);
-    const QByteArray svg = figure(VectorFormat::Svg);
-    QSet<QByteArray> opacities;
-    for (int at = svg.indexOf("fill-opacity=\""); at >= 0; at = svg.indexOf("fill-opacity=\"", at + 1))
-        opacities.insert(svg.mid(at + 14, 10).split('"').first());
-    QCOMPARE(opacities, QSet<QByteArray>{"0.3"});
+    QSet<QString> opacities;
+    for (const SvgElement& element : svgElements(figure(VectorFormat::Svg)))
+        if (element.attributes.hasAttribute(QLatin1String("fill-opacity")))
+            opacities.insert(element.value("fill-opacity"));
+    QCOMPARE(opacities, QSet<QString>{QStringLiteral("0.3")});
 }
 
 void FiguresTest::textsStayText()
@@ -433,20 +453,23 @@ void FiguresTest::textsStayText()
     window->setLectureView(true);
     QTRY_VERIFY(viewer->width() > before + 200);
     viewer->setReadoutShown(true);
-    const QByteArray svg = figure(VectorFormat::Svg, true);
-    bool wellFormed = false;
-    const QStringList texts = svgTexts(svg, &wellFormed);
-    QVERIFY(wellFormed);
+    const QVector<SvgElement> elements = svgElements(figure(VectorFormat::Svg, true));
+    QStringList texts;
+    QPointF at(-1.0, -1.0); // where T starts
+    for (const SvgElement& element : elements) {
+        if (element.name != QLatin1String("text"))
+            continue;
+        texts << element.text;
+        if (element.text == QLatin1String("T"))
+            at = QPointF(element.number("x"), element.number("y"));
+    }
     for (const char* name : {"T", "N", "B"})
         QVERIFY2(texts.contains(QLatin1String(name)), qPrintable(texts.join(QLatin1Char('|'))));
     // T at the tangent's tip, as the page's camera sees it: the page is
     // not the view's size.
     const geometry::FrenetBase& base = viewer->cursorGeometry().estimate;
-    qglviewer::Camera page(*viewer->camera());
-    page.setScreenWidthAndHeight(kPage.width(), kPage.height());
     const qglviewer::Vec tip
-        = page.projectedCoordinatesOf(base.point + base.tangent / viewer->presentation().arrowDivisor * 1.15);
-    const QPointF at = svgTextAt(svg, QStringLiteral("T"));
+        = onPage(base.point + base.tangent / viewer->presentation().arrowDivisor * 1.15);
     QVERIFY2(std::abs(at.x() - tip.x) < 20.0 && std::abs(at.y() - tip.y) < 20.0,
              qPrintable(QStringLiteral("T at %1, %2; the tip at %3, %4").arg(at.x()).arg(at.y()).arg(tip.x).arg(tip.y)));
     QVERIFY(texts.contains(QStringLiteral("osculating circle")));
@@ -477,10 +500,9 @@ void FiguresTest::textsStayText()
 void FiguresTest::readoutCanBeLeftOut()
 {
     viewer->setReadoutShown(true);
-    bool wellFormed = false;
-    const QStringList with = svgTexts(figure(VectorFormat::Svg, true), &wellFormed);
+    const QStringList with = svgTexts(figure(VectorFormat::Svg, true));
     QVERIFY(!with.filter(QStringLiteral("estimate")).isEmpty());
-    const QStringList without = svgTexts(figure(VectorFormat::Svg, false), &wellFormed);
+    const QStringList without = svgTexts(figure(VectorFormat::Svg, false));
     QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1Char('|'))));
     // A picture too: the card's corner is the view's background there.
     const QImage picture = viewer->renderPicture(kPage, true, false);
@@ -493,10 +515,9 @@ void FiguresTest::lectureLinesStayThick()
     // The curve's strokes as wide as the picture's lines: the view's width
     // times the page's scale.
     const auto widest = [this] {
-        const QByteArray svg = figure(VectorFormat::Svg);
         double widest = 0.0;
-        for (int at = svg.indexOf("stroke-width=\""); at >= 0; at = svg.indexOf("stroke-width=\"", at + 1))
-            widest = std::max(widest, svg.mid(at + 14, 12).split('"').first().toDouble());
+        for (const SvgElement& element : svgElements(figure(VectorFormat::Svg)))
+            widest = std::max(widest, element.number("stroke-width"));
         return widest;
     };
     const double scale = double(kPage.height()) / viewer->height();
@@ -516,41 +537,6 @@ void FiguresTest::viewAndOpenGLAsBefore()
     for (VectorFormat format : {VectorFormat::Svg, VectorFormat::Pdf, VectorFormat::Eps, VectorFormat::Tikz})
         QVERIFY(!figure(format, true).isEmpty());
     QCOMPARE(viewer->grabFramebuffer(), before);
-    // The rebuilt curve dashed, as on screen: drawn along about half its
-    // length, in pieces, and nothing else dashed.
-    QTRY_VERIFY(viewer->curveRoundTrip().done);
-    const QByteArray svg = figure(VectorFormat::Svg, true);
-    const QByteArray magenta
-        = QColor::fromRgbF(JViewer::kRoundTripColour[0], JViewer::kRoundTripColour[1], JViewer::kRoundTripColour[2])
-              .name()
-              .toLatin1();
-    double drawn = 0.0;
-    int pieces = 0;
-    for (int at = svg.indexOf("stroke=\"" + magenta + "\""); at >= 0;
-         at = svg.indexOf("stroke=\"" + magenta + "\"", at + 1)) {
-        const int points = svg.indexOf("points=\"", at) + 8;
-        QPointF last(-1, -1);
-        for (const QByteArray& pair : svg.mid(points, svg.indexOf('"', points) - points).split(' ')) {
-            const QList<QByteArray> xy = pair.split(',');
-            const QPointF p(xy.value(0).toDouble(), xy.value(1).toDouble());
-            if (last.x() >= 0)
-                drawn += QLineF(last, p).length();
-            last = p;
-        }
-        ++pieces;
-    }
-    qglviewer::Camera page(*viewer->camera());
-    page.setScreenWidthAndHeight(kPage.width(), kPage.height());
-    double whole = 0.0;
-    const std::vector<qglviewer::Vec>& rebuilt = viewer->curveRoundTrip().rebuilt;
-    for (std::size_t i = 1; i < rebuilt.size(); ++i) {
-        const qglviewer::Vec a = page.projectedCoordinatesOf(rebuilt[i - 1]);
-        const qglviewer::Vec b = page.projectedCoordinatesOf(rebuilt[i]);
-        whole += std::hypot(b.x - a.x, b.y - a.y);
-    }
-    QVERIFY2(pieces > 10 && drawn > 0.4 * whole && drawn < 0.6 * whole,
-             qPrintable(QStringLiteral("%1 pieces, %2 of %3").arg(pieces).arg(drawn).arg(whole)));
-    QVERIFY(!svg.contains("stroke-dasharray"));
     QCOMPARE(glprobe::checkPass(viewer), QString());
     viewer->makeCurrent();
     const glprobe::State state = glprobe::state();
@@ -562,6 +548,42 @@ void FiguresTest::viewAndOpenGLAsBefore()
     QVERIFY(viewer->renderVectorPicture(QSize(JViewer::kLargestPictureSide + 1, 10), VectorFormat::Svg, true, true, &why)
                 .isEmpty());
     QVERIFY(!why.isEmpty());
+}
+
+void FiguresTest::rebuiltCurveIsDashed()
+{
+    // Drawn along about half its length, in pieces, as the screen's dashes
+    // show it, and nothing dashed by gl2ps.
+    viewer->setRoundTripShown(true);
+    QTRY_VERIFY(viewer->curveRoundTrip().done);
+    const QByteArray svg = figure(VectorFormat::Svg, true);
+    const QString magenta
+        = QColor::fromRgbF(JViewer::kRoundTripColour[0], JViewer::kRoundTripColour[1], JViewer::kRoundTripColour[2])
+              .name();
+    double drawn = 0.0;
+    int pieces = 0;
+    for (const SvgElement& element : svgElements(svg)) {
+        if (element.value("stroke") != magenta)
+            continue;
+        QPointF last(-1, -1);
+        for (const QString& pair : element.value("points").split(QLatin1Char(' '))) {
+            const QPointF p(pair.section(QLatin1Char(','), 0, 0).toDouble(), pair.section(QLatin1Char(','), 1, 1).toDouble());
+            if (last.x() >= 0)
+                drawn += QLineF(last, p).length();
+            last = p;
+        }
+        ++pieces;
+    }
+    double whole = 0.0;
+    const std::vector<qglviewer::Vec>& rebuilt = viewer->curveRoundTrip().rebuilt;
+    for (std::size_t i = 1; i < rebuilt.size(); ++i) {
+        const qglviewer::Vec a = onPage(rebuilt[i - 1]);
+        const qglviewer::Vec b = onPage(rebuilt[i]);
+        whole += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    QVERIFY2(pieces > 10 && drawn > 0.4 * whole && drawn < 0.6 * whole,
+             qPrintable(QStringLiteral("%1 pieces, %2 of %3").arg(pieces).arg(drawn).arg(whole)));
+    QVERIFY(!svg.contains("stroke-dasharray"));
 }
 
 void FiguresTest::theGridKeepsItsColour()

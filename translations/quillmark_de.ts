@@ -1271,6 +1271,10 @@
         <source>pictures cannot be written as .%1</source>
         <translation>Bilder lassen sich nicht als .%1 schreiben</translation>
     </message>
+    <message>
+        <source>a picture of %1 × %2 pixels cannot be drawn</source>
+        <translation>ein Bild von %1 × %2 Pixeln lässt sich nicht zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>SavePictureDialog</name>
@@ -1335,10 +1339,6 @@
         <translation>Nicht gespeichert: %1 bleibt, wie es war.</translation>
     </message>
     <message>
-        <source>Cannot draw a picture of %1 × %2 pixels.</source>
-        <translation>Ein Bild von %1 × %2 Pixeln lässt sich nicht zeichnen.</translation>
-    </message>
-    <message>
         <source>With the readout</source>
         <translation>Mit der Anzeige der Werte</translation>
     </message>
@@ -1377,10 +1377,6 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Cannot draw a figure of %1 × %2 points: %3.</source>
-        <translation>Eine Abbildung von %1 × %2 Punkten lässt sich nicht zeichnen: %3.</translation>
     </message>
 </context>
 <context>

@@ -1271,6 +1271,10 @@
         <source>pictures cannot be written as .%1</source>
         <translation>las imágenes no se pueden escribir como .%1</translation>
     </message>
+    <message>
+        <source>a picture of %1 × %2 pixels cannot be drawn</source>
+        <translation>no se puede dibujar una imagen de %1 × %2 píxeles</translation>
+    </message>
 </context>
 <context>
     <name>SavePictureDialog</name>
@@ -1335,10 +1339,6 @@
         <translation>No se guardó: %1 se conserva.</translation>
     </message>
     <message>
-        <source>Cannot draw a picture of %1 × %2 pixels.</source>
-        <translation>No se puede dibujar una imagen de %1 × %2 píxeles.</translation>
-    </message>
-    <message>
         <source>With the readout</source>
         <translation>Con los valores</translation>
     </message>
@@ -1377,10 +1377,6 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Cannot draw a figure of %1 × %2 points: %3.</source>
-        <translation>No se puede dibujar una figura de %1 × %2 puntos: %3.</translation>
     </message>
 </context>
 <context>

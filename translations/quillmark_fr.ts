@@ -1271,6 +1271,10 @@
         <source>pictures cannot be written as .%1</source>
         <translation>les images ne peuvent pas s&apos;écrire en .%1</translation>
     </message>
+    <message>
+        <source>a picture of %1 × %2 pixels cannot be drawn</source>
+        <translation>une image de %1 × %2 pixels ne peut pas être dessinée</translation>
+    </message>
 </context>
 <context>
     <name>SavePictureDialog</name>
@@ -1335,10 +1339,6 @@
         <translation>Non enregistré : %1 est conservé.</translation>
     </message>
     <message>
-        <source>Cannot draw a picture of %1 × %2 pixels.</source>
-        <translation>Impossible de dessiner une image de %1 × %2 pixels.</translation>
-    </message>
-    <message>
         <source>With the readout</source>
         <translation>Avec les valeurs</translation>
     </message>
@@ -1377,10 +1377,6 @@
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Cannot draw a figure of %1 × %2 points: %3.</source>
-        <translation>Impossible de dessiner une figure de %1 × %2 points : %3.</translation>
     </message>
 </context>
 <context>

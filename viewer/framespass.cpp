@@ -65,7 +65,7 @@ void JViewer::drawMinimisingRibbon()
     // turned over), the screen shows the Frenet ribbon, drawn first. A
     // figure draws the later of two at one depth over the earlier: there
     // this one stands a hair behind.
-    if (vectorRecording)
+    if (figureFormat)
         glDepthRange(2e-5, 1.0);
     drawRibbonStrips(samples, kMinimisingRibbonColour);
     glPopAttrib();

@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFontMetricsF;
 class QVariantAnimation;
@@ -675,12 +676,18 @@ private:
     QRect paintLabels(OverlayPen& pen, const QRect& area, double scale, const QRectF& card);
     QRect keyRect;
     float pictureScale = 0.0f; // non-zero while renderPicture() draws
-    // While a vector figure is drawn: what the pass sets that OpenGL's
-    // feedback does not report (line widths, dashes) is told to the figure
-    // as well.
-    bool vectorRecording = false;
-    bool figureOpaque = false;      // and in a format that knows no translucency
-    bool figureLinesOpaque = false; // or none for lines
+    // The format of the vector figure being recorded, while one is: what
+    // the pass sets that OpenGL's feedback does not report (line widths,
+    // dashes) is told to the figure as well, and what the format cannot
+    // show is drawn as it can.
+    std::optional<VectorFormat> figureFormat;
+    // The figure knows no translucency (gl2ps writes none in EPS and PGF),
+    // or none for lines (it writes it in SVG alone).
+    bool figureOpaque() const
+    {
+        return figureFormat == VectorFormat::Eps || figureFormat == VectorFormat::Tikz;
+    }
+    bool figureLinesOpaque() const { return figureFormat && *figureFormat != VectorFormat::Svg; }
     // The colour of translucent lines: as on screen, or in a figure that
     // draws lines opaque, as they show on the background.
     void translucentLines(const float rgb[3], float opacity);

@@ -43,7 +43,7 @@ void JViewer::drawPicturePass()
     glColor4d(foreground.redF(), foreground.greenF(), foreground.blueF(), foreground.alphaF());
     if (gridIsDrawn()) {
         figureLineWidth(pictureScale);
-        if (vectorRecording)
+        if (figureFormat)
             drawFigureGrid(camera()->sceneRadius());
         else
             drawGrid(camera()->sceneRadius());

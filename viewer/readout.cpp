@@ -302,13 +302,23 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
     return card;
 }
 
+namespace {
+
+// Where a picture's card stands: in the top left corner, a margin off.
+QPointF cardCorner(const QRect& area, double scale)
+{
+    return {area.left() + 5.0 * scale, area.top() + 5.0 * scale};
+}
+
+} // namespace
+
 QRectF JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
 {
     const QStringList lines = readoutText();
     const QImage card = readoutCard(lines, scale, 1.0, area.width(), area.height());
     if (card.isNull())
         return {};
-    const QPointF corner(area.left() + 5.0 * scale, area.top() + 5.0 * scale);
+    const QPointF corner = cardCorner(area, scale);
     painter.drawImage(corner, card);
     return {corner, QSizeF(card.size()) / card.devicePixelRatio()};
 }
@@ -329,7 +339,7 @@ void JViewer::penOverlay(OverlayPen& pen, const QRect& area, double scale, bool 
     if (withReadout && readoutOn && textIsEnabled()) {
         const CardLayout layout = readoutCardLayout(readoutText(), scale, area.width(), area.height());
         if (!layout.size.toSize().isEmpty()) {
-            const QPointF corner(area.left() + 5.0 * scale, area.top() + 5.0 * scale);
+            const QPointF corner = cardCorner(area, scale);
             paintCard(pen, layout, corner);
             card = QRectF(corner, layout.size);
         }

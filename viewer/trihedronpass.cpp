@@ -260,7 +260,7 @@ void JViewer::translucentLines(const float rgb[3], float opacity)
 {
     // A figure whose lines know no opacity (PDF, EPS, TikZ) gets the
     // colour they show on the background instead, not their full one.
-    if (vectorRecording && figureLinesOpaque) {
+    if (figureLinesOpaque()) {
         const QColor background = backgroundColor();
         auto over = [&](float c, double b) { return GLfloat(opacity * c + (1.0f - opacity) * b); };
         glColor4f(over(rgb[0], background.redF()), over(rgb[1], background.greenF()),
@@ -293,7 +293,7 @@ void JViewer::drawTrihedronPlanes()
             continue;
         const std::vector<Vec>& c = *square.corners;
         colour(square.rgb, kPlaneOpacity);
-        if (figureOpaque) {
+        if (figureOpaque()) {
             // A figure that knows no translucency would hide all behind
             // the planes: it shows their edges.
             glBegin(GL_LINE_LOOP);

@@ -38,7 +38,8 @@ bool formatOf(const QString& path, VectorFormat* format)
                  {"tikz", VectorFormat::Tikz}, {"pgf", VectorFormat::Tikz}};
     for (const auto& k : known) {
         if (suffix == QLatin1String(k.suffix)) {
-            *format = k.format;
+            if (format != nullptr)
+                *format = k.format;
             return true;
         }
     }
@@ -185,7 +186,7 @@ char symbolFontCode(QChar c)
         {0x03bf, 'o'}, {0x03c0, 'p'}, {0x03c1, 'r'}, {0x03c3, 's'}, {0x03c4, 't'}, {0x03c5, 'u'}, {0x03c6, 'j'},
         {0x03c7, 'c'}, {0x03c8, 'y'}, {0x03c9, 'w'}, {0x0394, 'D'}, {0x03a9, 'W'}, {0x03a3, 'S'}, {0x03a6, 'F'},
         {0x2212, '-'}, {0x2248, char(0xbb)}, {0x2264, char(0xa3)}, {0x2265, char(0xb3)}, {0x221e, char(0xa5)},
-        {0x2192, char(0xae)}, {0x00d7, char(0xb4)}, {0x00b1, char(0xb1)}, {0x2026, char(0xbc)},
+        {0x2192, char(0xae)}, {0x00d7, char(0xb4)}, {0x2026, char(0xbc)},
     };
     for (const auto& l : letters)
         if (c.unicode() == l.code)
@@ -201,9 +202,9 @@ QVector<Piece> standardFontPieces(const QString& text, bool macRoman)
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const char symbol = symbolFontCode(c);
-        // Latin-1's times and plus-minus in the standard font, but for a
-        // PDF's, whose Mac letters have no times.
-        const bool inSymbol = symbol != 0 && c.unicode() != 0x00b1 && (c.unicode() != 0x00d7 || macRoman);
+        // Latin-1's times sign in the standard font, but for a PDF's, whose
+        // Mac letters have none.
+        const bool inSymbol = symbol != 0 && (c.unicode() != 0x00d7 || macRoman);
         if (pieces.isEmpty() || pieces.last().symbol != inSymbol) {
             Piece piece;
             piece.symbol = inSymbol;
@@ -471,7 +472,7 @@ void closeTheSeams(QByteArray* svg)
 void JViewer::figureLineWidth(float width)
 {
     glLineWidth(width);
-    if (vectorRecording)
+    if (figureFormat)
         gl2psLineWidth(width);
 }
 
@@ -482,7 +483,7 @@ void JViewer::figureStipple(int factor, unsigned short pattern)
     // A figure gets the dashes themselves: gl2ps would start the pattern
     // anew on each of the strip's short segments, all of them shorter than
     // a dash, and draw the strip solid.
-    if (vectorRecording) {
+    if (figureFormat) {
         figureDashFactor = std::max(1, factor);
         figureDashPattern = pattern;
     }
@@ -492,7 +493,7 @@ void JViewer::figureSync()
 {
     // After a pass has put OpenGL's line state back (glPopAttrib), the
     // figure takes it back too.
-    if (!vectorRecording)
+    if (!figureFormat)
         return;
     GLfloat width = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
@@ -503,7 +504,7 @@ void JViewer::figureSync()
 
 void JViewer::drawLineStrip(const std::vector<qglviewer::Vec>& points)
 {
-    if (!vectorRecording || figureDashFactor == 0) {
+    if (!figureFormat || figureDashFactor == 0) {
         glBegin(GL_LINE_STRIP);
         for (const qglviewer::Vec& point : points)
             glVertex3dv(point);
@@ -593,11 +594,6 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
     const bool translucentPlanes = trihedronPartShown(TrihedronPart::Planes);
     const GLint options = GL2PS_DRAW_BACKGROUND | GL2PS_SILENT
                           | (translucentPlanes ? 0 : GL2PS_OCCLUSION_CULL);
-    // Where the format has no translucency (gl2ps writes none in EPS and
-    // PGF), the planes show their edges.
-    figureOpaque = format == VectorFormat::Eps || format == VectorFormat::Tikz;
-    // gl2ps writes the opacity of lines in SVG alone.
-    figureLinesOpaque = format != VectorFormat::Svg;
     // A quarter of a gigabyte of feedback is some ten million triangles.
     constexpr GLint kLargestBuffer = 1 << 26;
     GLint bufferSize = 1 << 22;
@@ -627,7 +623,7 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
             *why = tr("no memory for the figure");
             break;
         }
-        vectorRecording = true;
+        figureFormat = format;
         gl2psEnable(GL2PS_BLEND);
         gl2psBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         // Shaded smoothly, as the screen's flat shading would not be: the
@@ -659,7 +655,7 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
         glMatrixMode(GL_MODELVIEW);
         glPopMatrix();
         glPopAttrib();
-        vectorRecording = false;
+        figureFormat.reset();
         const GLint ended = gl2psEndPage();
         // gl2ps checks none of its writes: the stream's error is the one.
         const bool written = std::ferror(stream) == 0;
@@ -683,8 +679,6 @@ QByteArray JViewer::recordFigure(const QSize& size, VectorFormat format, bool wi
             *why = tr("no memory for the figure");
         break;
     }
-    figureOpaque = false;
-    figureLinesOpaque = false;
     figureDashFactor = 0;
     if (figure.isEmpty())
         return {};

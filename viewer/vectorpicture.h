@@ -12,9 +12,9 @@ enum class VectorFormat {
 
 namespace vectorpicture {
 
-// The format a file name asks for by its extension (any case); false when
-// it names none of them.
-bool formatOf(const QString& path, VectorFormat* format);
+// Whether a file name asks for a vector figure by its extension (any
+// case), and then in which format.
+bool formatOf(const QString& path, VectorFormat* format = nullptr);
 
 // What a figure's text becomes in each format. A figure's file is read by
 // other programs, so a text is never written as it stands: markup and
