@@ -37,6 +37,8 @@ Q_DECLARE_METATYPE(VectorFormat)
 namespace {
 
 const QSize kPage(480, 320);
+// The osculating circle's colour.
+const geometry::Rgb kCircleRed{0.8f, 0.2f, 0.2f};
 
 // Runs program with arguments in folder; its exit status, -1 when it did
 // not finish, and all it wrote in output.
@@ -361,7 +363,7 @@ void FiguresTest::eachFormatReadsBack()
     // The ramp's two ends and the osculating circle's red.
     const int blue = pixelsOf(raster, geometry::rampColor(0.02f, true));
     const int yellow = pixelsOf(raster, geometry::rampColor(0.97f, true));
-    const int red = pixelsOf(raster, {0.8f, 0.2f, 0.2f});
+    const int red = pixelsOf(raster, kCircleRed);
     QVERIFY2(blue > 20 && yellow > 20 && red > 50, qPrintable(QStringLiteral("%1 %2 %3").arg(blue).arg(yellow).arg(red)));
 }
 
@@ -590,7 +592,7 @@ void FiguresTest::theGridKeepsItsColour()
 {
     // The grid in the library's grey, as on screen, not in the red of the
     // circle drawn last: as many red pixels with the grid as without.
-    const geometry::Rgb red{0.8f, 0.2f, 0.2f};
+    const geometry::Rgb& red = kCircleRed;
     const int without = pixelsOf(viewer->renderPicture(kPage, true, false), red);
     const int withoutInFigure = pixelsOf(svgRaster(figure(VectorFormat::Svg), kPage), red);
     viewer->setGridIsDrawn(true);
