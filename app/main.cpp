@@ -6,6 +6,7 @@
 #include "viewer/jviewer.h"
 #include "geometry/formulaworker.h"
 #include "viewer/safetext.h"
+#include "viewer/statefile.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,11 +26,14 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: quillmark [toolkit options] [--reset | SCENE.quillmark]\n"
+    "Usage: quillmark [toolkit options] [--xdg-state] [--reset | SCENE.quillmark]\n"
     "A teaching tool for the local differential geometry of space curves.\n"
     "\n"
     "       quillmark --render OUT [--size WxH] [--white] [--no-readout] SCENE.quillmark\n"
     "\n"
+    "  --xdg-state       keep StateFile.xml in $XDG_STATE_HOME/quillmark/, beside the\n"
+    "                    last scene, not in the current folder (the desktop's menu\n"
+    "                    starts the program so)\n"
     "  --reset           start from the program's own settings and view: neither the\n"
     "                    last scene nor StateFile.xml is read (both saved on exit)\n"
     "  --render OUT      draw the scene to OUT and exit, without a window (no display\n"
@@ -46,9 +50,10 @@ const char kUsage[] =
     "SCENE.quillmark opens a scene saved with File > Save Scene As (one: of several\n"
     "named, the first is opened and the others are said on standard error).\n"
     "The view (camera, window) is restored from StateFile.xml in the current folder\n"
-    "and saved there on exit. The curve and the panel's settings are saved on exit\n"
-    "as the last scene, $XDG_STATE_HOME/quillmark/last.quillmark (XDG_STATE_HOME is\n"
-    "~/.local/state unless set), and restored at the next start that names no scene.\n";
+    "(with --xdg-state, in $XDG_STATE_HOME/quillmark/) and saved there on exit.\n"
+    "The curve and the panel's settings are saved on exit as the last scene,\n"
+    "$XDG_STATE_HOME/quillmark/last.quillmark (XDG_STATE_HOME is ~/.local/state\n"
+    "unless set), and restored at the next start that names no scene.\n";
 
 // Why the toolkit could not open a window, or null when it can: without
 // this, the toolkit aborts with a message about reinstalling.
@@ -138,9 +143,12 @@ int main(int argc, char** argv)
     // or a reset: then the last scene is not restored.
     QStringList scenes;
     bool reset = false;
+    bool inStateFolder = false;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument == QLatin1String("--reset"))
             reset = true;
+        else if (argument == QLatin1String("--xdg-state"))
+            inStateFolder = true;
         else if (!argument.startsWith(QLatin1Char('-')))
             scenes << argument;
     }
@@ -150,6 +158,10 @@ int main(int argc, char** argv)
     }
     MainWindow window;
     window.viewer()->setStateRestored(!reset);
+    // Started from the menu, the current folder is the home (or /): the
+    // view is kept in the user's state folder instead of a stray file there.
+    if (inStateFolder)
+        window.viewer()->setStateFileFolder(statefile::userFolder());
     // Signals end the program as closing the window does, view saved.
     exitsignals::install(&window, [&window] { window.close(); });
     window.show();

@@ -17,6 +17,7 @@
 #include "points/selectablething.h"
 #include "viewer/safefile.h"
 #include "viewer/safetext.h"
+#include "viewer/statefile.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -1030,11 +1031,7 @@ bool MainWindow::openScenes(const QStringList& paths)
 
 QString MainWindow::lastScenePath()
 {
-    QString folder = qEnvironmentVariable("XDG_STATE_HOME");
-    // As every XDG folder variable is read: only an absolute path counts.
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        folder = QDir::homePath() + QStringLiteral("/.local/state");
-    return folder + QStringLiteral("/quillmark/last.quillmark");
+    return statefile::userFolder() + QStringLiteral("/last.quillmark");
 }
 
 bool MainWindow::restoreLastScene()
@@ -1385,8 +1382,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (lastSceneSaved) {
         const QString path = lastScenePath();
         QString why;
-        const bool saved = QDir().mkpath(QFileInfo(path).path()) ? saveScene(path, &why)
-                                                                 : (why = tr("its folder cannot be made"), false);
+        QString folderWhy;
+        const bool saved = safefile::makeFolders(QFileInfo(path).path(), &folderWhy)
+                               ? saveScene(path, &why)
+                               : (why = QStringLiteral("%1 (%2)").arg(tr("its folder cannot be made"), folderWhy), false);
         if (!saved)
             safetext::say(QStringLiteral("the last scene is not saved in %1: %2").arg(safetext::value(path), why));
     }

@@ -84,6 +84,8 @@ bool parse(const QStringList& arguments, Request* request, QString* why)
             r.white = true;
         } else if (a == QLatin1String("--no-readout")) {
             r.readout = false;
+        } else if (a == QLatin1String("--xdg-state")) {
+            // Where the state file is kept: a picture reads and writes none.
         } else if (a.startsWith(QLatin1Char('-'))) {
             *why = QStringLiteral("unknown option %1").arg(a);
             return false;

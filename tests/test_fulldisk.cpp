@@ -8,6 +8,7 @@
 // old file stays as it was, byte for byte, the failure is told the way
 // that writer tells any, with the system's reason, and no temporary file
 // is left.
+#include "support/openwatch.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
@@ -30,7 +31,6 @@
 
 #include <dlfcn.h>
 #include <sched.h>
-#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -125,33 +125,6 @@ private:
     QTemporaryDir base;
     QString folder;
     bool mounted = false;
-};
-
-// Tells when a file of a folder is first opened.
-class OpenWatch {
-public:
-    explicit OpenWatch(const QString& folder)
-        : fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        ::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_OPEN);
-    }
-    ~OpenWatch() { ::close(fd); }
-    bool opened(const QString& name)
-    {
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                seen |= event->len > 0 && QFile::decodeName(event->name) == name;
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-        return seen;
-    }
-
-private:
-    const int fd;
-    bool seen = false;
 };
 
 // The program as a user starts it, in folder, with a home of its own.
@@ -341,7 +314,7 @@ QString FullDiskTest::saveOnFullDisk(const QString& writer, const QString& path)
 
 int FullDiskTest::quitProgram(const QString& folder, QString* errors)
 {
-    OpenWatch watch(folder);
+    testsupport::OpenWatch watch(folder);
     Program program({}, folder, Program::QuitAsItStarts);
     // The window is up, and SIGTERM an ordinary way out, once the view
     // has read its state file.
@@ -366,7 +339,7 @@ void FullDiskTest::stateFileInADeletedWorkingFolder()
     QDir::setCurrent(folder);
     viewer->saveStateToFile();
     QDir::setCurrent(here);
-    OpenWatch watch(folder);
+    testsupport::OpenWatch watch(folder);
     Program program({}, folder, Program::QuitAsItStarts);
     QVERIFY2(QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000),
              "the state file was never read");

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtGui/qopengl.h>
 
 #include "viewer/safefile.h"
@@ -216,6 +217,9 @@ private Q_SLOTS:
     void linkIsNeverWrittenThrough();
     void fifoNeverBlocks();
     void failedSaveKeepsTheOldFile();
+    void stateFileInAFolderOfItsOwn();
+    void stateFolderThatCannotBeWritten_data();
+    void stateFolderThatCannotBeWritten();
     void slotsTakeAnyArgument();
     void longSessionOfRandomUse();
 };
@@ -597,6 +601,115 @@ void RobustnessTest::failedSaveKeepsTheOldFile()
     QCOMPARE(file.readAll(), stateFile({}));
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("StateFile")),
              QStringList{QStringLiteral("StateFile.xml")});
+}
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    QT_STATBUF status;
+    return QT_STAT(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+void RobustnessTest::stateFileInAFolderOfItsOwn()
+{
+    // A home whose state folder is not there yet.
+    QTemporaryDir base;
+    const QString home = base.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(home));
+    QVERIFY(::chmod(QFile::encodeName(home).constData(), 0755) == 0);
+    const QString folder = home + QStringLiteral("/.local/state/quillmark");
+    create();
+    viewer->setStateFileFolder(folder);
+    SHOW_WINDOW();
+    viewer->camera()->setPosition(Vec(0.3, -0.2, 3.5));
+    Warnings warnings;
+    viewer->saveStateToFile();
+    QCOMPARE(warnings.collected, QStringList());
+    QFile saved(folder + QStringLiteral("/StateFile.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(int(statefile::parse(saved.readAll()).status), int(statefile::Reading::Read));
+    // Every folder it made is its owner's alone; the home is as it was.
+    for (const QString& made : {home + QStringLiteral("/.local"), home + QStringLiteral("/.local/state"), folder})
+        QCOMPARE(modeOf(made), 0700);
+    QCOMPARE(modeOf(home), 0755);
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral(".local")});
+    QCOMPARE(QDir::current().entryList({QStringLiteral("StateFile*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList());
+    // The next start in that folder takes its view from there.
+    create();
+    viewer->setStateFileFolder(folder);
+    SHOW_WINDOW();
+    QCOMPARE_VEC(viewer->camera()->position(), Vec(0.3, -0.2, 3.5), 1e-6);
+}
+
+void RobustnessTest::stateFolderThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("standing");  // what stands at state/ beforehand: file, closed, closed-empty, closed-kept
+    QTest::addColumn<QString>("said");      // the rest of the line, after "<the file> is not saved"
+    QTest::addColumn<bool>("permissions"); // root too is bound by the folders' modes
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    QTest::newRow("a file where the folder goes")
+        << "file" << QStringLiteral(": its folder cannot be made (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR)))
+        << false;
+    QTest::newRow("a read-only folder above it")
+        << "closed" << QStringLiteral(": its folder cannot be made (%1)").arg(denied) << true;
+    QTest::newRow("a read-only folder, no file in it") << "closed-empty" << QStringLiteral(" (%1)").arg(denied) << true;
+    QTest::newRow("a read-only folder with the file of an earlier run")
+        << "closed-kept" << QStringLiteral(" (%1): the previous file is kept").arg(denied) << true;
+}
+
+void RobustnessTest::stateFolderThatCannotBeWritten()
+{
+    QFETCH(QString, standing);
+    QFETCH(QString, said);
+    QFETCH(bool, permissions);
+    QTemporaryDir base;
+    const QString state = base.filePath(QStringLiteral("state"));
+    QString folder = state + QStringLiteral("/quillmark");
+    if (standing == QLatin1String("file")) {
+        QFile file(state);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (standing == QLatin1String("closed")) {
+        QVERIFY(QDir().mkdir(state));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        if (standing == QLatin1String("closed-kept")) {
+            QFile earlier(folder + QStringLiteral("/StateFile.xml"));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write(stateFile({}));
+        }
+    }
+    const QString closed = standing == QLatin1String("closed") ? state : folder;
+    if (permissions)
+        QVERIFY(::chmod(QFile::encodeName(closed).constData(), 0500) == 0);
+    const QStringList before = QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    create();
+    viewer->setStateFileFolder(folder);
+    SHOW_WINDOW();
+    viewer->camera()->setPosition(Vec(0.0, 0.0, 4.0));
+    Warnings warnings;
+    {
+        FilePermissionsHold hold;
+        if (permissions && !hold.held)
+            QSKIP("the capabilities that pass over file permissions cannot be given up here");
+        viewer->saveStateToFile();
+    }
+    ::chmod(QFile::encodeName(closed).constData(), 0700);
+    // One line, that says what happened and claims nothing more.
+    QCOMPARE(warnings.collected.size(), 1);
+    const QString line = warnings.collected.first();
+    const QString start = folder + QStringLiteral("/StateFile.xml is not saved");
+    QCOMPARE(line, start + said);
+    QCOMPARE(QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    if (standing == QLatin1String("closed-kept")) {
+        QFile earlier(folder + QStringLiteral("/StateFile.xml"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), stateFile({}));
+    }
 }
 
 void RobustnessTest::unreadableStateFile()

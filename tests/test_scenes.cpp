@@ -1,6 +1,7 @@
 // Scenes: what is on screen saved as a .quillmark file and opened again,
 // the files that are refused as a whole, an interrupted save, and the
 // example scenes.
+#include "support/openwatch.h"
 #include "support/panelstate.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void the3DCameraOutlivesAQuitIn2D();
     void severalOnTheCommandLine_data();
     void severalOnTheCommandLine();
+    void stateFileWhereTheProgramIsStarted_data();
+    void stateFileWhereTheProgramIsStarted();
 
 private:
     // Every helix, display and ribbon setting away from its start value,
@@ -891,6 +894,88 @@ void ScenesTest::severalOnTheCommandLine()
         QString why;
         QVERIFY2(scene::fromJson(readAll(last), QSize(800, 600), &saved, &why), qPrintable(why));
         QCOMPARE(saved.curve, curve);
+    }
+}
+
+void ScenesTest::stateFileWhereTheProgramIsStarted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("stateHomeSet"); // XDG_STATE_HOME set, outside the home
+    QTest::addColumn<QString>("where");     // where StateFile.xml is read and saved: home/..., state/...
+    QTest::addColumn<QStringList>("homeTop"); // the home's top level after the quit: as before it
+    QTest::newRow("from the menu") << QStringList{QStringLiteral("--xdg-state")} << true
+                                   << QStringLiteral("state/quillmark") << QStringList();
+    QTest::newRow("from the menu, XDG_STATE_HOME unset")
+        << QStringList{QStringLiteral("--xdg-state")} << false << QStringLiteral("home/.local/state/quillmark")
+        << QStringList{QStringLiteral(".local")};
+    // From a terminal: the bare name, in the current folder (the home).
+    QTest::newRow("from the command line") << QStringList() << true << QStringLiteral("home")
+                                           << QStringList{QStringLiteral("StateFile.xml")};
+}
+
+void ScenesTest::stateFileWhereTheProgramIsStarted()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, stateHomeSet);
+    QFETCH(QString, where);
+    QFETCH(QStringList, homeTop);
+    // A home, its state folder and the other XDG folders apart, so that
+    // whatever lands in the home is seen. The desktop starts the program
+    // in the home.
+    QTemporaryDir base;
+    for (const char* folder : {"home", "state", "other"}) {
+        QVERIFY(QDir(base.path()).mkdir(QLatin1String(folder)));
+        QVERIFY(QFile::setPermissions(base.filePath(QLatin1String(folder)), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QString home = base.filePath(QStringLiteral("home"));
+    const QString folder = base.filePath(where);
+    QVERIFY(QDir().mkpath(folder));
+    // The view of an earlier run, which is read at the start.
+    const QByteArray earlier = "<!DOCTYPE QGLVIEWER>\n<QGLViewer version=\"2.8.0\">\n"
+                               " <State stereo=\"false\"><backgroundColor red=\"40\" blue=\"60\" green=\"50\"/></State>\n</QGLViewer>\n";
+    QFile planted(folder + QStringLiteral("/StateFile.xml"));
+    QVERIFY(planted.open(QIODevice::WriteOnly) && planted.write(earlier) == earlier.size());
+    planted.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(QLatin1String(name), base.filePath(QStringLiteral("other")));
+    if (stateHomeSet)
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), base.filePath(QStringLiteral("state")));
+    else
+        environment.remove(QStringLiteral("XDG_STATE_HOME"));
+    // LeakSanitizer's tracer now and then crashes in a window quit as it
+    // starts; this window's leaks are looked for in-process.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!sanitizer.isEmpty())
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
+    testsupport::OpenWatch watch(folder);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home);
+    program.start(QStringLiteral(QUILLMARK_BINARY), arguments);
+    QVERIFY(program.waitForStarted(10000));
+    // Up once its view has read the file; then quit, as a signal quits it.
+    const bool read = QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000);
+    if (!read)
+        program.kill();
+    else
+        program.terminate();
+    QVERIFY(program.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(read, qPrintable(QStringLiteral("the state file was never read: ") + errors));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(errors, QString());
+    // Saved where it was read, whole, the earlier run's background kept.
+    const QByteArray saved = readAll(folder + QStringLiteral("/StateFile.xml"));
+    QVERIFY2(saved.contains("<Camera") && saved.contains("red=\"40\""), saved.constData());
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             homeTop);
+    for (const QString& other : {QStringLiteral("state/quillmark"), QStringLiteral("other")}) {
+        if (base.filePath(other) != folder)
+            QVERIFY(!QFileInfo::exists(base.filePath(other) + QStringLiteral("/StateFile.xml")));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QGLViewer/manipulatedFrame.h>
 #include <QColor>
+#include <QDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -137,7 +138,11 @@ void JViewer::init()
     setBackgroundColor(QColor(210, 210, 210));
     // Without a state file (pictures rendered from the command line) the
     // library neither reads nor writes one.
-    setStateFileName(stateFileUsed ? QStringLiteral("StateFile.xml") : QString());
+    const QString bareName = QStringLiteral("StateFile.xml");
+    if (!stateFileUsed)
+        setStateFileName(QString());
+    else
+        setStateFileName(stateFileFolder.isEmpty() ? bareName : QDir(stateFileFolder).filePath(bareName));
     if (stateRestored)
         restoreStateFromFile();
     // Once the window is up at its normal geometry (from the file, or as

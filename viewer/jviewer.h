@@ -244,6 +244,10 @@ public:
     // Whether the viewer reads and writes StateFile.xml at all; set before
     // the viewer is first shown (on by default).
     void setStateFileUsed(bool on) { stateFileUsed = on; }
+    // The folder StateFile.xml is read from and saved in, made when missing
+    // as it is saved; empty (the default) for the bare name, in the
+    // current folder. Set before the viewer is first shown.
+    void setStateFileFolder(const QString& folder) { stateFileFolder = folder; }
     // Whether init() restores the view from StateFile.xml (on by default):
     // off, the view starts afresh, and is saved there all the same.
     void setStateRestored(bool on) { stateRestored = on; }
@@ -714,6 +718,7 @@ private:
     unsigned short figureDashPattern = 0;
     bool stateSaving = true;
     bool stateFileUsed = true;
+    QString stateFileFolder;
     bool stateRestored = true;
     bool fullScreenToRestore = false; // the state file was saved in full screen
     bool fullScreenRestored = false;  // and the window went full screen for it

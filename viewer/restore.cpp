@@ -167,6 +167,15 @@ void JViewer::saveStateToFile()
     const QString name = stateFileName();
     if (name.isEmpty() || !stateSaving)
         return;
+    // A folder of its own (the user's state folder) is made as it is
+    // first needed; the current folder is never made.
+    if (!stateFileFolder.isEmpty()) {
+        QString why;
+        if (!safefile::makeFolders(stateFileFolder, &why)) {
+            warn(QStringLiteral("%1 is not saved: its folder cannot be made (%2)").arg(safetext::value(name), why));
+            return;
+        }
+    }
     // Never through a link, never onto a FIFO, a device or a folder.
     const QString refused = safefile::refusal(name);
     if (!refused.isEmpty()) {
@@ -187,7 +196,13 @@ void JViewer::saveStateToFile()
 
     QDomDocument document(QStringLiteral("QGLViewer"));
     document.appendChild(domElement(QStringLiteral("QGLViewer"), document));
+    // Where there was no file before, none is kept: the failure alone is said.
+    const bool previous = QFileInfo(name).isFile();
     QString error;
-    if (!safefile::write(name, document.toByteArray(), &error))
-        warn(QStringLiteral("%1 is not saved (%2): the previous file is kept").arg(safetext::value(name), error));
+    if (!safefile::write(name, document.toByteArray(), &error)) {
+        if (previous)
+            warn(QStringLiteral("%1 is not saved (%2): the previous file is kept").arg(safetext::value(name), error));
+        else
+            warn(QStringLiteral("%1 is not saved (%2)").arg(safetext::value(name), error));
+    }
 }

@@ -1,6 +1,7 @@
 #include "viewer/safefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -133,6 +134,35 @@ QString refusal(const QString& path)
     if (!S_ISREG(status.st_mode))
         return tr("it is not a regular file");
     return {};
+}
+
+bool makeFolders(const QString& path, QString* error)
+{
+    auto fail = [error](int number) {
+        if (error != nullptr)
+            *error = QString::fromLocal8Bit(std::strerror(number));
+        return false;
+    };
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    // Each folder from the root down: stat follows links, so a folder
+    // reached through one (a home on another disk) counts as there.
+    for (int slash = absolute.indexOf(QLatin1Char('/'), 1); ; slash = absolute.indexOf(QLatin1Char('/'), slash + 1)) {
+        const QByteArray folder = QFile::encodeName(slash < 0 ? absolute : absolute.left(slash));
+        struct stat status {};
+        if (::stat(folder.constData(), &status) != 0) {
+            if (errno != ENOENT)
+                return fail(errno);
+            // Made by someone else meanwhile: looked at again below.
+            if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+                return fail(errno);
+            if (::stat(folder.constData(), &status) != 0)
+                return fail(errno);
+        }
+        if (!S_ISDIR(status.st_mode))
+            return fail(ENOTDIR);
+        if (slash < 0)
+            return true;
+    }
 }
 
 void setFaultHook(std::function<bool(const QString& path)> hook)

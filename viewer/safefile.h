@@ -34,6 +34,13 @@ bool write(const QString& path, const QByteArray& bytes, QString* error = nullpt
 // a working folder that has been deleted cannot be written to either.
 QString refusal(const QString& path);
 
+// Makes the folder at path, and every folder above it that is missing,
+// each new one readable by its owner only (mode 0700), as the user's
+// state folders are made; folders that are there are left as they are.
+// False, and error (when given) the system's reason, when one cannot be
+// made or something other than a folder stands in the way.
+bool makeFolders(const QString& path, QString* error = nullptr);
+
 // For tests: called after the first half of the bytes has reached the
 // temporary file; returning false makes the write fail there, as a full
 // disk or a killed process would. An empty function removes the hook.

@@ -4,6 +4,7 @@
 #include "viewer/safetext.h"
 #include "viewer/viewcheck.h"
 
+#include <QDir>
 #include <QDomNamedNodeMap>
 #include <QFile>
 #include <QFileInfo>
@@ -759,6 +760,15 @@ QStringList repair(QDomElement& root, const Context& context)
     Repair repair(root, context);
     repair.run();
     return repair.replaced;
+}
+
+QString userFolder()
+{
+    QString folder = qEnvironmentVariable("XDG_STATE_HOME");
+    // As every XDG folder variable is read: only an absolute path counts.
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        folder = QDir::homePath() + QStringLiteral("/.local/state");
+    return folder + QStringLiteral("/quillmark");
 }
 
 } // namespace statefile

@@ -93,6 +93,13 @@ QString keepingName(const QString& path);
 // start whose save failed. False when it could be kept neither way.
 bool keep(const QString& path, QString* said);
 
+// The program's own folder in the user's state folder, where the last
+// scene is kept, and StateFile.xml when the program is started from the
+// desktop's menu: $XDG_STATE_HOME/quillmark, or ~/.local/state/quillmark
+// where XDG_STATE_HOME is unset, empty or not an absolute path. It may
+// not exist yet.
+QString userFolder();
+
 // For tests: called before each rename that keep() tries; returning false
 // makes it fail, as in a folder where only the file's owner may rename
 // it. An empty function removes the hook.
