@@ -1020,8 +1020,9 @@ int main(int argc, char** argv)
     {
         ViewerInterface ownForm;
         ownForm.show();
-        QTest::qWaitForWindowExposed(&ownForm);
-        QTest::qWaitFor([&] { return ownForm.JViewer2->controlPoints[0] != nullptr; });
+        if (!QTest::qWaitForWindowExposed(&ownForm)
+            || !QTest::qWaitFor([&] { return ownForm.JViewer2->controlPoints[0] != nullptr; }))
+            return 1;
         heaviestScene(ownForm);
         const geometry::FormulaSpec trefoil{QStringLiteral("0.1*(sin(t) + 2*sin(2*t))"),
                                             QStringLiteral("0.1*(cos(t) - 2*cos(2*t))"), QStringLiteral("-0.1*sin(3*t)"),
@@ -1085,7 +1086,8 @@ int main(int argc, char** argv)
     {
         CurvaturePlot plot(heavyForm.JViewer2);
         plot.show();
-        QTest::qWaitForWindowExposed(&plot);
+        if (!QTest::qWaitForWindowExposed(&plot))
+            return 1;
         std::vector<double> updates;
         for (int i = 0; i < 20; ++i) {
             heavyForm.JViewer2->controlPoints[1]->pointFrame.setPosition(qglviewer::Vec(0.0, 0.3 + 1e-3 * i, 0.0));
