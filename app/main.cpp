@@ -1,6 +1,5 @@
 #include "app/exitsignals.h"
 #include "app/mainwindow.h"
-#include "app/pictures.h"
 #include "app/render.h"
 #include "app/translations.h"
 #include "viewer/jviewer.h"
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QStringList>
 
 #include <xcb/xcb.h>
@@ -135,10 +133,14 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
     translations::install(application);
+    // The icon's PNGs, drawn from packaging/org.quillmark.Quillmark.svg by
+    // the build and compiled in (icons.qrc); the desktop entry of that name
+    // is the window's, for docks and task bars.
     QIcon icon;
-    for (int size : {48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));
+    for (int size : {16, 22, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quillmark-%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
     // A scene named on the command line (or by the desktop's file type),
     // or a reset: then the last scene is not restored.
     QStringList scenes;

@@ -16,10 +16,4 @@ const char* const* legend()
     return legend_xpm;
 }
 
-QImage icon(int size)
-{
-    const QImage panelPicture(panel_xpm);
-    return panelPicture.copy(QRect(88, 20, 76, 76)).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 } // namespace pictures

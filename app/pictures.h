@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QImage>
-
 // The two pictures of the main window, compiled in as XPM data.
 namespace pictures {
 
@@ -9,9 +7,5 @@ namespace pictures {
 const char* const* panel();
 // 559 x 32: the three colour bands; the second is the curve's ramp.
 const char* const* legend();
-
-// The program's icon, size x size pixels: the square of the panel picture
-// that holds the Frenet base and the osculating circle.
-QImage icon(int size);
 
 } // namespace pictures

@@ -22,10 +22,10 @@ deb=$(ls "$scratch"/package/quillmark_*_amd64.deb)
 [ -f "$deb" ] || fail "no quillmark_<version>_amd64.deb"
 
 dpkg-deb -x "$deb" "$scratch/root"
-for file in usr/bin/quillmark usr/share/applications/quillmark.desktop usr/share/man/man1/quillmark.1.gz \
+for file in usr/bin/quillmark usr/share/applications/org.quillmark.Quillmark.desktop usr/share/man/man1/quillmark.1.gz \
     usr/share/metainfo/org.quillmark.Quillmark.metainfo.xml usr/share/mime/packages/quillmark.xml \
     usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz \
-    usr/share/icons/hicolor/64x64/apps/quillmark.png; do
+    usr/share/icons/hicolor/64x64/apps/org.quillmark.Quillmark.png; do
     [ -e "$scratch/root/$file" ] || fail "the package lacks $file"
 done
 

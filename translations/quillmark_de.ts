@@ -57,6 +57,44 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillmark</source>
+        <extracomment>The program&apos;s name, in the desktop&apos;s menus: kept as it is unless the language writes names otherwise</extracomment>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>Space Curve Explorer</source>
+        <extracomment>What kind of program it is, in the desktop&apos;s menus</extracomment>
+        <translation>Raumkurven-Explorer</translation>
+    </message>
+    <message>
+        <source>Explore the Frenet base, osculating circle and torsion of space curves</source>
+        <extracomment>The menu entry&apos;s tooltip</extracomment>
+        <translation>Begleitendes Dreibein, Schmiegkreis und Torsion von Raumkurven erkunden</translation>
+    </message>
+    <message>
+        <source>curve;curvature;torsion;Frenet;geometry;</source>
+        <extracomment>Words to find the program by in the desktop&apos;s search, each one ended by a semicolon, the last one too</extracomment>
+        <translation>Kurve;Krümmung;Torsion;Windung;Frenet;Geometrie;</translation>
+    </message>
+    <message>
+        <source>Explore the curvature and torsion of space curves</source>
+        <extracomment>One line in a software centre, under the program&apos;s name</extracomment>
+        <translation>Krümmung und Torsion von Raumkurven erkunden</translation>
+    </message>
+    <message>
+        <source>A helix with its Frenet base and ribbon</source>
+        <extracomment>The screenshot&apos;s caption in a software centre</extracomment>
+        <translation>Eine Schraubenlinie mit Dreibein und Band</translation>
+    </message>
+    <message>
+        <source>Quillmark scene</source>
+        <extracomment>The file type of saved scenes, in file managers</extracomment>
+        <translation>Quillmark-Szene</translation>
+    </message>
+</context>
+<context>
     <name>FormulaCurve</name>
     <message>
         <source>is longer than %1 characters</source>
