@@ -61,7 +61,7 @@ if [ "${failed:-}" = yes ]; then
 fi
 first=$scratch/first
 second=$scratch/second/further/down
-deb=$(ls "$first"/quillmark_*_amd64.deb)
+deb=$(ls "$first"/quillmark_*_amd64.deb 2>/dev/null || true)
 [ -f "$deb" ] || fail "no quillmark_<version>_amd64.deb"
 
 # The same sources built in another folder give the same packages, byte
