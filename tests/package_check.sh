@@ -1,41 +1,124 @@
 #!/bin/sh
-# Builds the Debian package and checks it as a lab administrator would,
-# without installing it on this machine: what it carries, that the
-# program runs from it, that its Depends name every library the program
-# links, that apt could install it, and what lintian and appstreamcli say.
-#   tests/package_check.sh BUILD_DIR SCRATCH_DIR EXAMPLE_SCENE
+# Builds the Debian source and binary packages twice, from two clean
+# copies of the tree in two different folders, and checks them as a lab
+# administrator would, without installing anything on this machine: that
+# the two builds made the same bytes, what lintian says, what the package
+# carries and depends on, that its program is hardened, that it runs from
+# the package and passes the package's autopkgtest, and that apt could
+# install it.
+#   tests/package_check.sh SOURCE_DIR SCRATCH_DIR
 set -eu
 # ldconfig and dpkg's tools live in the sbin folders, which an ordinary
 # user's PATH leaves out on Debian.
 PATH="$PATH:/usr/sbin:/sbin"
-build=$1
+source_dir=$(cd "$1" && pwd -P)
 scratch=$2
-example=$3
 fail() {
     echo "package check: $*" >&2
     exit 1
 }
 rm -rf "$scratch"
 mkdir -p "$scratch"
-(cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack failed"
-deb=$(ls "$scratch"/package/quillmark_*_amd64.deb)
+scratch=$(cd "$scratch" && pwd -P)
+
+# Every package the source package builds with is one that tools/dev
+# installs, so that the two lists cannot drift apart.
+dev_packages=$(sed -n '/^\(TEST_\)\{0,1\}PACKAGES="/,/"$/p' "$source_dir/tools/dev" |
+    sed 's/^[A-Z_]*="//; s/["\\]//g' | tr -s ' \n' '  ')
+build_depends=$(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+                     on && /^[ \t]/ { print; next } { on = 0 }' "$source_dir/debian/control" |
+    tr ',' '\n' | sed 's/[(<[].*//; s/[[:space:]]//g' | grep -v '^$')
+[ -n "$build_depends" ] || fail "debian/control has no Build-Depends"
+for package in $build_depends; do
+    [ "$package" = debhelper-compat ] && continue
+    case " $dev_packages " in
+    *" $package "*) ;;
+    *) fail "Build-Depends names $package, which tools/dev does not install" ;;
+    esac
+done
+# The libraries are found by dh_shlibdeps; the rest is recommended only.
+grep -qx 'Depends: ${shlibs:Depends}, ${misc:Depends}' "$source_dir/debian/control" ||
+    fail "debian/control's Depends is not \${shlibs:Depends}, \${misc:Depends} alone"
+
+# Both builds at once, each on half the processors, with the environment
+# the package's build sets itself.
+jobs=$(($(nproc) / 2))
+[ "$jobs" -ge 1 ] || jobs=1
+unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS MAKEFLAGS MFLAGS MAKELEVEL DEB_BUILD_OPTIONS DEB_BUILD_PROFILES
+pids=""
+for place in first second/further/down; do
+    tree=$("$source_dir/tools/source-package" "$source_dir" "$scratch/$place") || fail "cannot copy the tree to $scratch/$place"
+    (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" DEB_BUILD_PROFILES=nocheck \
+        dpkg-buildpackage -us -uc >"$scratch/$(echo "$place" | tr / -).log" 2>&1) &
+    pids="$pids $!"
+done
+for pid in $pids; do
+    wait "$pid" || failed=yes
+done
+if [ "${failed:-}" = yes ]; then
+    tail -n 40 "$scratch"/*.log >&2
+    fail "dpkg-buildpackage failed (logs in $scratch)"
+fi
+first=$scratch/first
+second=$scratch/second/further/down
+deb=$(ls "$first"/quillmark_*_amd64.deb 2>/dev/null || true)
 [ -f "$deb" ] || fail "no quillmark_<version>_amd64.deb"
 
-dpkg-deb -x "$deb" "$scratch/root"
-for file in usr/bin/quillmark usr/share/applications/org.quillmark.Quillmark.desktop usr/share/man/man1/quillmark.1.gz \
-    usr/share/metainfo/org.quillmark.Quillmark.metainfo.xml usr/share/mime/packages/quillmark.xml \
-    usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz \
-    usr/share/icons/hicolor/64x64/apps/org.quillmark.Quillmark.png; do
-    [ -e "$scratch/root/$file" ] || fail "the package lacks $file"
+# The same sources built in another folder give the same packages, byte
+# for byte; where they do not, say which member and which file differ.
+for package in "$deb" "$first"/quillmark-dbgsym_*_amd64.deb; do
+    name=$(basename "$package")
+    other=$second/$name
+    [ -f "$other" ] || fail "the second build made no $name"
+    cmp -s "$package" "$other" && continue
+    rm -rf "$scratch/differ"
+    mkdir -p "$scratch/differ/one" "$scratch/differ/two"
+    (cd "$scratch/differ/one" && ar x "$package") && (cd "$scratch/differ/two" && ar x "$other")
+    for member in $(ar t "$package"); do
+        cmp -s "$scratch/differ/one/$member" "$scratch/differ/two/$member" && continue
+        for side in one two; do
+            mkdir -p "$scratch/differ/$side.files"
+            tar -xf "$scratch/differ/$side/$member" -C "$scratch/differ/$side.files"
+        done
+        files=$(diff -rq "$scratch/differ/one.files" "$scratch/differ/two.files" | head -n 5 || true)
+        fail "two builds of $name differ in $member${files:+: $files}"
+    done
+    fail "two builds of $name differ"
 done
 
-program="$scratch/root/usr/bin/quillmark"
-"$program" --version | grep -q '^quillmark [0-9]' || fail "--version from the package"
-env -u DISPLAY "$program" --render "$scratch/picture.png" --size 64x48 "$example" || fail "--render from the package"
-[ -s "$scratch/picture.png" ] || fail "--render wrote no picture"
+# lintian on the upload as a whole: the source package and both binary
+# packages. An override says why in debian/*lintian-overrides.
+report=$(lintian "$first"/quillmark_*_amd64.changes 2>/dev/null || true)
+if echo "$report" | grep -q '^[EW]:'; then
+    echo "$report" >&2
+    fail "lintian reports errors or warnings"
+fi
 
-# Every library the program links comes from a package it depends on.
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/quillmark usr/share/man/man1/quillmark.1.gz usr/share/doc/quillmark/copyright \
+    usr/share/doc/quillmark/changelog.gz usr/share/doc/quillmark/changelog.Debian.gz; do
+    [ -f "$root/$file" ] || fail "the package lacks $file"
+done
+ls "$root"/usr/share/applications/*.desktop >/dev/null 2>&1 || fail "the package has no menu entry"
+metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml 2>/dev/null | head -n 1)
+[ -n "$metainfo" ] || fail "the package has no AppStream metainfo"
+# Each changelog once, compressed: the upstream one as CMake installs it,
+# the package's own from debian/changelog.
+docs=$(cd "$root/usr/share/doc/quillmark" && ls | tr '\n' ' ')
+[ "$docs" = "changelog.Debian.gz changelog.gz copyright " ] ||
+    fail "usr/share/doc/quillmark holds $docs, not the two changelogs and the copyright"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the AppStream metainfo does not validate"
+
+# Depends are the libraries the program links, each from a package it
+# names; what --render runs and Qt's own translations are recommended.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g')
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "xvfb, qttranslations5-l10n" ] || fail "Recommends is \"$recommends\", not \"xvfb, qttranslations5-l10n\""
+for package in xvfb xauth libgl1-mesa-dri qttranslations5-l10n; do
+    echo "$depends" | grep -qx "$package" && fail "Depends names $package, which the program does not link"
+done
+program=$root/usr/bin/quillmark
 for library in $(objdump -p "$program" | awk '/NEEDED/ {print $2}'); do
     path=$(ldconfig -p | awk -v l="$library" '$1 == l {print $NF; exit}')
     [ -n "$path" ] || fail "$library is not found on this machine"
@@ -46,19 +129,28 @@ for library in $(objdump -p "$program" | awk '/NEEDED/ {print $2}'); do
     [ -n "$owner" ] || fail "no package owns $path"
     echo "$depends" | grep -qx "$owner" || fail "$library comes from $owner, which Depends does not name"
 done
-# And what --render runs, which no library scan finds.
-for tool in xvfb xauth libgl1-mesa-dri; do
-    echo "$depends" | grep -qx "$tool" || fail "Depends does not name $tool"
-done
 
-apt-get install -s "$deb" >/dev/null || fail "apt-get install -s refuses the package"
+# Hardened as dpkg-buildflags' hardening=+all asks: a position-independent
+# program, its relocations read-only and bound at start, a stack protector
+# and the C library's checked functions.
+readelf -hW "$program" | grep -q 'Type: *DYN' || fail "the program is not position-independent"
+readelf -dW "$program" | grep -Eq '\(FLAGS\) .*BIND_NOW|\(FLAGS_1\) .*NOW' || fail "the program is not linked with -z now"
+readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (-z relro)"
+symbols=$(readelf --dyn-syms -W "$program")
+echo "$symbols" | grep -q ' __stack_chk_fail' || fail "the program has no stack protector"
+echo "$symbols" | grep -Eq ' __[a-z_]+_chk(@|$)' || fail "the program calls none of the C library's checked functions"
 
-# lintian, as root, says so first; it must report no error at all.
-report=$(lintian "$deb" 2>/dev/null || true)
-if echo "$report" | grep -q '^E:'; then
-    echo "$report" >&2
-    fail "lintian reports errors"
-fi
-appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/org.quillmark.Quillmark.metainfo.xml" >/dev/null ||
-    fail "the AppStream metainfo does not validate"
-echo "the package is complete"
+# The program from the package, its version the package's upstream one.
+version=$(dpkg-deb -f "$deb" Version | sed 's/-[^-]*$//')
+"$program" --version | grep -qx "quillmark $version" || fail "--version from the package does not say quillmark $version"
+# The autopkgtest's own command (a --render of an installed scene), run
+# against the unpacked package.
+mkdir -p "$scratch/autopkgtest"
+QUILLMARK=$program QUILLMARK_EXAMPLES=$root/usr/share/quillmark/examples AUTOPKGTEST_TMP=$scratch/autopkgtest \
+    "$first"/quillmark-*/debian/tests/render >"$scratch/autopkgtest.log" 2>&1 || {
+    cat "$scratch/autopkgtest.log" >&2
+    fail "the autopkgtest fails against the package"
+}
+
+apt-get install -s "$deb" >/dev/null 2>&1 || fail "apt-get install -s refuses the package"
+echo "the package is complete, reproducible and clean"

@@ -831,9 +831,12 @@ void ScenesTest::severalOnTheCommandLine_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("curve"); // in the last scene saved as it quits, 0 for none saved (the earlier one kept)
-    const QString helix = QStringLiteral(QUILLMARK_EXAMPLES "/helix-constant-torsion.quillmark");
-    const QString loop = QStringLiteral(QUILLMARK_EXAMPLES "/loop-turning.quillmark");
-    const QString spiral = QStringLiteral(QUILLMARK_EXAMPLES "/spiral-winding-out.quillmark");
+    // Copies of the examples in the program's working folder, named as a
+    // user in that folder would: each name is short enough to be said
+    // whole, wherever the sources lie (longer ones are cut short).
+    const QString helix = QStringLiteral("helix-constant-torsion.quillmark");
+    const QString loop = QStringLiteral("loop-turning.quillmark");
+    const QString spiral = QStringLiteral("spiral-winding-out.quillmark");
     QTest::newRow("two") << QStringList{loop, helix} << 0
                          << QStringLiteral("quillmark: one window shows one scene: opening %1, not %2\n").arg(loop, helix) << 2;
     QTest::newRow("three") << QStringList{helix, spiral, loop} << 0
@@ -862,6 +865,10 @@ void ScenesTest::severalOnTheCommandLine()
     QVERIFY(QDir(state.path()).mkpath(QStringLiteral("quillmark")));
     QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_EXAMPLES "/helix-constant-torsion.quillmark"),
                         state.filePath(QStringLiteral("quillmark/last.quillmark"))));
+    for (const char* scene : {"helix-constant-torsion", "loop-turning", "spiral-winding-out"}) {
+        const QString name = QStringLiteral("%1.quillmark").arg(QLatin1String(scene));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_EXAMPLES "/") + name, state.filePath(name)));
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(QLatin1String(name), state.path());
