@@ -41,13 +41,21 @@ grep -qx 'Depends: ${shlibs:Depends}, ${misc:Depends}' "$source_dir/debian/contr
     fail "debian/control's Depends is not \${shlibs:Depends}, \${misc:Depends} alone"
 
 # Both builds at once, each on half the processors, with the environment
-# the package's build sets itself.
+# the package's build sets itself. The second is made from a copy of the
+# tree that group and others cannot read, as a checkout under umask 077
+# leaves it.
 jobs=$(($(nproc) / 2))
 [ "$jobs" -ge 1 ] || jobs=1
 unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS MAKEFLAGS MFLAGS MAKELEVEL DEB_BUILD_OPTIONS DEB_BUILD_PROFILES
+closed=$scratch/closed-checkout
+mkdir -p "$closed"
+(cd "$source_dir" && tar --exclude=./.git --exclude='./build*' --exclude='./obj-*' -cf - .) | (cd "$closed" && tar -xf -)
+chmod -R go-rwx "$closed"
 pids=""
 for place in first second/further/down; do
-    tree=$("$source_dir/tools/source-package" "$source_dir" "$scratch/$place") || fail "cannot copy the tree to $scratch/$place"
+    from=$source_dir
+    [ "$place" = first ] || from=$closed
+    tree=$("$source_dir/tools/source-package" "$from" "$scratch/$place") || fail "cannot copy the tree to $scratch/$place"
     (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" DEB_BUILD_PROFILES=nocheck \
         dpkg-buildpackage -us -uc >"$scratch/$(echo "$place" | tr / -).log" 2>&1) &
     pids="$pids $!"
@@ -64,8 +72,13 @@ second=$scratch/second/further/down
 deb=$(ls "$first"/quillmark_*_amd64.deb 2>/dev/null || true)
 [ -f "$deb" ] || fail "no quillmark_<version>_amd64.deb"
 
-# The same sources built in another folder give the same packages, byte
-# for byte; where they do not, say which member and which file differ.
+# The same sources give the same source package, and built in another
+# folder the same packages, byte for byte; where they do not, say which
+# member and which file differ.
+for file in "$first"/quillmark_*.orig.tar.gz "$first"/quillmark_*.debian.tar.xz "$first"/quillmark_*.dsc; do
+    name=$(basename "$file")
+    cmp -s "$file" "$second/$name" || fail "two builds made different source files $name"
+done
 for package in "$deb" "$first"/quillmark-dbgsym_*_amd64.deb; do
     name=$(basename "$package")
     other=$second/$name
