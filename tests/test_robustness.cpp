@@ -649,14 +649,16 @@ void RobustnessTest::stateFileInAFolderOfItsOwn()
 void RobustnessTest::stateFolderThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("standing");  // what stands at state/ beforehand: file, closed, closed-empty, closed-kept
-    QTest::addColumn<QString>("said");      // the rest of the line, after "<the file> is not saved"
+    QTest::addColumn<QString>("said");      // the rest of the line after "<the file> is not saved", %1 the scratch folder
     QTest::addColumn<bool>("permissions"); // root too is bound by the folders' modes
     const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
     QTest::newRow("a file where the folder goes")
-        << "file" << QStringLiteral(": its folder cannot be made (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR)))
+        << "file"
+        << QStringLiteral(": its folder cannot be made (%1/state: %2)").arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(ENOTDIR)))
         << false;
     QTest::newRow("a read-only folder above it")
-        << "closed" << QStringLiteral(": its folder cannot be made (%1)").arg(denied) << true;
+        << "closed" << QStringLiteral(": its folder cannot be made (%1/state/quillmark: %2)").arg(QStringLiteral("%1"), denied)
+        << true;
     QTest::newRow("a read-only folder, no file in it") << "closed-empty" << QStringLiteral(" (%1)").arg(denied) << true;
     QTest::newRow("a read-only folder with the file of an earlier run")
         << "closed-kept" << QStringLiteral(" (%1): the previous file is kept").arg(denied) << true;
@@ -687,11 +689,12 @@ void RobustnessTest::stateFolderThatCannotBeWritten()
     if (permissions)
         QVERIFY(::chmod(QFile::encodeName(closed).constData(), 0500) == 0);
     const QStringList before = QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // From the start on: a file in the way is no state file to complain of.
+    Warnings warnings;
     create();
     viewer->setStateFileFolder(folder);
     SHOW_WINDOW();
     viewer->camera()->setPosition(Vec(0.0, 0.0, 4.0));
-    Warnings warnings;
     {
         FilePermissionsHold hold;
         if (permissions && !hold.held)
@@ -700,10 +703,11 @@ void RobustnessTest::stateFolderThatCannotBeWritten()
     }
     ::chmod(QFile::encodeName(closed).constData(), 0700);
     // One line, that says what happened and claims nothing more.
-    QCOMPARE(warnings.collected.size(), 1);
-    const QString line = warnings.collected.first();
-    const QString start = folder + QStringLiteral("/StateFile.xml is not saved");
-    QCOMPARE(line, start + said);
+    const QStringList lines = warnings.collected.filter(QStringLiteral("StateFile.xml"));
+    QCOMPARE(lines.size(), 1);
+    if (said.contains(QLatin1String("%1")))
+        said = said.arg(base.path());
+    QCOMPARE(lines.first(), folder + QStringLiteral("/StateFile.xml is not saved") + said);
     QCOMPARE(QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     if (standing == QLatin1String("closed-kept")) {
         QFile earlier(folder + QStringLiteral("/StateFile.xml"));

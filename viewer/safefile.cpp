@@ -78,7 +78,8 @@ Reading read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* e
     bytes->clear();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT)
+        // A path through a regular file names no file either.
+        if (errno == ENOENT || errno == ENOTDIR)
             return Reading::Missing;
         return refuse(QString::fromLocal8Bit(std::strerror(errno)));
     }
@@ -138,16 +139,17 @@ QString refusal(const QString& path)
 
 bool makeFolders(const QString& path, QString* error)
 {
-    auto fail = [error](int number) {
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    QByteArray folder;
+    auto fail = [error, &folder](int number) {
         if (error != nullptr)
-            *error = QString::fromLocal8Bit(std::strerror(number));
+            *error = QStringLiteral("%1: %2").arg(QFile::decodeName(folder), QString::fromLocal8Bit(std::strerror(number)));
         return false;
     };
-    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
     // Each folder from the root down: stat follows links, so a folder
     // reached through one (a home on another disk) counts as there.
     for (int slash = absolute.indexOf(QLatin1Char('/'), 1); ; slash = absolute.indexOf(QLatin1Char('/'), slash + 1)) {
-        const QByteArray folder = QFile::encodeName(slash < 0 ? absolute : absolute.left(slash));
+        folder = QFile::encodeName(slash < 0 ? absolute : absolute.left(slash));
         struct stat status {};
         if (::stat(folder.constData(), &status) != 0) {
             if (errno != ENOENT)

@@ -37,8 +37,9 @@ QString refusal(const QString& path);
 // Makes the folder at path, and every folder above it that is missing,
 // each new one readable by its owner only (mode 0700), as the user's
 // state folders are made; folders that are there are left as they are.
-// False, and error (when given) the system's reason, when one cannot be
-// made or something other than a folder stands in the way.
+// False, and error (when given) the folder and the system's reason
+// ("/home/ann/.local: Not a directory"), when one cannot be made or
+// something other than a folder stands in the way.
 bool makeFolders(const QString& path, QString* error = nullptr);
 
 // For tests: called after the first half of the bytes has reached the

@@ -768,7 +768,7 @@ QString userFolder()
     // As every XDG folder variable is read: only an absolute path counts.
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         folder = QDir::homePath() + QStringLiteral("/.local/state");
-    return folder + QStringLiteral("/quillmark");
+    return QDir::cleanPath(folder + QStringLiteral("/quillmark"));
 }
 
 } // namespace statefile
