@@ -69,8 +69,9 @@ if [ "${failed:-}" = yes ]; then
 fi
 first=$scratch/first
 second=$scratch/second/further/down
-deb=$(ls "$first"/quillmark_*_amd64.deb 2>/dev/null || true)
-[ -f "$deb" ] || fail "no quillmark_<version>_amd64.deb"
+arch=$(dpkg --print-architecture)
+deb=$(ls "$first"/quillmark_*_"$arch".deb 2>/dev/null || true)
+[ -f "$deb" ] || fail "no quillmark_<version>_$arch.deb"
 
 # The same sources give the same source package, and built in another
 # folder the same packages, byte for byte; where they do not, say which
@@ -79,7 +80,7 @@ for file in "$first"/quillmark_*.orig.tar.gz "$first"/quillmark_*.debian.tar.xz 
     name=$(basename "$file")
     cmp -s "$file" "$second/$name" || fail "two builds made different source files $name"
 done
-for package in "$deb" "$first"/quillmark-dbgsym_*_amd64.deb; do
+for package in "$deb" "$first"/quillmark-dbgsym_*_"$arch".deb; do
     name=$(basename "$package")
     other=$second/$name
     [ -f "$other" ] || fail "the second build made no $name"
@@ -101,7 +102,7 @@ done
 
 # lintian on the upload as a whole: the source package and both binary
 # packages. An override says why in debian/*lintian-overrides.
-report=$(lintian "$first"/quillmark_*_amd64.changes 2>/dev/null || true)
+report=$(lintian "$first"/quillmark_*_"$arch".changes 2>/dev/null || true)
 if echo "$report" | grep -q '^[EW]:'; then
     echo "$report" >&2
     fail "lintian reports errors or warnings"
