@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Frames &amp;gt; Spherical Images&lt;/b&gt; a dock with the unit sphere and, on it, the tantrix T(t), the normal image N(t) and the binormal image B(t) of the curve, in the arrows&apos; colours, each shown or hidden by its check box, the cursor&apos;s T, N and B marked on them; the mouse turns it as it does the view&lt;br&gt;</source>
-        <translation>&lt;b&gt;Marcos &amp;gt; Imágenes esféricas&lt;/b&gt; un panel con la esfera unidad y, sobre ella, la tantriz T(t), la imagen de la normal N(t) y la imagen de la binormal B(t) de la curva, en los colores de las flechas, cada una mostrada u ocultada con su casilla, T, N y B del cursor marcados en ellas; el ratón la gira como a la vista&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Marcos &amp;gt; Imágenes esféricas&lt;/b&gt; un panel con la esfera unidad y, sobre ella, la indicatriz tangente T(t), la imagen de la normal N(t) y la imagen de la binormal B(t) de la curva, en los colores de las flechas, cada una mostrada u ocultada con su casilla, T, N y B del cursor marcados en ellas; el ratón la gira como a la vista&lt;br&gt;</translation>
     </message>
     <message>
         <source>Four rows read the frames along the whole curve: the &lt;b&gt;twist angle&lt;/b&gt; at the cursor, in radians, from the rotation-minimising normal to the Frenet normal (it jumps by π where N turns over); the &lt;b&gt;total curvature&lt;/b&gt; and &lt;b&gt;total torsion&lt;/b&gt; of the whole curve; and for a smoothly closed curve its &lt;b&gt;holonomy&lt;/b&gt;. For a closed curve the readout states Fenchel&apos;s bound (2π) and Fáry and Milnor&apos;s (a knot has more than 4π). The plot&apos;s &lt;b&gt;twist angle&lt;/b&gt; box adds the angle&apos;s chart.&lt;br&gt;&lt;br&gt;</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>Total &amp;curvature, the tantrix&apos;s length</source>
-        <translation>C&amp;urvatura total, la longitud de la tantriz</translation>
+        <translation>C&amp;urvatura total, la longitud de la indicatriz tangente</translation>
     </message>
     <message>
         <source>Total tors&amp;ion, the binormal image&apos;s length</source>
@@ -1425,11 +1425,11 @@
     </message>
     <message>
         <source>T: tantrix</source>
-        <translation>T: tantriz</translation>
+        <translation>T: indicatriz tangente</translation>
     </message>
     <message>
         <source>The unit tangents T(t) on the unit sphere: the tantrix, as long as the curve&apos;s total curvature</source>
-        <translation>Las tangentes unitarias T(t) sobre la esfera unidad: la tantriz, tan larga como la curvatura total de la curva</translation>
+        <translation>Las tangentes unitarias T(t) sobre la esfera unidad: la indicatriz tangente, tan larga como la curvatura total de la curva</translation>
     </message>
     <message>
         <source>N image</source>
