@@ -2,7 +2,6 @@
 
 #include "app/mainwindow.h"
 #include "app/savepicture.h"
-#include "viewer/safefile.h"
 #include "viewer/safetext.h"
 #include "viewer/jviewer.h"
 
@@ -188,9 +187,8 @@ int run(const Request& request)
         safetext::say(QStringLiteral("%1 cannot be opened: %2").arg(safetext::value(request.scene), why));
         return 1;
     }
-    const QString output = picturefile::withDefaultSuffix(request.output);
-    const QByteArray bytes = picturefile::draw(viewer, output, request.size, request.white, request.readout, &why);
-    if (bytes.isEmpty() || !safefile::write(output, bytes, &why)) {
+    if (!picturefile::save(viewer, picturefile::withDefaultSuffix(request.output), request.size, request.white,
+                           request.readout, &why)) {
         safetext::say(QStringLiteral("%1 cannot be written: %2").arg(safetext::value(request.output), why));
         return 1;
     }

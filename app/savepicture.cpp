@@ -89,6 +89,13 @@ QByteArray draw(JViewer* viewer, const QString& path, const QSize& size, bool wh
     return encoded(picture, format, error);
 }
 
+bool save(JViewer* viewer, const QString& path, const QSize& size, bool whiteBackground, bool withReadout,
+          QString* error)
+{
+    const QByteArray bytes = draw(viewer, path, size, whiteBackground, withReadout, error);
+    return !bytes.isEmpty() && safefile::write(path, bytes, error);
+}
+
 } // namespace picturefile
 
 SavePictureDialog::SavePictureDialog(JViewer* viewer, QWidget* parent)
@@ -218,9 +225,8 @@ bool SavePictureDialog::save()
             return fail(tr("Not saved: %1 was kept.").arg(QDir::toNativeSeparators(path)));
     }
     QString why;
-    const QByteArray bytes = picturefile::draw(viewer, path, QSize(widthBox->value(), heightBox->value()),
-                                               whiteBox->isChecked(), readoutBox->isChecked(), &why);
-    if (bytes.isEmpty() || !safefile::write(path, bytes, &why))
+    if (!picturefile::save(viewer, path, QSize(widthBox->value(), heightBox->value()), whiteBox->isChecked(),
+                           readoutBox->isChecked(), &why))
         return fail(tr("Cannot save the picture to %1: %2.").arg(QDir::toNativeSeparators(path), why));
     messageLabel->hide();
     fileEdit->setText(path);

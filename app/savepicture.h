@@ -34,6 +34,11 @@ bool write(const QImage& image, const QString& path, QString* error);
 QByteArray draw(JViewer* viewer, const QString& path, const QSize& size, bool whiteBackground, bool withReadout,
                 QString* error);
 
+// Draws as draw() does and writes the bytes to path, safely; false, with
+// why in error, where either fails.
+bool save(JViewer* viewer, const QString& path, const QSize& size, bool whiteBackground, bool withReadout,
+          QString* error);
+
 } // namespace picturefile
 
 // File > Save Picture...: where to, at what size (up to four times the

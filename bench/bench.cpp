@@ -725,8 +725,8 @@ int countFramesChild(const QString& row)
 
 // Writing the heaviest scene as a vector figure of the default --render
 // size, each format: milliseconds (median of five) and the file's size;
-// with every object of the Trihedron menu on too, where the planes and
-// the sphere call for the BSP tree.
+// with every object of the Trihedron menu on too, whose translucent planes
+// turn off the occlusion culling and are drawn in quarters.
 int vectorFigures()
 {
     ViewerInterface form;

@@ -154,9 +154,6 @@ public:
     // cursor, estimate beside exact value. Shown while this is on and the
     // library's text display is enabled.
     bool readoutShown() const { return readoutOn; }
-    // The readout, painted in area, its sizes multiplied by scale; where
-    // its card was painted, empty where there was none.
-    QRectF paintReadout(QPainter& painter, const QRect& area, double scale);
     // Everything painted over the pass: the readout unless left out, and
     // the labels and key of the presentation in use.
     void paintOverlay(QPainter& painter, const QRect& area, double scale, bool withReadout = true);
@@ -652,12 +649,17 @@ private:
     struct CardLayout {
         QFont font;
         QStringList lines;
-        QRectF box;  // the card's rectangle, its edge centred on it
-        QSizeF size; // the room it takes, edge included
+        QRectF box; // the card's rectangle, its edge centred on it
         double scale = 1.0;
+        // The room it takes, edge included.
+        QSizeF size() const { return box.size() + QSizeF(scale, scale); }
     };
     CardLayout readoutCardLayout(const QStringList& lines, double scale, int widest, int tallest) const;
     static void paintCard(OverlayPen& pen, const CardLayout& card, const QPointF& corner);
+    // The readout's card in area's top left corner, its sizes multiplied by
+    // scale, unless left out or not shown: where it was drawn, empty where
+    // there was none.
+    QRectF penReadout(OverlayPen& pen, const QRect& area, double scale, bool withReadout);
     // The overlay, as paintOverlay() paints it, given to pen.
     void penOverlay(OverlayPen& pen, const QRect& area, double scale, bool withReadout);
     void drawReadoutCard();

@@ -264,7 +264,6 @@ JViewer::CardLayout JViewer::readoutCardLayout(const QStringList& lines, double 
     card.font = font;
     card.scale = scale;
     card.box = QRectF(scale / 2.0, scale / 2.0, width + 2.0 * margin, shown.size() * metrics.lineSpacing() + 2.0 * margin);
-    card.size = QSizeF(width + 2.0 * margin + scale, shown.size() * metrics.lineSpacing() + 2.0 * margin + scale);
     return card;
 }
 
@@ -290,9 +289,9 @@ QImage JViewer::readoutCard(const QStringList& lines, double scale, double ratio
     const CardLayout layout = readoutCardLayout(lines, scale, widest, tallest);
     // In a picture a few pixels high the card, scaled with it, rounds to
     // nothing: there is none to paint.
-    if ((layout.size * ratio).toSize().isEmpty())
+    if ((layout.size() * ratio).toSize().isEmpty())
         return {};
-    QImage card((layout.size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage card((layout.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     card.setDevicePixelRatio(ratio);
     card.fill(Qt::transparent);
     QPainter painter(&card);
@@ -312,39 +311,33 @@ QPointF cardCorner(const QRect& area, double scale)
 
 } // namespace
 
-QRectF JViewer::paintReadout(QPainter& painter, const QRect& area, double scale)
+QRectF JViewer::penReadout(OverlayPen& pen, const QRect& area, double scale, bool withReadout)
 {
-    const QStringList lines = readoutText();
-    const QImage card = readoutCard(lines, scale, 1.0, area.width(), area.height());
-    if (card.isNull())
+    if (!withReadout || !readoutOn || !textIsEnabled())
+        return {};
+    const CardLayout layout = readoutCardLayout(readoutText(), scale, area.width(), area.height());
+    // In a picture a few pixels high the card, scaled with it, rounds to
+    // nothing: there is none to paint.
+    if (layout.size().toSize().isEmpty())
         return {};
     const QPointF corner = cardCorner(area, scale);
-    painter.drawImage(corner, card);
-    return {corner, QSizeF(card.size()) / card.devicePixelRatio()};
+    paintCard(pen, layout, corner);
+    return {corner, layout.size()};
 }
 
 void JViewer::paintOverlay(QPainter& painter, const QRect& area, double scale, bool withReadout)
 {
-    QRectF card;
-    if (withReadout && readoutOn && textIsEnabled())
-        card = paintReadout(painter, area, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
     PainterPen pen(painter);
+    // The card's box with sharp edges, as on screen; the labels and the key
+    // smoothed.
+    const QRectF card = penReadout(pen, area, scale, withReadout);
+    painter.setRenderHint(QPainter::Antialiasing);
     paintLabels(pen, area, scale, card);
 }
 
 void JViewer::penOverlay(OverlayPen& pen, const QRect& area, double scale, bool withReadout)
 {
-    QRectF card;
-    if (withReadout && readoutOn && textIsEnabled()) {
-        const CardLayout layout = readoutCardLayout(readoutText(), scale, area.width(), area.height());
-        if (!layout.size.toSize().isEmpty()) {
-            const QPointF corner = cardCorner(area, scale);
-            paintCard(pen, layout, corner);
-            card = QRectF(corner, layout.size);
-        }
-    }
-    paintLabels(pen, area, scale, card);
+    paintLabels(pen, area, scale, penReadout(pen, area, scale, withReadout));
 }
 
 namespace {

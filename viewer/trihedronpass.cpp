@@ -189,13 +189,9 @@ void JViewer::drawCentresCurves()
     const TrihedronAlongCurve& along = trihedronAlongCurve();
     const geometry::EstimatedTrihedron& at = cursorTrihedron();
     figureLineWidth(1.0f * pixelScale());
-    auto polylines = [](const std::vector<std::vector<Vec>>& lines) {
-        for (const std::vector<Vec>& line : lines) {
-            glBegin(GL_LINE_STRIP);
-            for (const Vec& vertex : line)
-                glVertex3dv(vertex);
-            glEnd();
-        }
+    auto polylines = [this](const std::vector<std::vector<Vec>>& lines) {
+        for (const std::vector<Vec>& line : lines)
+            drawLineStrip(line);
     };
     // The cursor's point on each, where the estimate has one close by.
     auto mark = [&](const Vec& centre) {
@@ -302,10 +298,17 @@ void JViewer::drawTrihedronPlanes()
             glEnd();
             continue;
         }
-        // In its four quarters, which the other two planes cut it into
-        // through the point: pieces that do not pass through one another
-        // can be put in order by depth, as a vector figure does.
+        // On screen the depth test sorts it out pixel by pixel: one square.
         glBegin(GL_QUADS);
+        if (!figureFormat) {
+            for (const Vec& corner : c)
+                glVertex3dv(corner);
+            glEnd();
+            continue;
+        }
+        // A figure puts whole pieces in order by depth: the plane goes in
+        // its four quarters, which the other two planes cut it into through
+        // the point, and which do not pass through one another.
         for (int k = 0; k < 4; ++k) {
             const Vec& corner = c[std::size_t(k)];
             const Vec& before = c[std::size_t((k + 3) % 4)];
