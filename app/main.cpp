@@ -8,6 +8,8 @@
 #include "viewer/statefile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStringList>
 
@@ -137,8 +139,8 @@ int main(int argc, char** argv)
     // the build and compiled in (icons.qrc); the desktop entry of that name
     // is the window's, for docks and task bars.
     QIcon icon;
-    for (int size : {16, 22, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/quillmark-%1.png").arg(size), QSize(size, size));
+    for (const QFileInfo& size : QDir(QStringLiteral(":/icons")).entryInfoList())
+        icon.addFile(size.filePath());
     application.setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
     // A scene named on the command line (or by the desktop's file type),

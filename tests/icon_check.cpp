@@ -1,7 +1,7 @@
 // Checks the installed icons: for the program and for the scenes' file
 // type, a PNG of each size in its folder, with an alpha channel and
 // transparent corners, and the scalable SVG, which must parse.
-//   icon_check PREFIX
+//   icon_check PREFIX SIZES   (SIZES: "16;22;32", as the build lists them)
 #include <QGuiApplication>
 #include <QImage>
 #include <QSvgRenderer>
@@ -12,8 +12,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: icon_check PREFIX\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: icon_check PREFIX SIZES\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,7 +29,8 @@ int main(int argc, char** argv)
         ++faults;
     };
     for (const auto& icon : icons) {
-        for (int size : {16, 22, 32, 48, 64, 128, 256}) {
+        for (const QString& side : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(';'))) {
+            const int size = side.toInt();
             const QString path = QStringLiteral("%1%2x%2/%3/%4.png").arg(hicolor).arg(size).arg(icon.folder, icon.name);
             QImage image;
             if (!image.load(path, "PNG")) {

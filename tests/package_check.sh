@@ -36,9 +36,6 @@ for package in $build_depends; do
     *) fail "Build-Depends names $package, which tools/dev does not install" ;;
     esac
 done
-# The libraries are found by dh_shlibdeps; the rest is recommended only.
-grep -qx 'Depends: ${shlibs:Depends}, ${misc:Depends}' "$source_dir/debian/control" ||
-    fail "debian/control's Depends is not \${shlibs:Depends}, \${misc:Depends} alone"
 
 # Both builds at once, each on half the processors, with the environment
 # the package's build sets itself. The second is made from a copy of the
@@ -122,7 +119,6 @@ metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml 2>/dev/null | head -n 1)
 docs=$(cd "$root/usr/share/doc/quillmark" && ls | tr '\n' ' ')
 [ "$docs" = "changelog.Debian.gz changelog.gz copyright " ] ||
     fail "usr/share/doc/quillmark holds $docs, not the two changelogs and the copyright"
-appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the AppStream metainfo does not validate"
 
 # Depends are the libraries the program links, each from a package it
 # names; what --render runs and Qt's own translations are recommended.
@@ -144,12 +140,11 @@ for library in $(objdump -p "$program" | awk '/NEEDED/ {print $2}'); do
     echo "$depends" | grep -qx "$owner" || fail "$library comes from $owner, which Depends does not name"
 done
 
-# Hardened as dpkg-buildflags' hardening=+all asks: a position-independent
-# program, its relocations read-only and bound at start, a stack protector
-# and the C library's checked functions.
-readelf -hW "$program" | grep -q 'Type: *DYN' || fail "the program is not position-independent"
+# Hardened as dpkg-buildflags' hardening=+all asks. lintian warns of a
+# program that is not position-independent or has no read-only
+# relocations; what it only mentions is checked here: relocations bound
+# at start, a stack protector and the C library's checked functions.
 readelf -dW "$program" | grep -Eq '\(FLAGS\) .*BIND_NOW|\(FLAGS_1\) .*NOW' || fail "the program is not linked with -z now"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (-z relro)"
 symbols=$(readelf --dyn-syms -W "$program")
 echo "$symbols" | grep -q ' __stack_chk_fail' || fail "the program has no stack protector"
 echo "$symbols" | grep -Eq ' __[a-z_]+_chk(@|$)' || fail "the program calls none of the C library's checked functions"

@@ -2,11 +2,10 @@
 // the desktop entry names (StartupWMClass), so that docks and task bars
 // find the entry, and it carries the icon in each size, on a transparent
 // background.
+#include "support/program.h"
 #include "support/testmain.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
@@ -74,15 +73,10 @@ void DesktopTest::windowMatchesItsDesktopEntry()
     QVERIFY2(!wmClass.isEmpty(), "the desktop entry names no StartupWMClass");
 
     // The program as a user starts it, with a home of its own.
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-        environment.insert(QLatin1String(name), home.path());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home.path());
+    testsupport::Program user(testsupport::Program::QuitAsItStarts);
+    QProcess& program = user.process;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(QUILLMARK_BINARY), {QStringLiteral("--reset")});
+    user.start({QStringLiteral("--reset")}, user.home.path());
     QVERIFY(program.waitForStarted(10000));
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -114,7 +108,10 @@ void DesktopTest::windowMatchesItsDesktopEntry()
         item = pixels + width * height;
     }
     std::sort(sizes.begin(), sizes.end());
-    QCOMPARE(sizes, (QList<int>{16, 22, 32, 48, 64, 128, 256}));
+    QList<int> built;
+    for (const QString& size : QStringLiteral(QUILLMARK_ICON_SIZES).split(QLatin1Char(',')))
+        built << size.toInt();
+    QCOMPARE(sizes, built);
 }
 
 QUILLMARK_GUI_TEST_MAIN(DesktopTest)

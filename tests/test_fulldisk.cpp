@@ -9,6 +9,7 @@
 // that writer tells any, with the system's reason, and no temporary file
 // is left.
 #include "support/openwatch.h"
+#include "support/program.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
@@ -125,41 +126,6 @@ private:
     QTemporaryDir base;
     QString folder;
     bool mounted = false;
-};
-
-// The program as a user starts it, in folder, with a home of its own.
-class Program {
-public:
-    enum Run { ToTheEnd, QuitAsItStarts };
-
-    Program(const QStringList& arguments, const QString& folder, Run run = ToTheEnd)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-            environment.insert(QLatin1String(name), home.path());
-        // Under the sanitizers, LeakSanitizer's tracer now and then crashes
-        // in a window quit while it is still starting ("Tracer caught
-        // signal 11"), failing a row that has passed. The window's leaks
-        // are looked for by the test programs that run it in-process.
-        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        if (run == QuitAsItStarts && !sanitizer.isEmpty())
-            environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.start(QStringLiteral(QUILLMARK_BINARY), arguments);
-    }
-    // Its exit status once it has ended (-1 for a crash or a hang).
-    int finish()
-    {
-        if (!process.waitForFinished(60000))
-            return -1;
-        errors = QString::fromLocal8Bit(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-    QTemporaryDir home;
-    QProcess process;
-    QString errors;
 };
 
 } // namespace
@@ -306,26 +272,17 @@ QString FullDiskTest::saveOnFullDisk(const QString& writer, const QString& path)
         dialog->close();
         return told;
     }
-    Program render({"--render", path, "--size", "10x10", QStringLiteral(QUILLMARK_EXAMPLES "/loop-turning.quillmark")},
-                   QDir::currentPath());
+    testsupport::Program render;
+    render.start({"--render", path, "--size", "10x10", QStringLiteral(QUILLMARK_EXAMPLES "/loop-turning.quillmark")},
+                 QDir::currentPath());
     const int status = render.finish();
     return QStringLiteral("status %1: %2").arg(status).arg(render.errors);
 }
 
 int FullDiskTest::quitProgram(const QString& folder, QString* errors)
 {
-    testsupport::OpenWatch watch(folder);
-    Program program({}, folder, Program::QuitAsItStarts);
-    // The window is up, and SIGTERM an ordinary way out, once the view
-    // has read its state file.
-    if (!QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000)) {
-        program.process.kill();
-        program.finish();
-        *errors = QStringLiteral("the state file was never read; ") + program.errors;
-        return -1;
-    }
-    program.process.terminate();
-    const int status = program.finish();
+    testsupport::Program program(testsupport::Program::QuitAsItStarts);
+    const int status = program.quitOnceOpened({}, folder, folder, QStringLiteral("StateFile.xml"));
     *errors = program.errors;
     return status;
 }
@@ -340,7 +297,8 @@ void FullDiskTest::stateFileInADeletedWorkingFolder()
     viewer->saveStateToFile();
     QDir::setCurrent(here);
     testsupport::OpenWatch watch(folder);
-    Program program({}, folder, Program::QuitAsItStarts);
+    testsupport::Program program(testsupport::Program::QuitAsItStarts);
+    program.start({}, folder);
     QVERIFY2(QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000),
              "the state file was never read");
     QVERIFY(QDir(folder).removeRecursively());

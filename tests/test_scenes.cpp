@@ -1,7 +1,7 @@
 // Scenes: what is on screen saved as a .quillmark file and opened again,
 // the files that are refused as a whole, an interrupted save, and the
 // example scenes.
-#include "support/openwatch.h"
+#include "support/program.h"
 #include "support/panelstate.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
@@ -860,7 +860,9 @@ void ScenesTest::severalOnTheCommandLine()
     QFETCH(int, curve);
     // The program as a user starts it, with a home and a state folder of
     // its own.
-    QTemporaryDir state;
+    testsupport::Program user;
+    const QTemporaryDir& state = user.home;
+    QProcess& program = user.process;
     // The last scene of an earlier run: the helix.
     QVERIFY(QDir(state.path()).mkpath(QStringLiteral("quillmark")));
     QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_EXAMPLES "/helix-constant-torsion.quillmark"),
@@ -869,12 +871,6 @@ void ScenesTest::severalOnTheCommandLine()
         const QString name = QStringLiteral("%1.quillmark").arg(QLatin1String(scene));
         QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_EXAMPLES "/") + name, state.filePath(name)));
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-        environment.insert(QLatin1String(name), state.path());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(state.path());
     QString errors;
     connect(&program, &QProcess::readyReadStandardError, this, [&] {
         errors += QString::fromLocal8Bit(program.readAllStandardError());
@@ -884,7 +880,7 @@ void ScenesTest::severalOnTheCommandLine()
         if (said && errors.endsWith(QLatin1Char('\n')))
             program.terminate();
     });
-    program.start(QStringLiteral(QUILLMARK_BINARY), arguments);
+    user.start(arguments, state.path());
     QVERIFY(program.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 60000);
     errors += QString::fromLocal8Bit(program.readAllStandardError());
@@ -929,7 +925,8 @@ void ScenesTest::stateFileWhereTheProgramIsStarted()
     // A home, its state folder and the other XDG folders apart, so that
     // whatever lands in the home is seen. The desktop starts the program
     // in the home.
-    QTemporaryDir base;
+    testsupport::Program program(testsupport::Program::QuitAsItStarts);
+    const QTemporaryDir& base = program.home;
     for (const char* folder : {"home", "state", "other"}) {
         QVERIFY(QDir(base.path()).mkdir(QLatin1String(folder)));
         QVERIFY(QFile::setPermissions(base.filePath(QLatin1String(folder)), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -944,37 +941,16 @@ void ScenesTest::stateFileWhereTheProgramIsStarted()
     QVERIFY(planted.open(QIODevice::WriteOnly) && planted.write(earlier) == earlier.size());
     planted.close();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
+    program.environment.insert(QStringLiteral("HOME"), home);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-        environment.insert(QLatin1String(name), base.filePath(QStringLiteral("other")));
+        program.environment.insert(QLatin1String(name), base.filePath(QStringLiteral("other")));
     if (stateHomeSet)
-        environment.insert(QStringLiteral("XDG_STATE_HOME"), base.filePath(QStringLiteral("state")));
+        program.environment.insert(QStringLiteral("XDG_STATE_HOME"), base.filePath(QStringLiteral("state")));
     else
-        environment.remove(QStringLiteral("XDG_STATE_HOME"));
-    // LeakSanitizer's tracer now and then crashes in a window quit as it
-    // starts; this window's leaks are looked for in-process.
-    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!sanitizer.isEmpty())
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
-    testsupport::OpenWatch watch(folder);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home);
-    program.start(QStringLiteral(QUILLMARK_BINARY), arguments);
-    QVERIFY(program.waitForStarted(10000));
+        program.environment.remove(QStringLiteral("XDG_STATE_HOME"));
     // Up once its view has read the file; then quit, as a signal quits it.
-    const bool read = QTest::qWaitFor([&] { return watch.opened(QStringLiteral("StateFile.xml")); }, 60000);
-    if (!read)
-        program.kill();
-    else
-        program.terminate();
-    QVERIFY(program.waitForFinished(60000));
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(read, qPrintable(QStringLiteral("the state file was never read: ") + errors));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(errors, QString());
+    QCOMPARE(program.quitOnceOpened(arguments, home, folder, QStringLiteral("StateFile.xml")), 0);
+    QCOMPARE(program.errors, QString());
     // Saved where it was read, whole, the earlier run's background kept.
     const QByteArray saved = readAll(folder + QStringLiteral("/StateFile.xml"));
     QVERIFY2(saved.contains("<Camera") && saved.contains("red=\"40\""), saved.constData());

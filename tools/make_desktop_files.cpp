@@ -3,7 +3,7 @@
 // the menu entry org.quillmark.Quillmark.desktop, the scenes' file type
 // quillmark-mime.xml and the AppStream metainfo
 // org.quillmark.Quillmark.metainfo.xml, whose releases are the entries
-// of the Debian changelog.
+// of the program's changelog (packaging/changelog).
 //
 //   quillmark-make-desktop-files OUT_DIR QM_DIR LANGUAGES CHANGELOG
 //       DESCRIPTION HOMEPAGE SCREENSHOT SCREENSHOT_URL
@@ -141,13 +141,13 @@ QByteArray mimeTypes(const std::vector<Language>& languages)
     return out;
 }
 
-// The changelog's entries, newest first: (upstream version, ISO date).
+// The changelog's entries, newest first: (version, ISO date).
 QVector<QPair<QString, QString>> releases(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         fail(QStringLiteral("cannot read %1").arg(path));
-    const QRegularExpression heading(QStringLiteral("^\\S+ \\((?:\\d+:)?([^)]+?)(?:-[^-)]+)?\\) "));
+    const QRegularExpression heading(QStringLiteral("^\\S+ \\(([^)]+)\\) "));
     const QRegularExpression trailer(QStringLiteral("^ -- .*>  (.+)$"));
     QVector<QPair<QString, QString>> result;
     QString version;
