@@ -3,10 +3,12 @@
 // the menu entry org.quillmark.Quillmark.desktop, the scenes' file type
 // quillmark-mime.xml and the AppStream metainfo
 // org.quillmark.Quillmark.metainfo.xml, whose releases are the entries
-// of the program's changelog (packaging/changelog).
+// of the program's changelog (packaging/changelog); and the manual page
+// quillmark.1 from its template, @VERSION@ and @DATE@ the latest
+// release's version and month.
 //
 //   quillmark-make-desktop-files OUT_DIR QM_DIR LANGUAGES CHANGELOG
-//       DESCRIPTION HOMEPAGE SCREENSHOT SCREENSHOT_URL
+//       DESCRIPTION HOMEPAGE SCREENSHOT SCREENSHOT_URL MANUAL_TEMPLATE
 //
 // LANGUAGES is a list such as "de;fr;es", each with QM_DIR/quillmark_<l>.qm;
 // DESCRIPTION holds the metainfo's <description> element; SCREENSHOT is the
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QString>
@@ -141,15 +144,15 @@ QByteArray mimeTypes(const std::vector<Language>& languages)
     return out;
 }
 
-// The changelog's entries, newest first: (version, ISO date).
-QVector<QPair<QString, QString>> releases(const QString& path)
+// The changelog's entries, newest first: (version, date).
+QVector<QPair<QString, QDate>> releases(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         fail(QStringLiteral("cannot read %1").arg(path));
     const QRegularExpression heading(QStringLiteral("^\\S+ \\(([^)]+)\\) "));
     const QRegularExpression trailer(QStringLiteral("^ -- .*>  (.+)$"));
-    QVector<QPair<QString, QString>> result;
+    QVector<QPair<QString, QDate>> result;
     QString version;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch h = heading.match(line);
@@ -162,7 +165,7 @@ QVector<QPair<QString, QString>> releases(const QString& path)
             const QDateTime when = QDateTime::fromString(t.captured(1).trimmed(), Qt::RFC2822Date);
             if (!when.isValid())
                 fail(QStringLiteral("%1: the date of %2 is not RFC 2822: %3").arg(path, version, t.captured(1)));
-            result.append({version, when.toUTC().date().toString(Qt::ISODate)});
+            result.append({version, when.toUTC().date()});
             version.clear();
         }
     }
@@ -255,10 +258,24 @@ QByteArray metainfo(const std::vector<Language>& languages, const QStringList& a
     for (const auto& [version, date] : releases(changelog)) {
         xml.writeEmptyElement(QStringLiteral("release"));
         xml.writeAttribute(QStringLiteral("version"), version);
-        xml.writeAttribute(QStringLiteral("date"), date);
+        xml.writeAttribute(QStringLiteral("date"), date.toString(Qt::ISODate));
     }
     xml.writeEndDocument();
     return out;
+}
+
+// The manual page: the template with the latest release's version and
+// month, in English ("December 2026") whatever the build's locale.
+QByteArray manualPage(const QString& templatePath, const QString& changelog)
+{
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1").arg(templatePath));
+    const auto [version, date] = releases(changelog).first();
+    QString page = QString::fromUtf8(file.readAll());
+    page.replace(QLatin1String("@VERSION@"), version);
+    page.replace(QLatin1String("@DATE@"), QLocale::c().toString(date, QStringLiteral("MMMM yyyy")));
+    return page.toUtf8();
 }
 
 } // namespace
@@ -267,9 +284,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList a = QCoreApplication::arguments().mid(1);
-    if (a.size() != 8) {
+    if (a.size() != 9) {
         std::fputs("usage: quillmark-make-desktop-files OUT_DIR QM_DIR LANGUAGES CHANGELOG DESCRIPTION HOMEPAGE "
-                   "SCREENSHOT SCREENSHOT_URL\n",
+                   "SCREENSHOT SCREENSHOT_URL MANUAL_TEMPLATE\n",
                    stderr);
         return 2;
     }
@@ -284,5 +301,6 @@ int main(int argc, char** argv)
     save(out.filePath(kId + QStringLiteral(".desktop")), desktopEntry(languages));
     save(out.filePath(QStringLiteral("quillmark-mime.xml")), mimeTypes(languages));
     save(out.filePath(kId + QStringLiteral(".metainfo.xml")), metainfo(languages, a));
+    save(out.filePath(QStringLiteral("quillmark.1")), manualPage(a[8], a[3]));
     return 0;
 }
