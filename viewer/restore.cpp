@@ -199,10 +199,7 @@ void JViewer::saveStateToFile()
     // Where there was no file before, none is kept: the failure alone is said.
     const bool previous = QFileInfo(name).isFile();
     QString error;
-    if (!safefile::write(name, document.toByteArray(), &error)) {
-        if (previous)
-            warn(QStringLiteral("%1 is not saved (%2): the previous file is kept").arg(safetext::value(name), error));
-        else
-            warn(QStringLiteral("%1 is not saved (%2)").arg(safetext::value(name), error));
-    }
+    if (!safefile::write(name, document.toByteArray(), &error))
+        warn(QStringLiteral("%1 is not saved (%2)%3")
+                 .arg(safetext::value(name), error, previous ? QStringLiteral(": the previous file is kept") : QString()));
 }
